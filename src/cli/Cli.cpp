@@ -1,0 +1,66 @@
+#include "Cli.h"
+
+#include "Kinds.h"
+#include "common/Error.h"
+
+#include <ostream>
+
+namespace tessaron::cli {
+
+const std::vector<const Kind*>& allKinds() {
+    static const std::vector<const Kind*> kinds = {&kSffKind, &kPcxKind, &kPalKind, &kSndKind,
+                                                   &kAirKind, &kCmdKind, &kCnsKind, &kDefKind};
+    return kinds;
+}
+
+namespace {
+
+void printHelp(std::ostream& out) {
+    out << "Usage: tessaron-cli KIND VERB ARGS...\n\n"
+           "Runs the Tessaron editor's own readers and writers from scripts.\n"
+           "Exit code 0 on success, 1 with a message on stderr otherwise.\n\n";
+    for (const Kind* k : allKinds())
+        for (const char* line : k->usage) out << "  tessaron-cli " << line << '\n';
+}
+
+}  // namespace
+
+int runCli(const Args& args, Io& io) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printHelp(args.empty() ? io.err : io.out);
+        return args.empty() ? 1 : 0;
+    }
+    for (const Kind* k : allKinds()) {
+        if (args[0] != k->name) continue;
+        if (args.size() < 2) {
+            io.err << "tessaron-cli: " << k->name << " needs a verb; see --help\n";
+            return 1;
+        }
+        try {
+            return k->run(args[1], Args(args.begin() + 2, args.end()), io);
+        } catch (const UsageError& e) {
+            io.err << "tessaron-cli: " << e.what() << '\n';
+        } catch (const Error& e) {
+            io.err << "tessaron-cli: " << e.what() << '\n';
+        } catch (const std::exception& e) {
+            io.err << "tessaron-cli: " << e.what() << '\n';
+        }
+        return 1;
+    }
+    io.err << "tessaron-cli: unknown kind \"" << args[0] << "\"; see --help\n";
+    return 1;
+}
+
+QString path(const std::string& arg) { return QString::fromLocal8Bit(arg.data(), qsizetype(arg.size())); }
+
+void expectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage) {
+    if (args.size() < min || args.size() > max) throw UsageError(std::string("usage: tessaron-cli ") + usage);
+}
+
+text::WarningHandler warningPrinter(Io& io) {
+    return [&io](int line) { io.err << "warning: line " << line << '\n'; };
+}
+
+void printJson(Io& io, const Json& value) { value.write(io.out, 2); }
+
+}  // namespace tessaron::cli

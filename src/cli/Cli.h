@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Json.h"
+#include "common/TextLines.h"
+
+#include <QString>
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tessaron::cli {
+
+// What a verb is given: its arguments (after KIND VERB) and where to print.
+struct Io {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+using Args = std::vector<std::string>;
+
+// A wrong call: printed as a one-line message, exit code 1.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One KIND of tessaron-cli: its name, the lines --help prints for it
+// ("sff info FILE", …) and the function that runs VERB ARGS….
+struct Kind {
+    const char* name;
+    std::vector<const char*> usage;
+    int (*run)(const std::string& verb, const Args& args, Io& io);
+};
+
+// Every kind, in the order --help lists them.
+const std::vector<const Kind*>& allKinds();
+
+// Runs tessaron-cli with argv[1..] as args; returns the exit code.
+int runCli(const Args& args, Io& io);
+
+// Helpers shared by the verbs.
+QString path(const std::string& arg);
+void expectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage);
+// Prints parse warnings as "warning: line N".
+text::WarningHandler warningPrinter(Io& io);
+void printJson(Io& io, const Json& value);
+
+}  // namespace tessaron::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+// The shared folder of real MUGEN files made by others, when it is there.
+namespace tessaron::testing {
+
+inline QString sharedDir() { return QString::fromUtf8(TESSARON_SHARED_DIR); }
+inline QString corpusDir() { return sharedDir() + "/corpus"; }
+inline bool haveCorpus() { return QFileInfo(corpusDir()).isDir(); }
+inline QString corpusFile(const QString& rel) { return corpusDir() + "/" + rel; }
+
+// Every corpus file whose name matches one of the patterns ("*.sff"), sorted.
+inline QStringList corpusFiles(const QStringList& patterns) {
+    QStringList out;
+    const QDir root(corpusDir());
+    for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QDir d(root.filePath(sub));
+        for (const QString& f : d.entryList(patterns, QDir::Files, QDir::Name)) out << d.filePath(f);
+    }
+    return out;
+}
+
+inline QString fixture(const QString& rel) { return QString::fromUtf8(TESSARON_FIXTURES_DIR) + "/" + rel; }
+
+}  // namespace tessaron::testing
+
+// In a GoogleTest body: skip cleanly when the shared corpus is absent.
+#define TESSARON_REQUIRE_CORPUS()                                      \
+    do {                                                               \
+        if (!::tessaron::testing::haveCorpus())                        \
+            GTEST_SKIP() << "shared corpus not present";               \
+    } while (0)
