@@ -1,0 +1,85 @@
+#include "Kinds.h"
+
+#include "Corpus.h"
+#include "common/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <sstream>
+
+using namespace tessaron::cli;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result def(const std::string& verb, const Args& args) {
+    std::ostringstream out, err;
+    Io io{out, err};
+    int code = 1;
+    try {
+        code = kDefKind.run(verb, args, io);
+    } catch (const std::exception& e) {
+        err << e.what();
+    }
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(DefCli, InfoListsTheKeysAsTheFileWritesThem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("a.def");
+    tessaron::writeFileAtomic(file, std::string("[Info]\r\nname = \"Jo\xE3o\" ;x\r\nversiondate=1\r\n"
+                                                "[Files]\r\npal2=b.act\r\n"));
+    const Result r = def("info", {file.toStdString()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string expected =
+        "{\"name\":\"Jo\xC3\xA3o\",\"displayname\":\"\",\"versiondate\":\"1\",\"mugenversion\":\"\","
+        "\"author\":\"\",\"pal.defaults\":\"1,2,3,4,5\",\"sprite\":\"\",\"sound\":\"\",\"anim\":\"\","
+        "\"cmd\":\"\",\"cns\":\"\",\"st\":\"\",\"stcommon\":\"\",\"intro.storyboard\":\"\","
+        "\"ending.storyboard\":\"\",\"pal\":[\"\",\"b.act\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"]}";
+    std::string compact;
+    bool inString = false;
+    for (std::size_t i = 0; i < r.out.size(); ++i) {
+        const char c = r.out[i];
+        if (c == '"' && (i == 0 || r.out[i - 1] != '\\')) inString = !inString;
+        if (inString || (c != ' ' && c != '\n')) compact += c;
+    }
+    EXPECT_EQ(compact, expected);
+}
+
+TEST(DefCli, SaveRoundTripsAndReportsFailures) {
+    TESSARON_REQUIRE_CORPUS();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string out = dir.filePath("kfm.def").toStdString();
+    const std::string in = tessaron::testing::corpusFile("kfm/kfm.def").toStdString();
+    // A new file gets the written layout; an existing one is updated in place.
+    ASSERT_EQ(def("save", {in, out}).code, 0);
+    std::string saved = tessaron::readWholeTextFile(QString::fromStdString(out));
+    EXPECT_TRUE(saved.starts_with("[Criado no ")) << saved;
+    EXPECT_NE(saved.find("\r\n[Info]\r\nname=\"Kung Fu Man\"\r\n"), std::string::npos);
+    tessaron::writeFileAtomic(QString::fromStdString(out), tessaron::readWholeTextFile(QString::fromStdString(in)));
+    ASSERT_EQ(def("save", {out, out}).code, 0);
+    saved = tessaron::readWholeTextFile(QString::fromStdString(out));
+    EXPECT_TRUE(saved.starts_with("; Definition file for Kung Fu Man\r\n")) << saved;
+    EXPECT_NE(saved.find("; Files for the player\r\n[Files]\r\n"), std::string::npos);
+
+    const Result info = def("info", {out});
+    EXPECT_NE(info.out.find("\"sprite\": \"kfm.sff\""), std::string::npos) << info.out;
+
+    const std::string bad = dir.filePath("missing/x.def").toStdString();
+    const Result failed = def("save", {in, bad});
+    EXPECT_NE(failed.code, 0);
+    EXPECT_EQ(failed.err, "Unable to write to " + bad);
+
+    EXPECT_EQ(def("info", {}).err, "usage: tessaron-cli def info FILE");
+    EXPECT_NE(def("frob", {in}).err.find("unknown verb"), std::string::npos);
+}

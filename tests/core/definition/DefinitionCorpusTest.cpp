@@ -1,0 +1,121 @@
+#include "definition/Definition.h"
+
+#include "Corpus.h"
+#include "common/FileIO.h"
+#include "common/TextLines.h"
+#include "definition/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cctype>
+#include <cstring>
+
+using namespace tessaron;
+using tessaron::testing::corpusFile;
+using tessaron::testing::corpusFiles;
+
+namespace {
+
+const std::string kToday = "01/02/2003";
+
+TDefinition open(const QString& file) {
+    TDefinition def;
+    OpenDEF(def, file, kToday);
+    return def;
+}
+
+// True when every line of `part` occurs in `whole` in the same order.
+bool keptInOrder(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+    std::size_t at = 0;
+    for (const auto& line : part) {
+        while (at < whole.size() && whole[at] != line) ++at;
+        if (at == whole.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(DefinitionCorpus, KungFuMan) {
+    TESSARON_REQUIRE_CORPUS();
+    const TDefinition def = open(corpusFile("kfm/kfm.def"));
+    EXPECT_EQ(def.Edit1, "Kung Fu Man");
+    EXPECT_EQ(def.Edit2, "Kung Fu Man");
+    EXPECT_EQ(def.Edit3, "Elecbyte");
+    // [Info] values keep the blanks before their comments.
+    EXPECT_EQ(def.DataPicker, "04,14,2002    ");
+    EXPECT_EQ(def.ComboBox1, "04,14,2002   ");
+    EXPECT_EQ(def.Edit4, "6,3,4,2      ");
+    EXPECT_EQ(def.Edit5, "kfm.sff");
+    EXPECT_EQ(def.Edit6, "kfm.snd");
+    EXPECT_EQ(def.Edit7, "kfm.air");
+    EXPECT_EQ(def.Edit8, "kfm.cmd");
+    EXPECT_EQ(def.Edit9, "kfm.cns");
+    EXPECT_EQ(def.Edit10, "kfm.cns");
+    EXPECT_EQ(def.Edit11, "common1.cns");
+    const std::vector<std::string> pal = {"kfm6.act", "kfm4.act", "kfm2.act", "kfm5.act", "kfm3.act", "kfm.act",
+                                          "", "", "", "", "", ""};
+    EXPECT_EQ(def.PaletasACT, pal);
+    EXPECT_EQ(def.Edit12, "intro.def");
+    EXPECT_EQ(def.Edit13, "ending.def");
+}
+
+TEST(DefinitionCorpus, StoryboardsAndStagesHaveOnlyTheirNames) {
+    TESSARON_REQUIRE_CORPUS();
+    TDefinition none;
+    NovoDEF(none, kToday);
+    none.ComboBox1 = "";
+    none.PaletasACT.assign(12, "");
+    EXPECT_EQ(open(corpusFile("kfm/intro.def")), none);
+    EXPECT_EQ(open(corpusFile("kfm/ending.def")), none);
+
+    TDefinition stage = none;
+    stage.Edit1 = "Mountainside Temple";
+    EXPECT_EQ(open(corpusFile("stages/kfm.def")), stage);
+    stage.Edit1 = "Training Room";
+    EXPECT_EQ(open(corpusFile("stages/stage0.def")), stage);
+}
+
+TEST(DefinitionCorpus, EverySaveKeepsTheFileAndReadsBack) {
+    TESSARON_REQUIRE_CORPUS();
+    const QStringList files = corpusFiles({"*.def"});
+    ASSERT_GE(files.size(), 5);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const std::string original = readWholeTextFile(file);
+        const TDefinition def = open(file);
+        const QString copy = dir.filePath("copy.def");
+        writeFileAtomic(copy, original);
+        WriteDEF(def, copy);
+        const std::string saved = readWholeTextFile(copy);
+
+        // Unquoted [Info] values keep the blanks they had before a comment, which the
+        // next reading drops; quoted ones keep them inside the quotes.
+        TDefinition settled = def;
+        for (const auto& k : definitionKeys())
+            if (!k.quoted) settled.*k.field = std::string(text::trim(settled.*k.field));
+        EXPECT_EQ(open(copy), settled);
+        // Lines other than the definition's keys stay, in their order.
+        std::vector<std::string> others;
+        for (const auto& line : text::splitLines(original)) {
+            const auto body = text::toLowerAscii(text::trim(line));
+            bool tableKey = body.starts_with("pal") && body.size() > 3 && std::isdigit((unsigned char)body[3]);
+            for (const auto& k : definitionKeys())
+                if (body.starts_with(k.key) && text::trim(body.substr(std::strlen(k.key))).starts_with("="))
+                    tableKey = true;
+            if (!tableKey) others.push_back(line);
+        }
+        EXPECT_TRUE(keptInOrder(others, text::splitLines(saved)));
+        EXPECT_TRUE(saved.starts_with(original.substr(0, original.find('['))));
+
+        WriteDEF(open(copy), copy);
+        const std::string again = readWholeTextFile(copy);
+        WriteDEF(open(copy), copy);
+        EXPECT_EQ(readWholeTextFile(copy), again) << "a settled file saves unchanged";
+    }
+}

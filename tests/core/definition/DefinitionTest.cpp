@@ -1,0 +1,261 @@
+#include "definition/Definition.h"
+
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/Product.h"
+#include "definition/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tessaron;
+
+namespace {
+
+const std::string kToday = "22/12/2026";
+
+TDefinition read(const std::string& text) {
+    TDefinition def;
+    readDefinition(def, IniFile(text), kToday);
+    return def;
+}
+
+std::string written(const TDefinition& def, const std::string& existing = {}) {
+    IniFile ini(existing);
+    writeDefinition(def, ini);
+    return ini.text();
+}
+
+std::string headerSection() {
+    return std::string("[Criado no ") + product::kName + "]\r\nHome Page=" + product::kWebAddress +
+           "\r\nE-mail=" + product::kAuthorEmail + "\r\n";
+}
+
+}  // namespace
+
+TEST(Definition, StartNovoAndMissingFileDefaults) {
+    TDefinition start;
+    EXPECT_EQ(start.DataPicker, "");
+    EXPECT_EQ(start.ComboBox1, "04,14,2001");
+    EXPECT_EQ(start.Edit4, "1,2,3,4,5");
+    EXPECT_TRUE(start.PaletasACT.empty());
+
+    TDefinition novo = read("[Info]\r\nname=x\r\n[Files]\r\npal1=a.act\r\n");
+    NovoDEF(novo, kToday);
+    TDefinition expected = start;
+    expected.DataPicker = kToday;
+    EXPECT_EQ(novo, expected);
+
+    QTemporaryDir dir;
+    TDefinition fromMissing = novo;
+    fromMissing.Edit5 = "old.sff";
+    OpenDEF(fromMissing, dir.filePath("missing.def"), kToday);
+    expected.ComboBox1 = "";  // a missing "mugenversion" reads empty, unlike "Novo"
+    expected.PaletasACT.assign(12, "");
+    EXPECT_EQ(fromMissing, expected);
+    EXPECT_EQ(read("[Other]\r\nname=x\r\n"), expected) << "a file without the sections";
+}
+
+TEST(Definition, ReadsValuesByTheDefinitionRules) {
+    struct Case {
+        const char* what;
+        std::string line;  // under its section
+        const char* section;
+        std::string TDefinition::*field;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"quoted name with blanks around =", "name = \"Kung Fu Man\"", "Info", &TDefinition::Edit1, "Kung Fu Man"},
+        {"file name before a comment", "sprite = kfm.sff ;Sprite", "Files", &TDefinition::Edit5, "kfm.sff"},
+        {"[Info] keeps the blank before a comment", "name = Kung Fu Man ;Name", "Info", &TDefinition::Edit1,
+         "Kung Fu Man "},
+        {"quotes closed before a comment", "name = \"Kung Fu Man\"        ;Name of character", "Info",
+         &TDefinition::Edit1, "Kung Fu Man"},
+        {"single quotes closed before a comment", "author = 'Me' ;x", "Info", &TDefinition::Edit3, "Me"},
+        {"blanks inside the quotes kept", "author = \" Me \" ;x", "Info", &TDefinition::Edit3, " Me "},
+        {"a second pair of quotes stays without a comment", "name=\"\"x\"\"", "Info", &TDefinition::Edit1,
+         "\"x\""},
+        {"unbalanced quote before a comment stays", "name = \"x ;y", "Info", &TDefinition::Edit1, "\"x "},
+        {"comment inside quotes still cuts", "name = \"a;b\"", "Info", &TDefinition::Edit1, "a"},
+        {"empty before a comment", "sound = ;none", "Files", &TDefinition::Edit6, ""},
+        {"[Arcade] loses trailing blanks", "ending.storyboard = end.def   ;x", "Arcade", &TDefinition::Edit13,
+         "end.def"},
+        {"an empty date stays empty", "versiondate =", "Info", &TDefinition::DataPicker, ""},
+        {"capitals in the key", "Sprite = a.sff", "Files", &TDefinition::Edit5, "a.sff"},
+    };
+    for (const auto& c : cases) {
+        const TDefinition def = read(std::string("[") + c.section + "]\r\n" + c.line + "\r\n");
+        EXPECT_EQ(def.*c.field, c.expected) << c.what;
+    }
+    EXPECT_EQ(read("[FILES]\r\nanim=a.air\r\n").Edit7, "a.air") << "section in capitals";
+    EXPECT_EQ(read("").DataPicker, kToday);
+    EXPECT_EQ(read("[Info]\r\nmugenversion=1\r\n[Info]\r\nmugenversion=2\r\n").ComboBox1, "1");
+}
+
+TEST(Definition, ReadsTwelvePaletteLines) {
+    const TDefinition def =
+        read("[Files]\r\npal1 = a.act  ;first\r\npal2=b.act\r\nPAL3=c.act   \r\npal13=ignored.act\r\n");
+    const std::vector<std::string> expected = {"a.act", "b.act", "c.act", "", "", "", "", "", "", "", "", ""};
+    EXPECT_EQ(def.PaletasACT, expected);
+    const std::string out = written(def);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_NE(out.find("\r\npal" + std::to_string(n) + "=" + (n <= 3 ? expected[n - 1] : "") + "\r\n"),
+                  std::string::npos)
+            << n;
+    EXPECT_EQ(out.find("pal13"), std::string::npos);
+}
+
+TEST(Definition, WritesANewFileLineByLine) {
+    TDefinition def;
+    def.Edit1 = "Kung Fu Man";
+    def.Edit2 = "KFM \"the\" man";
+    def.DataPicker = "04,14,2002";
+    def.ComboBox1 = "04,14,2002";
+    def.Edit3 = "Elecbyte ";
+    def.Edit4 = "6,3,4,2";
+    def.Edit5 = "kfm.sff";
+    def.Edit6 = "kfm.snd";
+    def.Edit7 = "kfm.air";
+    def.Edit8 = "kfm.cmd";
+    def.Edit9 = "kfm.cns";
+    def.Edit10 = "kfm.cns";
+    def.Edit11 = "common1.cns";
+    def.PaletasACT = {"kfm6.act", "", "kfm2.act"};
+    def.Edit12 = "intro.def";
+    def.Edit13 = "";
+    const std::string expected = headerSection() +
+                                 "[Info]\r\n"
+                                 "name=\"Kung Fu Man\"\r\n"
+                                 "displayname=\"KFM \"the\" man\"\r\n"
+                                 "versiondate=04,14,2002\r\n"
+                                 "mugenversion=04,14,2002\r\n"
+                                 "author=\"Elecbyte \"\r\n"
+                                 "pal.defaults=6,3,4,2\r\n"
+                                 "[Files]\r\n"
+                                 "sprite=kfm.sff\r\nsound=kfm.snd\r\nanim=kfm.air\r\ncmd=kfm.cmd\r\n"
+                                 "cns=kfm.cns\r\nst=kfm.cns\r\nstcommon=common1.cns\r\n"
+                                 "pal1=kfm6.act\r\npal2=\r\npal3=kfm2.act\r\n"
+                                 "[Arcade]\r\n"
+                                 "intro.storyboard=intro.def\r\n"
+                                 "ending.storyboard=\r\n";
+    EXPECT_EQ(written(def), expected);
+
+    TDefinition many;
+    many.PaletasACT.assign(14, "p.act");
+    EXPECT_NE(written(many).find("\r\npal14=p.act\r\n[Arcade]"), std::string::npos);
+}
+
+TEST(Definition, RoundTripsWithOnePairOfQuotes) {
+    const std::string file = "[Info]\r\nname = \"Kung Fu Man\"   ;Name\r\ndisplayname = KFM ;shown\r\n"
+                             "author=\"\"quoted\"\"\r\n";
+    const TDefinition first = read(file);
+    const std::string out = written(first, file);
+    EXPECT_NE(out.find("\r\nname=\"Kung Fu Man\"\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\ndisplayname=\"KFM \"\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\nauthor=\"\"quoted\"\"\r\n"), std::string::npos);
+    TDefinition again = read(out);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(written(again, out), out) << "a second save changes nothing";
+}
+
+TEST(Definition, SavingOverAFileKeepsItsOtherLines) {
+    const std::string file = "; my character\r\n"
+                             "[info]\r\n"
+                             "Name = \"Old\" ;keep me?\r\n"
+                             "localcoord = 320,240\r\n"
+                             "\r\n"
+                             "; the files\r\n"
+                             "[Files]\n"
+                             "sprite  = old.sff   ;Sprite\n"
+                             "extra = 1\n"
+                             "\n"
+                             "[Custom]\r\n"
+                             "whatever = \"x\"\r\n";
+    TDefinition def = read(file);
+    def.Edit1 = "New";
+    def.Edit5 = "new.sff";
+    const std::string out = written(def, file);
+    // Every key of the table: Name in place; the rest after the last key of [info]; sprite in place
+    // with its own line end, then the new [Files] keys; [Arcade] and the header section at the end.
+    const std::string expected = "; my character\r\n"
+                                 "[info]\r\n"
+                                 "name=\"New\"\r\n"
+                                 "localcoord = 320,240\r\n"
+                                 "displayname=\"\"\r\n"
+                                 "versiondate=" + kToday + "\r\n"
+                                 "mugenversion=\r\n"
+                                 "author=\"\"\r\n"
+                                 "pal.defaults=1,2,3,4,5\r\n"
+                                 "\r\n"
+                                 "; the files\r\n"
+                                 "[Files]\n"
+                                 "sprite=new.sff\n"
+                                 "extra = 1\n"
+                                 "sound=\r\nanim=\r\ncmd=\r\ncns=\r\nst=\r\nstcommon=\r\n"
+                                 "pal1=\r\npal2=\r\npal3=\r\npal4=\r\npal5=\r\npal6=\r\n"
+                                 "pal7=\r\npal8=\r\npal9=\r\npal10=\r\npal11=\r\npal12=\r\n"
+                                 "\n"
+                                 "[Custom]\r\n"
+                                 "whatever = \"x\"\r\n" +
+                                 headerSection() +
+                                 "[Arcade]\r\nintro.storyboard=\r\nending.storyboard=\r\n";
+    EXPECT_EQ(out, expected);
+}
+
+TEST(Definition, WriteDEFIsAtomic) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("char.def");
+    const std::string original = "[Info]\r\nname = \"Old\"\r\n; notes\r\n";
+    writeFileAtomic(target, original);
+
+    TDefinition def = read(original);
+    def.PaletasACT = {"a.act", "broken\r\n[Info]"};
+    EXPECT_THROW(WriteDEF(def, target), Error);
+    EXPECT_EQ(readWholeTextFile(target), original) << "a refused value leaves the file as it was";
+
+    def.PaletasACT = {"a.act"};
+    const QString missingFolder = dir.filePath("nowhere/char.def");
+    try {
+        WriteDEF(def, missingFolder);
+        ADD_FAILURE() << "no folder";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missingFolder.toStdString());
+    }
+    EXPECT_FALSE(QFile::exists(missingFolder));
+
+    try {
+        WriteDEF(def, dir.path());
+        ADD_FAILURE() << "a folder";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + dir.path().toStdString());
+    }
+
+    WriteDEF(def, target);
+    TDefinition back;
+    OpenDEF(back, target, kToday);
+    def.PaletasACT.resize(12);
+    EXPECT_EQ(back, def);
+    EXPECT_TRUE(readWholeTextFile(target).starts_with("[Info]\r\nname=\"Old\"\r\n"));
+}
+
+TEST(Definition, ReadOnlyTargetIsLeftAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("char.def");
+    const std::string original = "[Info]\r\nname=x\r\n";
+    writeFileAtomic(target, original);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadUser);
+    QFile probe(target);
+    if (probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        GTEST_SKIP() << "this user may write read-only files";
+    try {
+        WriteDEF(TDefinition{}, target);
+        ADD_FAILURE() << "read-only file written";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + target.toStdString());
+    }
+    EXPECT_EQ(readWholeTextFile(target), original);
+}
