@@ -1,15 +1,65 @@
 #include "Kinds.h"
 
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "sprites/PCX.h"
+#include "sprites/PCXEncoder.h"
+#include "sprites/PictureFiles.h"
+
+#include <QFileInfo>
+
 namespace tessaron::cli {
 
 namespace {
 
-int run(const std::string& verb, const Args&, Io&) {
-    throw UsageError("pcx: no verb \"" + verb + "\" yet");
+constexpr const char* kInfoUsage = "pcx info FILE";
+constexpr const char* kDecodeUsage = "pcx decode IN OUT(.png|.bmp)";
+constexpr const char* kEncodeUsage = "pcx encode IN(.bmp|.png) OUT.pcx";
+
+const char* kNotPcx = "O arquivo não é uma imagem PCX.";
+
+int info(const Args& args, Io& io) {
+    expectArgs(args, 1, 1, kInfoUsage);
+    TPCX pcx;
+    const bool decoded = pcx.LoadFromFile(path(args[0]));
+    const auto h = PcxHeader::parse(pcx.Data);
+    if (!h || h->Manufacturer != 10) throw Error(kNotPcx);
+    printJson(io, Json::object({{"width", h->width()},
+                                {"height", h->height()},
+                                {"bits", unsigned(h->BitsPerPixel)},
+                                {"planes", unsigned(h->Planes)},
+                                {"version", unsigned(h->Version)},
+                                {"has_palette", decoded && pcx.HasOwnPalette}}));
+    return 0;
+}
+
+int decode(const Args& args, Io&) {
+    expectArgs(args, 2, 2, kDecodeUsage);
+    TPCX pcx;
+    if (!pcx.LoadFromFile(path(args[0]))) throw Error(kNotPcx);
+    savePictureFile(pcx.toQImage(), path(args[1]));
+    return 0;
+}
+
+int encode(const Args& args, Io&) {
+    expectArgs(args, 2, 2, kEncodeUsage);
+    if (QFileInfo(path(args[1])).suffix().compare("pcx", Qt::CaseInsensitive) != 0)
+        throw UsageError(std::string("usage: tessaron-cli ") + kEncodeUsage);
+    TPCXEncoder encoder;
+    encoder.Encode(loadPictureFile(path(args[0])));
+    writeFileAtomic(path(args[1]), encoder.Output);
+    return 0;
+}
+
+int run(const std::string& verb, const Args& args, Io& io) {
+    if (verb == "info") return info(args, io);
+    if (verb == "decode") return decode(args, io);
+    if (verb == "encode") return encode(args, io);
+    throw UsageError("pcx: unknown verb \"" + verb + "\"; see --help");
 }
 
 }  // namespace
 
-const Kind kPcxKind = {"pcx", {}, run};
+const Kind kPcxKind = {"pcx", {kInfoUsage, kDecodeUsage, kEncodeUsage}, run};
 
 }  // namespace tessaron::cli

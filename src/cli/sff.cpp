@@ -1,15 +1,159 @@
 #include "Kinds.h"
 
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "palettes/PaletteFile.h"
+#include "sprites/PCX.h"
+#include "sprites/PictureFiles.h"
+#include "sprites/SFF.h"
+#include "sprites/SpriteDisplay.h"
+
+#include <QDir>
+
+#include <ostream>
+#include <set>
+#include <utility>
+
 namespace tessaron::cli {
 
 namespace {
 
-int run(const std::string& verb, const Args&, Io&) {
-    throw UsageError("sff: no verb \"" + verb + "\" yet");
+constexpr const char* kInfoUsage = "sff info FILE";
+constexpr const char* kExportUsage = "sff export FILE DIR [--format png|pcx|bmp] [--palette PALFILE]";
+constexpr const char* kSaveUsage = "sff save IN OUT [--global|--individual]";
+constexpr const char* kStripUsage = "sff strip IN OUT";
+
+TSFF load(const std::string& file) {
+    TSFF sff;
+    sff.Load(path(file));
+    if (sff.Sprites.empty()) throw Error(kNoSpritesText);
+    return sff;
+}
+
+// Width and height from the header of the data a sprite shows, 0 when the
+// header describes no picture.
+std::pair<int, int> shownSize(const TSFF& sff, int index) {
+    const int shown = ShownSpriteIndex(sff, index);
+    if (shown < 0) return {0, 0};
+    const Bytes& data = *sff.Sprites[std::size_t(shown)]->PcxData;
+    const auto h = PcxHeader::parse(data);
+    if (!h || h->Manufacturer != 10 || !pcxPictureFitsData(*h, data.size())) return {0, 0};
+    return {h->width(), h->height()};
+}
+
+int info(const Args& args, Io& io) {
+    expectArgs(args, 1, 1, kInfoUsage);
+    const TSFF sff = load(args[0]);
+    Json sprites = Json::array();
+    for (int i = 0; i < sff.count(); ++i) {
+        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+        const auto [w, h] = shownSize(sff, i);
+        sprites.push(Json::object({{"index", i},
+                                   {"group", unsigned(s.Group)},
+                                   {"image", unsigned(s.ImageNo)},
+                                   {"axis_x", int(s.AxisX)},
+                                   {"axis_y", int(s.AxisY)},
+                                   {"link", unsigned(s.LinkIndex)},
+                                   {"same_palette", unsigned(s.SamePalette)},
+                                   {"comment", s.comment()},
+                                   {"data_bytes", s.hasData() ? s.PcxData->size() : std::size_t(0)},
+                                   {"width", w},
+                                   {"height", h}}));
+    }
+    printJson(io, Json::object({{"palette_type", unsigned(sff.FileHeader[32])}, {"sprites", std::move(sprites)}}));
+    return 0;
+}
+
+struct ExportOptions {
+    std::string format = "png";
+    std::string palette;
+};
+
+ExportOptions exportOptions(const Args& args) {
+    ExportOptions o;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (i + 1 >= args.size()) throw UsageError(std::string("usage: tessaron-cli ") + kExportUsage);
+        if (args[i] == "--format") o.format = args[++i];
+        else if (args[i] == "--palette") o.palette = args[++i];
+        else throw UsageError(std::string("usage: tessaron-cli ") + kExportUsage);
+    }
+    if (o.format != "png" && o.format != "pcx" && o.format != "bmp")
+        throw UsageError(std::string("usage: tessaron-cli ") + kExportUsage);
+    return o;
+}
+
+// Every sprite that shows a picture, as the sprite tab shows it right after
+// opening the file.
+int exportSprites(const Args& args, Io& io) {
+    expectArgs(args, 2, 6, kExportUsage);
+    const ExportOptions opt = exportOptions(args);
+    const TSFF sff = load(args[0]);
+    TSpriteDisplayState opened;
+    if (TakeOpeningPalette(sff, opened) && !opt.palette.empty()) {
+        PaletteBlock block{};
+        palette::LoadFromFile(block, path(opt.palette));
+        opened.setDisplayPalette(block);
+    }
+    const QDir dir(path(args[1]));
+    if (!dir.mkpath(".")) throw Error("Não foi possível criar a pasta \"" + args[1] + "\".");
+
+    std::set<std::pair<unsigned, unsigned>> written;
+    int files = 0, failed = 0;
+    for (int i = 0; i < sff.count(); ++i) {
+        TSpriteDisplayState state = opened;
+        const auto data = ShownSpriteData(sff, i, state);
+        if (!data) continue;
+        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+        std::string name = std::to_string(s.Group) + "-" + std::to_string(s.ImageNo);
+        if (!written.insert({s.Group, s.ImageNo}).second) name += "-" + std::to_string(i);
+        const QString file = dir.filePath(QString::fromStdString(name + "." + opt.format));
+        TPCX pcx;
+        if (!pcx.LoadFromBytes(*data)) {
+            io.err << "warning: sprite " << i << " cannot be decoded\n";
+            ++failed;
+            continue;
+        }
+        if (opt.format == "pcx") writeFileAtomic(file, *data);
+        else savePictureFile(pcx.toQImage(), file);
+        ++files;
+    }
+    io.out << files << " pictures written\n";
+    if (failed > 0) throw Error(std::to_string(failed) + " sprites could not be decoded");
+    return 0;
+}
+
+int save(const Args& args, Io&) {
+    expectArgs(args, 2, 3, kSaveUsage);
+    TSFF sff = load(args[0]);
+    if (args.size() == 3) {
+        if (args[2] == "--global") sff.setPaletteType(PaletteType::Global);
+        else if (args[2] == "--individual") sff.setPaletteType(PaletteType::Individual);
+        else throw UsageError(std::string("usage: tessaron-cli ") + kSaveUsage);
+    }
+    sff.Save(path(args[1]));
+    return 0;
+}
+
+int strip(const Args& args, Io& io) {
+    expectArgs(args, 2, 2, kStripUsage);
+    TSFF sff = load(args[0]);
+    std::uint32_t removed = 0;
+    sff.StripPalettes(removed);
+    sff.Save(path(args[1]));
+    io.out << removed << '\n';
+    return 0;
+}
+
+int run(const std::string& verb, const Args& args, Io& io) {
+    if (verb == "info") return info(args, io);
+    if (verb == "export") return exportSprites(args, io);
+    if (verb == "save") return save(args, io);
+    if (verb == "strip") return strip(args, io);
+    throw UsageError("sff: unknown verb \"" + verb + "\"; see --help");
 }
 
 }  // namespace
 
-const Kind kSffKind = {"sff", {}, run};
+const Kind kSffKind = {"sff", {kInfoUsage, kExportUsage, kSaveUsage, kStripUsage}, run};
 
 }  // namespace tessaron::cli

@@ -1,0 +1,21 @@
+#include "sprites/PCXBitmap.h"
+
+#include "common/FileIO.h"
+#include "sprites/PCXFile.h"
+
+namespace tessaron {
+
+void TPCXBitmap::LoadFromStream(QIODevice& stream) {
+    TPCXFile file;
+    file.LoadFromStream(stream);
+    QImage::operator=(file.Bitmap);
+}
+
+void TPCXBitmap::LoadFromFile(const QString& fileName) {
+    const Bytes data = readWholeFile(fileName);
+    TPCXFile file;
+    file.LoadFromBytes(data);
+    QImage::operator=(file.Bitmap);
+}
+
+}  // namespace tessaron

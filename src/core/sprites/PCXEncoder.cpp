@@ -1,0 +1,88 @@
+#include "sprites/PCXEncoder.h"
+
+#include "sprites/PCX.h"
+#include "sprites/PcxHeader.h"
+
+#include <algorithm>
+
+namespace tessaron {
+
+void TPCXEncoder::Encode(const TImage& bitmap) {
+    Output.clear();
+    RunLength = 0;
+    if (bitmap.empty()) return;
+    BitCount = bitmap.BitCount;
+    if (BitCount != 1 && BitCount != 4 && BitCount != 8 && BitCount != 24) throw EUnsupportedImage();
+    RowSize = bitmap.RowSize;
+    ColorCount = 1 << std::min(BitCount, 8);
+    const int planes = BitCount == 24 ? 3 : 1;
+
+    PcxHeader h;
+    h.BitsPerPixel = std::uint8_t(BitCount == 24 ? 8 : BitCount);
+    h.XMax = std::uint16_t(bitmap.Width - 1);
+    h.YMax = std::uint16_t(bitmap.Height - 1);
+    h.Planes = std::uint8_t(planes);
+    h.BytesPerLine = std::uint16_t(RowSize / planes);
+    if (BitCount <= 4) {
+        for (int i = 0; i < ColorCount && i < bitmap.ColorCount; ++i) {
+            const QRgb c = bitmap.color(i);
+            h.Palette16[3 * i] = std::uint8_t(qRed(c));
+            h.Palette16[3 * i + 1] = std::uint8_t(qGreen(c));
+            h.Palette16[3 * i + 2] = std::uint8_t(qBlue(c));
+        }
+    }
+    const auto header = h.bytes();
+    Output.reserve(kPcxHeaderSize + bitmap.ImageSize / 2 + 769);
+    Output.insert(Output.end(), header.begin(), header.end());
+
+    Bytes plane(BitCount == 24 ? RowSize / 3 : 0);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const std::uint8_t* row = bitmap.line(y);
+        if (BitCount != 24) {
+            feed(row, RowSize);
+            continue;
+        }
+        for (int component = 2; component >= 0; --component) {  // red, green, blue
+            for (std::size_t k = 0; k < plane.size(); ++k) plane[k] = row[3 * k + component];
+            feed(plane.data(), plane.size());
+        }
+    }
+    flush();
+
+    if (BitCount == 8) {
+        Output.push_back(kPcxPaletteMarker);
+        for (int i = 0; i < 256; ++i) {
+            const QRgb c = i < bitmap.ColorCount ? bitmap.color(i) : qRgb(0, 0, 0);
+            Output.push_back(std::uint8_t(qRed(c)));
+            Output.push_back(std::uint8_t(qGreen(c)));
+            Output.push_back(std::uint8_t(qBlue(c)));
+        }
+    }
+}
+
+void TPCXEncoder::feed(const std::uint8_t* bytes, std::size_t n) {
+    // A full run of 63 is written at once and leaves length 0 with the same
+    // byte, so that a further equal byte opens the next run.
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t v = bytes[i];
+        if (v == RunByte) {
+            if (++RunLength == 63) flush();
+        } else {
+            flush();
+            RunByte = v;
+            RunLength = 1;
+        }
+    }
+}
+
+void TPCXEncoder::flush() {
+    if (RunLength > 1 || (RunLength == 1 && RunByte >= 0xC0)) {
+        Output.push_back(std::uint8_t(0xC0 + RunLength));
+        Output.push_back(RunByte);
+    } else if (RunLength == 1) {
+        Output.push_back(RunByte);
+    }
+    RunLength = 0;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Bytes.h"
+#include "sprites/Image.h"
+
+namespace tessaron {
+
+// Writes PCX data from a bitmap: rows as stored (padding included), runs
+// crossing line and plane ends, 8-bit pictures with the palette tail.
+class TPCXEncoder {
+public:
+    std::uint8_t RunByte = 0;
+    std::uint8_t RunLength = 0;
+    std::int32_t BitCount = 0;
+    std::uint32_t RowSize = 0;
+    std::int32_t ColorCount = 0;
+    Bytes Output;
+
+    // Throws EUnsupportedImage for depths other than 1, 4, 8 and 24 bits.
+    void Encode(const TImage& bitmap);
+
+private:
+    void feed(const std::uint8_t* bytes, std::size_t n);
+    void flush();
+};
+
+}  // namespace tessaron

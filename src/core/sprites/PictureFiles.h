@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/Bytes.h"
+#include "sprites/Image.h"
+
+#include <QString>
+
+namespace tessaron {
+
+// A BMP or PNG file as a bitmap with its palette. For BMP files the depth is
+// the file's own (1, 4, 8 or 24 bits; 16 and 32 become 24), read from its
+// header, since QImage loads 4- and 8-bit files alike. Other files: 1 bit
+// for monochrome images, 8 for indexed ones, 24 for the rest.
+TImage loadPictureFile(const QString& fileName);
+
+// A BMP file encoded to PCX data with its palette.
+Bytes encodeBmpFile(const QString& fileName);
+
+// Writes the picture as PNG or BMP, by the file's extension; BMP files of
+// pictures with a palette are 8-bit. Atomic; throws Error.
+void savePictureFile(const QImage& picture, const QString& fileName);
+
+}  // namespace tessaron

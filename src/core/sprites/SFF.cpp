@@ -1,0 +1,186 @@
+#include "sprites/SFF.h"
+
+#include "common/FileIO.h"
+#include "common/Product.h"
+
+#include <QFile>
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace tessaron {
+
+namespace {
+
+constexpr char kSignature[] = "ElecbyteSpr";
+
+std::string spriteText(const char* what, std::size_t index) {
+    return std::string(what) + " (sprite " + std::to_string(index) + ").";
+}
+
+// Reads exactly n bytes or reports where the file ended.
+void readExact(QIODevice& dev, void* into, qint64 n, const std::string& shortText) {
+    char* p = static_cast<char*>(into);
+    while (n > 0) {
+        const qint64 got = dev.read(p, n);
+        if (got <= 0) throw Error(shortText);
+        p += got;
+        n -= got;
+    }
+}
+
+void putU32(std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(v >> (8 * i));
+}
+
+void fillHeader(std::array<std::uint8_t, kSffHeaderSize>& h, std::size_t spriteCount) {
+    std::fill(h.begin(), h.begin() + 12, 0);
+    std::memcpy(h.data(), kSignature, sizeof kSignature - 1);
+    h[12] = 0; h[13] = 1; h[14] = 0; h[15] = 1;
+    putU32(&h[16], 0);
+    putU32(&h[20], std::uint32_t(spriteCount));
+    putU32(&h[24], kSffHeaderSize);
+    putU32(&h[28], kSubfileHeaderSize);
+    // Bytes 32 to 35 (palette type and blank) are written as they stand.
+    const std::string comment = std::string("Tessaron - ") + product::kWebAddress + " - " + product::kAuthorEmail;
+    std::fill(h.begin() + 36, h.end(), 0);
+    std::memcpy(&h[36], comment.data(), std::min(comment.size(), kSffHeaderSize - 36));
+}
+
+std::array<std::uint8_t, kSubfileHeaderSize> subfileHeader(const TSFFSprite& s) {
+    std::array<std::uint8_t, kSubfileHeaderSize> b{};
+    Bytes out;
+    ByteWriter w(out);
+    w.i32(s.NextOffset);
+    w.i32(s.DataLength);
+    w.i16(s.AxisX);
+    w.i16(s.AxisY);
+    w.u16(s.Group);
+    w.u16(s.ImageNo);
+    w.u16(s.LinkIndex);
+    w.u8(s.SamePalette);
+    w.u8(s.CommentLength);
+    w.bytes(s.CommentChars);
+    std::copy(out.begin(), out.end(), b.begin());
+    return b;
+}
+
+void readSubfileHeader(const std::uint8_t* raw, TSFFSprite& s) {
+    ByteReader r({raw, kSubfileHeaderSize}, "");
+    s.NextOffset = r.i32();
+    s.DataLength = r.i32();
+    s.AxisX = r.i16();
+    s.AxisY = r.i16();
+    s.Group = r.u16();
+    s.ImageNo = r.u16();
+    s.LinkIndex = r.u16();
+    s.SamePalette = r.u8();
+    s.CommentLength = r.u8();
+    auto chars = r.bytes(12);
+    std::copy(chars.begin(), chars.end(), s.CommentChars.begin());
+}
+
+}  // namespace
+
+std::string TSFFSprite::comment() const {
+    const std::size_t n = std::min<std::size_t>(CommentLength, CommentChars.size());
+    return std::string(reinterpret_cast<const char*>(CommentChars.data()), n);
+}
+
+void TSFFSprite::setComment(std::string_view text) {
+    const std::size_t n = std::min(text.size(), CommentChars.size());
+    std::memcpy(CommentChars.data(), text.data(), n);
+    CommentLength = std::uint8_t(n);
+}
+
+void TSFF::Load(const QString& fileName) {
+    Sprites.clear();
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error("Não foi possível abrir o arquivo \"" + fileName.toStdString() + "\".");
+    Load(f);
+}
+
+void TSFF::Load(QIODevice& dev) {
+    Sprites.clear();
+    const qint64 fileSize = dev.size();
+    if (!dev.seek(0)) throw Error("Erro ao ler o arquivo SFF.");
+    readExact(dev, FileHeader.data(), kSffHeaderSize, "O arquivo SFF está incompleto: falta o cabeçalho.");
+    if (std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) != 0) return;  // includes the zero byte
+
+    const std::uint32_t images = std::uint32_t(FileHeader[20]) | (std::uint32_t(FileHeader[21]) << 8) |
+                                 (std::uint32_t(FileHeader[22]) << 16) | (std::uint32_t(FileHeader[23]) << 24);
+    qint64 pos = kSffHeaderSize;
+    std::array<std::uint8_t, kSubfileHeaderSize> raw;
+    // Every subfile takes at least its header's 32 bytes of the file, so a
+    // header announcing more images than fit ends at the file's end below.
+    for (std::uint32_t i = 0; i < images; ++i) {
+        if (fileSize - pos < qint64(kSubfileHeaderSize))
+            throw Error(spriteText("O arquivo SFF termina antes do fim da lista de sprites", i));
+        readExact(dev, raw.data(), kSubfileHeaderSize, spriteText("Erro ao ler o arquivo SFF", i));
+        pos += kSubfileHeaderSize;
+        auto s = std::make_unique<TSFFSprite>();
+        readSubfileHeader(raw.data(), *s);
+        if (s->DataLength != 0) {
+            // The length field only tells whether there is data; its amount is
+            // bounded by the next offset, which must lie past this header.
+            const qint64 next = qint64(std::uint32_t(s->NextOffset));
+            if (next <= pos)
+                throw Error(spriteText("O arquivo SFF está danificado: os dados de um sprite não têm tamanho válido", i));
+            if (next > fileSize)
+                throw Error(spriteText("O arquivo SFF termina antes dos dados de um sprite", i));
+            s->PcxData.emplace(std::size_t(next - pos));
+            readExact(dev, s->PcxData->data(), next - pos, spriteText("Erro ao ler o arquivo SFF", i));
+            pos = next;
+        }
+        Sprites.push_back(std::move(s));
+    }
+}
+
+void TSFF::Save(const QString& fileName) {
+    writeFileAtomic(fileName, [this](QIODevice& dev) { Save(dev); });
+}
+
+void TSFF::Save(QIODevice& dev) {
+    const bool global = paletteType() == PaletteType::Global;
+    // Check the whole layout first, so that an oversized list writes nothing.
+    std::uint64_t end = kSffHeaderSize;
+    for (const auto& s : Sprites) end += kSubfileHeaderSize + (s->PcxData ? s->PcxData->size() : 0);
+    if (end > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+        throw Error("A lista de sprites é grande demais para um arquivo SFF.");
+
+    fillHeader(FileHeader, Sprites.size());
+    writeAll(dev, FileHeader);
+    std::uint32_t pos = kSffHeaderSize;
+    for (const auto& s : Sprites) {
+        const std::uint32_t size = s->PcxData ? std::uint32_t(s->PcxData->size()) : 0;
+        s->NextOffset = std::int32_t(pos + kSubfileHeaderSize + size);
+        // A global file's length leaves out a sprite's own palette; where that
+        // would leave nothing the full size is kept, since a length of 0 reads
+        // back as a sprite without data.
+        s->DataLength = std::int32_t(global && s->SamePalette == 0 && size > kPaletteBytes ? size - kPaletteBytes
+                                                                                           : size);
+        writeAll(dev, subfileHeader(*s));
+        if (s->DataLength != 0) writeAll(dev, *s->PcxData);
+        pos = std::uint32_t(s->NextOffset);
+    }
+}
+
+bool TSFF::StripPalettes(std::uint32_t& removedBytes) {
+    removedBytes = 0;
+    const bool individual = paletteType() == PaletteType::Individual;
+    for (auto& s : Sprites) {
+        if (!s->PcxData || s->Group == kPortraitGroup || s->SamePalette != 0) continue;
+        if (individual && s->ImageNo == 0) continue;
+        // Data too short to hold a palette has none to remove.
+        if (s->PcxData->size() < kPaletteBytes) continue;
+        s->PcxData->resize(s->PcxData->size() - kPaletteBytes);
+        removedBytes += kPaletteBytes;
+        s->SamePalette = 1;
+    }
+    return !Sprites.empty();
+}
+
+}  // namespace tessaron

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/Bytes.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+
+namespace tessaron {
+
+// One sprite of a sprite file: its 32-byte subfile header as fields, and its
+// PCX data. A sprite without data shows the picture of LinkIndex.
+struct TSFFSprite {
+    std::int32_t NextOffset = 0;
+    std::int32_t DataLength = 0;
+    std::int16_t AxisX = 0;
+    std::int16_t AxisY = 0;
+    std::uint16_t Group = 0;
+    std::uint16_t ImageNo = 0;
+    std::uint16_t LinkIndex = 0;
+    std::uint8_t SamePalette = 0;
+    std::uint8_t CommentLength = 0;
+    std::array<std::uint8_t, 12> CommentChars{};
+    std::optional<Bytes> PcxData;
+
+    bool hasData() const { return PcxData.has_value(); }
+    std::string comment() const;
+    // Cut to 12 characters; the unused characters keep what they held.
+    void setComment(std::string_view text);
+};
+
+inline constexpr std::size_t kSffHeaderSize = 512;
+inline constexpr std::size_t kSubfileHeaderSize = 32;
+inline constexpr std::size_t kPaletteBytes = 768;
+inline constexpr std::uint16_t kPortraitGroup = 9000;
+
+enum class PaletteType : std::uint8_t { Individual = 0, Global = 1 };
+
+enum class DuplicateMode { Linked, Copy };
+
+// The open sprite file. Records are held through pointers so that a window's
+// reference to the current sprite survives inserts and moves.
+class TSFF {
+public:
+    std::array<std::uint8_t, kSffHeaderSize> FileHeader{};
+    std::vector<std::unique_ptr<TSFFSprite>> Sprites;
+
+    // Replaces the list with the file's sprites. A file without the signature
+    // leaves the list empty without an error; a damaged one throws Error and
+    // keeps the sprites read before the damage.
+    void Load(const QString& fileName);
+    void Load(QIODevice& device);
+    // Atomic: a failed save leaves the old file whole.
+    void Save(const QString& fileName);
+    void Save(QIODevice& device);
+
+    // Removes the palettes that the palette type makes unnecessary; false for
+    // an empty list.
+    bool StripPalettes(std::uint32_t& removedBytes);
+
+    PaletteType paletteType() const { return FileHeader[32] == 1 ? PaletteType::Global : PaletteType::Individual; }
+    void setPaletteType(PaletteType t) { FileHeader[32] = std::uint8_t(t); }
+
+    int count() const { return int(Sprites.size()); }
+    TSFFSprite& sprite(int index);
+    const TSFFSprite& sprite(int index) const;
+
+    // The list operations; the current position is the window's, given here.
+    int FindSprite(std::uint16_t group, std::uint16_t image) const;
+    // The index whose picture the sprite at index shows, or -1 when its chain
+    // of links loops or leaves the list (no picture).
+    int ResolveLink(int index) const;
+    TSFFSprite& InsertSprite(int currentPosition, const QString& pictureFile = {});
+    void DeleteSprite(int index);
+    TSFFSprite& DuplicateSprite(int index, DuplicateMode mode);
+    void MoveSprite(int from, int to);
+
+    // "Novo": one sprite, every field 0, no data, individual palettes.
+    void reset();
+};
+
+// Shown by the window when a file yields no sprites and a new list is started.
+inline constexpr const char* kNoSpritesText = "O arquivo não contém nenhum sprite.";
+inline constexpr const char* kCannotDuplicateText = "Não foi possível duplicar este sprite.";
+
+}  // namespace tessaron

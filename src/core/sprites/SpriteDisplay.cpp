@@ -1,0 +1,65 @@
+#include "sprites/SpriteDisplay.h"
+
+#include <algorithm>
+
+namespace tessaron {
+
+namespace {
+
+void takeOwnPalette(const TSFFSprite& s, TSpriteDisplayState& state) {
+    const Bytes& d = *s.PcxData;
+    const std::size_t n = std::min(d.size(), kPaletteBytes);
+    state.DisplayPalette.assign(d.end() - std::ptrdiff_t(n), d.end());
+}
+
+}  // namespace
+
+void FetchDisplayPalette(const TSFF& sff, int index, TSpriteDisplayState& state) {
+    if (state.HoldDisplayPalette) return;
+    for (int i = std::min(index, sff.count() - 1); i >= 0; --i) {
+        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+        if (s.hasData() && s.SamePalette == 0) {
+            takeOwnPalette(s, state);
+            return;
+        }
+    }
+}
+
+bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state) {
+    if (sff.Sprites.empty() || !sff.Sprites[0]->hasData()) return false;
+    const bool global = sff.paletteType() == PaletteType::Global;
+    state.HoldDisplayPalette = global;
+    const TSFFSprite& first = *sff.Sprites[0];
+    if (first.SamePalette == 0) {
+        takeOwnPalette(first, state);
+        return false;
+    }
+    return global;
+}
+
+int ShownSpriteIndex(const TSFF& sff, int index) {
+    const TSFFSprite& s = sff.sprite(index);
+    if (s.hasData()) return index;
+    if (index == 0) return -1;
+    const int r = sff.ResolveLink(s.LinkIndex);
+    return r >= 0 && sff.Sprites[std::size_t(r)]->hasData() ? r : -1;
+}
+
+std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state) {
+    const int shown = ShownSpriteIndex(sff, index);
+    if (shown < 0) return std::nullopt;
+    const TSFFSprite& s = *sff.Sprites[std::size_t(shown)];
+    Bytes w = *s.PcxData;
+    if (s.SamePalette != 0) {
+        FetchDisplayPalette(sff, index, state);
+    } else if (s.Group != kPortraitGroup) {
+        FetchDisplayPalette(sff, index, state);
+        w.resize(w.size() - std::min(w.size(), kPaletteBytes));
+    } else {
+        return w;
+    }
+    w.insert(w.end(), state.DisplayPalette.begin(), state.DisplayPalette.end());
+    return w;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/Bytes.h"
+#include "palettes/Palette.h"
+#include "sprites/SFF.h"
+
+#include <optional>
+
+namespace tessaron {
+
+// The main window's display state: the palette sprites are shown with, and
+// whether it is held instead of being taken from the sprite list.
+struct TSpriteDisplayState {
+    Bytes DisplayPalette;  // a palette block, or empty
+    bool HoldDisplayPalette = true;
+
+    void setDisplayPalette(const PaletteBlock& block) { DisplayPalette.assign(block.begin(), block.end()); }
+};
+
+// Unless the palette is held: the palette of the nearest sprite at or before
+// index that has data with its own palette; kept when there is none.
+void FetchDisplayPalette(const TSFF& sff, int index, TSpriteDisplayState& state);
+
+// What opening a sprite file does to the display state. True when a global
+// file's sprite 0 has data without a palette: the user is then asked for a
+// palette file, which becomes the display palette.
+bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state);
+
+// The sprite whose data the sprite at index shows: itself when it has data,
+// else the end of its links (sprite 0 shows only its own). -1: no picture.
+int ShownSpriteIndex(const TSFF& sff, int index);
+
+// The PCX data ShowSprite decodes for the sprite at index, its palette
+// replaced or appended by the display palette (group 9000 sprites keep their
+// own); none when the sprite shows no picture. May fetch the display palette.
+// Throws Error for an index outside the list.
+std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state);
+
+}  // namespace tessaron
