@@ -1,6 +1,8 @@
 #include "Kinds.h"
 
+#include "common/FileIO.h"
 #include "definition/Definition.h"
+#include "definition/IniFile.h"
 
 namespace tessaron::cli {
 
@@ -9,10 +11,17 @@ namespace {
 constexpr const char* kInfoUsage = "def info FILE";
 constexpr const char* kSaveUsage = "def save IN OUT";
 
+// Unlike the tab's reading, a script's input that is not there is an error,
+// not a definition of defaults.
+TDefinition readInput(const std::string& arg) {
+    TDefinition def;
+    readDefinition(def, IniFile(readWholeTextFile(path(arg))), todayShortDate());
+    return def;
+}
+
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
-    TDefinition def;
-    OpenDEF(def, path(args[0]));
+    const TDefinition def = readInput(args[0]);
     Json out = Json::object();
     for (const auto& k : definitionKeys()) out.set(k.key, def.*k.field);
     Json pal = Json::array();
@@ -24,9 +33,7 @@ int info(const Args& args, Io& io) {
 
 int save(const Args& args, Io&) {
     expectArgs(args, 2, 2, kSaveUsage);
-    TDefinition def;
-    OpenDEF(def, path(args[0]));
-    WriteDEF(def, path(args[1]));
+    WriteDEF(readInput(args[0]), path(args[1]));
     return 0;
 }
 

@@ -48,6 +48,7 @@ struct DefinitionKey {
 };
 
 inline constexpr int kReadPalettes = 12;  // "pal1" to "pal12"
+inline constexpr const char* kPaletasACTCaption = "Paletas ACT:         1 por linha.";
 
 const std::array<DefinitionKey, 15>& definitionKeys();
 // The list of ComboBox1, in its order.

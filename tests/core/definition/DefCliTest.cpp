@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sstream>
@@ -80,6 +81,10 @@ TEST(DefCli, SaveRoundTripsAndReportsFailures) {
     EXPECT_NE(failed.code, 0);
     EXPECT_EQ(failed.err, "Unable to write to " + bad);
 
+    const std::string missing = dir.filePath("nothing.def").toStdString();
+    EXPECT_NE(def("info", {missing}).err.find("nothing.def"), std::string::npos) << "a missing input is an error";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+    EXPECT_NE(def("info", {dir.path().toStdString()}).code, 0) << "a folder";
     EXPECT_EQ(def("info", {}).err, "usage: tessaron-cli def info FILE");
     EXPECT_NE(def("frob", {in}).err.find("unknown verb"), std::string::npos);
 }
