@@ -1,15 +1,130 @@
 #include "Kinds.h"
+#include "common/FileIO.h"
+#include "sounds/SND.h"
+#include "sounds/WAVfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <ostream>
 
 namespace tessaron::cli {
 
 namespace {
 
-int run(const std::string& verb, const Args&, Io&) {
-    throw UsageError("snd: no verb \"" + verb + "\" yet");
+constexpr const char* kInfoUsage = "snd info FILE";
+constexpr const char* kExtractUsage = "snd extract FILE DIR";
+constexpr const char* kBuildUsage = "snd build OUT FILE...";
+constexpr const char* kSaveUsage = "snd save IN OUT";
+
+TSND load(const std::string& file) {
+    TSND snd;
+    if (!snd.LoadFromFile(path(file)))
+        throw Error("snd: " + file + " is not a sound file (no \"ElecbyteSnd\" signature)");
+    return snd;
+}
+
+Json wavJson(const Bytes& data) {
+    TWAVfile wav;
+    wav.LoadFromStream(data);
+    return Json::object({{"valid", wav.Valid},
+                         {"channels", unsigned(wav.Channels)},
+                         {"rate", wav.SampleRate},
+                         {"bits", unsigned(wav.BitsPerSample)},
+                         {"duration", wav.Duration()}});
+}
+
+int info(const Args& args, Io& io) {
+    expectArgs(args, 1, 1, kInfoUsage);
+    const TSND snd = load(args[0]);
+    Json sounds = Json::array();
+    for (std::size_t i = 0; i < snd.Sounds.size(); ++i) {
+        const TSNDSound& s = snd.Sounds[i];
+        sounds.push(Json::object({{"index", i},
+                                  {"group", s.Group},
+                                  {"sample", s.Sample},
+                                  {"data_bytes", s.HasData() ? s.Data->size() : std::size_t(0)},
+                                  {"wav", s.HasData() ? wavJson(*s.Data) : Json()}}));
+    }
+    printJson(io, Json::object({{"sounds", std::move(sounds)}}));
+    return 0;
+}
+
+// <group>-<sample>.wav; a repeated pair gets its list index as well, so that
+// no sound overwrites another.
+int extract(const Args& args, Io& io) {
+    expectArgs(args, 2, 2, kExtractUsage);
+    const TSND snd = load(args[0]);
+    const QDir dir(path(args[1]));
+    if (!QDir().mkpath(dir.path())) throw Error("snd: cannot make the folder " + args[1]);
+    std::map<std::pair<std::int32_t, std::int32_t>, int> seen;
+    for (std::size_t i = 0; i < snd.Sounds.size(); ++i) {
+        const TSNDSound& s = snd.Sounds[i];
+        if (!s.HasData()) continue;
+        std::string name = std::to_string(s.Group) + "-" + std::to_string(s.Sample);
+        if (seen[{s.Group, s.Sample}]++) name += "-" + std::to_string(i);
+        const QString file = dir.filePath(QString::fromStdString(name + ".wav"));
+        writeFileAtomic(file, *s.Data);
+        io.out << file.toStdString() << '\n';
+    }
+    return 0;
+}
+
+std::optional<std::int32_t> int32(const QString& text) {
+    const std::string s = text.toStdString();
+    std::int32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// Takes group and sample from a name <group>-<sample>.wav, also as extract
+// writes it for a repeated pair (<group>-<sample>-<index>.wav).
+std::pair<std::int32_t, std::int32_t> groupAndSample(const std::string& file) {
+    static const QRegularExpression pattern(QStringLiteral("^(-?\\d+)-(-?\\d+)(?:-\\d+)?\\.wav$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = pattern.match(QFileInfo(path(file)).fileName());
+    const auto group = m.hasMatch() ? int32(m.captured(1)) : std::nullopt;
+    const auto sample = m.hasMatch() ? int32(m.captured(2)) : std::nullopt;
+    if (!group || !sample)
+        throw UsageError("snd build: " + file + " is not named <group>-<sample>.wav with 32-bit numbers");
+    return {*group, *sample};
+}
+
+int build(const Args& args, Io&) {
+    if (args.size() < 2) throw UsageError(std::string("usage: tessaron-cli ") + kBuildUsage);
+    TSND snd;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        TSNDSound s;
+        std::tie(s.Group, s.Sample) = groupAndSample(args[i]);
+        s.Data = readWholeFile(path(args[i]));
+        snd.Sounds.push_back(std::move(s));
+    }
+    snd.SaveToFile(path(args[0]));
+    return 0;
+}
+
+int save(const Args& args, Io&) {
+    expectArgs(args, 2, 2, kSaveUsage);
+    TSND snd = load(args[0]);
+    snd.SaveToFile(path(args[1]));
+    return 0;
+}
+
+int run(const std::string& verb, const Args& args, Io& io) {
+    if (verb == "info") return info(args, io);
+    if (verb == "extract") return extract(args, io);
+    if (verb == "build") return build(args, io);
+    if (verb == "save") return save(args, io);
+    throw UsageError("snd: unknown verb \"" + verb + "\"; see --help");
 }
 
 }  // namespace
 
-const Kind kSndKind = {"snd", {}, run};
+const Kind kSndKind = {"snd", {kInfoUsage, kExtractUsage, kBuildUsage, kSaveUsage}, run};
 
 }  // namespace tessaron::cli

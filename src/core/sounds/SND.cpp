@@ -1,0 +1,199 @@
+#include "sounds/SND.h"
+
+#include "common/FileIO.h"
+#include "common/Product.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace tessaron {
+
+namespace {
+
+constexpr char kSignature[] = "ElecbyteSnd";
+constexpr std::size_t kSignatureField = 12;
+constexpr std::size_t kCommentAt = 24;
+
+std::string damaged(const std::string& why) { return "O arquivo de sons está danificado: " + why; }
+
+std::uint32_t u32At(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+
+void putU32(std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(v >> (8 * i));
+}
+
+// Where the loader reads from: a file read piece by piece (each sound's bytes
+// go straight into its own buffer) or bytes already in memory.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual std::uint64_t size() const = 0;
+    // Reads exactly n bytes at pos, which the caller has checked lie in the file.
+    virtual void read(std::uint64_t pos, std::uint8_t* to, std::size_t n) = 0;
+};
+
+class MemorySource final : public Source {
+public:
+    explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    void read(std::uint64_t pos, std::uint8_t* to, std::size_t n) override {
+        if (n) std::memcpy(to, bytes_.data() + pos, n);
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+class FileSource final : public Source {
+public:
+    explicit FileSource(const QString& path) : file_(path), path_(path.toStdString()) {
+        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Error("Não foi possível abrir o arquivo \"" + path_ + "\".");
+        size_ = std::uint64_t(std::max<qint64>(file_.size(), 0));
+    }
+    std::uint64_t size() const override { return size_; }
+    void read(std::uint64_t pos, std::uint8_t* to, std::size_t n) override {
+        if (qint64(pos) != file_.pos() && !file_.seek(qint64(pos))) fail();
+        std::size_t done = 0;
+        while (done < n) {
+            const qint64 got = file_.read(reinterpret_cast<char*>(to) + done, qint64(n - done));
+            if (got <= 0) fail();
+            done += std::size_t(got);
+        }
+    }
+
+private:
+    [[noreturn]] void fail() { throw Error("Erro ao ler o arquivo \"" + path_ + "\"."); }
+
+    QFile file_;
+    std::string path_;
+    std::uint64_t size_ = 0;
+};
+
+bool hasSignature(const std::array<std::uint8_t, TSND::kHeaderSize>& header) {
+    std::size_t n = 0;
+    while (n < kSignatureField && header[n] != 0) ++n;
+    return n == std::strlen(kSignature) && std::memcmp(header.data(), kSignature, n) == 0;
+}
+
+bool load(TSND& snd, Source& src) {
+    snd.Sounds.clear();
+    snd.Header.fill(0);
+    const std::uint64_t size = src.size();
+    src.read(0, snd.Header.data(), std::size_t(std::min<std::uint64_t>(size, TSND::kHeaderSize)));
+    if (!hasSignature(snd.Header)) return false;
+    if (size < TSND::kHeaderSize) throw Error(damaged("o cabeçalho está incompleto."));
+
+    const std::uint32_t count = u32At(snd.Header, 16);
+    std::uint64_t pos = TSND::kHeaderSize;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        auto refuse = [i](const char* what, const char* why) {
+            throw Error(damaged(std::string(what) + std::to_string(i) + " " + why));
+        };
+        if (size - pos < TSND::kSubfileHeaderSize) refuse("o cabeçalho do som ", "passa do fim do arquivo.");
+        std::array<std::uint8_t, TSND::kSubfileHeaderSize> head;
+        src.read(pos, head.data(), head.size());
+        TSNDSound sound;
+        sound.NextOffset = u32At(head, 0);
+        sound.Length = u32At(head, 4);
+        sound.Group = std::int32_t(u32At(head, 8));
+        sound.Sample = std::int32_t(u32At(head, 12));
+        pos += TSND::kSubfileHeaderSize;
+        if (sound.Length != 0) {
+            // The data runs to the next subfile. A next offset that points back
+            // into this subfile (0 in the last one of some files) says nothing,
+            // so the length field bounds the data instead.
+            std::uint64_t end = sound.NextOffset;
+            if (end < pos) {
+                if (sound.Length > size - pos)
+                    refuse("o som ", "não aponta para o próximo e seu tamanho passa do fim do arquivo.");
+                end = pos + sound.Length;
+            } else if (end > size) {
+                refuse("o som ", "termina além do fim do arquivo.");
+            }
+            Bytes data(std::size_t(end - pos));
+            src.read(pos, data.data(), data.size());
+            sound.Data = std::move(data);
+            pos = end;
+        }
+        snd.Sounds.push_back(std::move(sound));
+    }
+    return true;
+}
+
+// Fills the header and every sound's next offset and length for the file to
+// be written, in list order from offset 512.
+void prepareSave(TSND& snd) {
+    snd.Header.fill(0);
+    std::memcpy(snd.Header.data(), kSignature, sizeof kSignature);
+    const std::uint8_t version[4] = {0, 1, 0, 1};
+    std::memcpy(snd.Header.data() + 12, version, 4);
+    if (snd.Sounds.size() > std::numeric_limits<std::uint32_t>::max())
+        throw Error("Há sons demais para um arquivo de sons.");
+    putU32(snd.Header.data() + 16, std::uint32_t(snd.Sounds.size()));
+    putU32(snd.Header.data() + 20, TSND::kHeaderSize);
+    const std::string comment = std::string(product::kName) + " - " + product::kWebAddress + " - " +
+                                product::kAuthorEmail;
+    std::memcpy(snd.Header.data() + kCommentAt, comment.data(),
+                std::min(comment.size(), TSND::kHeaderSize - kCommentAt));
+
+    std::uint64_t pos = TSND::kHeaderSize;
+    for (TSNDSound& s : snd.Sounds) {
+        const std::uint64_t dataSize = s.HasData() ? s.Data->size() : 0;
+        const std::uint64_t next = pos + TSND::kSubfileHeaderSize + dataSize;
+        if (next > std::numeric_limits<std::uint32_t>::max())
+            throw Error("Os sons não cabem num arquivo de sons: ele passaria de 4 GB.");
+        s.NextOffset = std::uint32_t(next);
+        s.Length = std::uint32_t(dataSize);
+        pos = next;
+    }
+}
+
+template <class Put>
+void writeSounds(const TSND& snd, Put put) {
+    put(std::span<const std::uint8_t>(snd.Header));
+    for (const TSNDSound& s : snd.Sounds) {
+        std::array<std::uint8_t, TSND::kSubfileHeaderSize> head;
+        putU32(head.data(), s.NextOffset);
+        putU32(head.data() + 4, s.Length);
+        putU32(head.data() + 8, std::uint32_t(s.Group));
+        putU32(head.data() + 12, std::uint32_t(s.Sample));
+        put(std::span<const std::uint8_t>(head));
+        if (s.HasData()) put(std::span<const std::uint8_t>(*s.Data));
+    }
+}
+
+}  // namespace
+
+bool TSND::LoadFromFile(const QString& path) {
+    FileSource src(path);
+    return load(*this, src);
+}
+
+bool TSND::LoadFromBytes(std::span<const std::uint8_t> file) {
+    MemorySource src(file);
+    return load(*this, src);
+}
+
+void TSND::SaveToFile(const QString& path) {
+    prepareSave(*this);
+    writeFileAtomic(path, [this](QIODevice& dev) {
+        writeSounds(*this, [&](std::span<const std::uint8_t> b) { writeAll(dev, b); });
+    });
+}
+
+Bytes TSND::SaveToBytes() {
+    prepareSave(*this);
+    Bytes out;
+    out.reserve(Sounds.empty() ? kHeaderSize : Sounds.back().NextOffset);
+    writeSounds(*this, [&](std::span<const std::uint8_t> b) { out.insert(out.end(), b.begin(), b.end()); });
+    return out;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,133 @@
+#include "Corpus.h"
+#include "Kinds.h"
+#include "SoundTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+using namespace tessaron;
+using namespace tessaron::testing;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+// Runs the verb as tessaron-cli does: a refused call is one message, exit code 1.
+Result snd(const std::string& verb, const cli::Args& args) {
+    std::ostringstream out, err;
+    cli::Io io{out, err};
+    try {
+        const int code = cli::kSndKind.run(verb, args, io);
+        return {code, out.str(), err.str()};
+    } catch (const std::exception& e) {
+        return {1, out.str(), e.what()};
+    }
+}
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+TEST(SndCli, InfoListsEverySound) {
+    QTemporaryDir dir;
+    TSND file;
+    file.Sounds.push_back(sound(7, -3, makeWav({2, 44100, 16, 44100})));
+    file.Sounds.push_back(sound(1, 2, std::nullopt));
+    file.Sounds.push_back(sound(1, 3, Bytes(10, 'q')));
+    file.SaveToFile(dir.filePath("a.snd"));
+
+    const Result r = snd("info", {str(dir.filePath("a.snd"))});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string expected =
+        R"({"sounds":[)"
+        R"({"index":0,"group":7,"sample":-3,"data_bytes":44144,)"
+        R"("wav":{"valid":true,"channels":2,"rate":44100,"bits":16,"duration":0.25}},)"
+        R"({"index":1,"group":1,"sample":2,"data_bytes":0,"wav":null},)"
+        R"({"index":2,"group":1,"sample":3,"data_bytes":10,)"
+        R"("wav":{"valid":false,"channels":0,"rate":0,"bits":0,"duration":0}}]})";
+    std::string flat;
+    for (char c : r.out)
+        if (c != ' ' && c != '\n') flat += c;
+    EXPECT_EQ(flat, expected);
+}
+
+TEST(SndCli, ExtractThenBuildGivesTheSameSounds) {
+    QTemporaryDir dir;
+    TSND file;
+    file.Sounds.push_back(sound(0, 1, makeWav({})));
+    file.Sounds.push_back(sound(5, 5, std::nullopt));  // nothing to write
+    file.Sounds.push_back(sound(0, 1, Bytes{'r', 'e', 'p'}));
+    file.Sounds.push_back(sound(-2, 3, Bytes{'n', 'e', 'g'}));
+    file.SaveToFile(dir.filePath("a.snd"));
+
+    const QString out = dir.filePath("wavs/new");
+    const Result x = snd("extract", {str(dir.filePath("a.snd")), str(out)});
+    ASSERT_EQ(x.code, 0) << x.err;
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"-2-3.wav", "0-1-2.wav", "0-1.wav"}));
+    EXPECT_EQ(readFile(out + "/0-1-2.wav"), (Bytes{'r', 'e', 'p'}));
+    EXPECT_EQ(readFile(out + "/0-1.wav"), makeWav({}));
+
+    const Result b = snd("build", {str(dir.filePath("b.snd")), str(out + "/0-1.wav"), str(out + "/0-1-2.wav"),
+                                   str(out + "/-2-3.wav")});
+    ASSERT_EQ(b.code, 0) << b.err;
+    TSND built;
+    ASSERT_TRUE(built.LoadFromFile(dir.filePath("b.snd")));
+    file.Sounds.erase(file.Sounds.begin() + 1);
+    EXPECT_EQ(describe(built), describe(file));
+
+    ASSERT_EQ(snd("save", {str(dir.filePath("b.snd")), str(dir.filePath("c.snd"))}).code, 0);
+    EXPECT_EQ(readFile(dir.filePath("c.snd")), readFile(dir.filePath("b.snd")));
+}
+
+TEST(SndCli, RefusesBadCallsAndFiles) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("x.wav"), makeWav({}));
+    writeFile(dir.filePath("notsnd.snd"), Bytes(600, 1));
+    const std::string wav = str(dir.filePath("x.wav")), out = str(dir.filePath("o.snd"));
+    const std::vector<std::pair<std::string, cli::Args>> calls = {
+        {"build", {out, wav}},  // not named <group>-<sample>.wav
+        {"build", {out}},
+        {"build", {out, str(dir.filePath("1-2.wav"))}},  // missing
+        {"build", {out, str(dir.filePath("99999999999-2.wav"))}},
+        {"info", {str(dir.filePath("notsnd.snd"))}},
+        {"info", {str(dir.filePath("none.snd"))}},
+        {"info", {}},
+        {"save", {str(dir.filePath("notsnd.snd")), out}},
+        {"play", {wav}},
+    };
+    for (const auto& [verb, args] : calls) {
+        const Result r = snd(verb, args);
+        EXPECT_EQ(r.code, 1) << verb;
+        EXPECT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("o.snd")));
+}
+
+TEST(SndCli, CorpusSoundsExtractAndBuildBack) {
+    TESSARON_REQUIRE_CORPUS();
+    for (const QString& name : corpusFiles({"*.snd"})) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        const Result info = snd("info", {str(name)});
+        ASSERT_EQ(info.code, 0) << info.err;
+        EXPECT_NE(info.out.find("\"valid\": true"), std::string::npos);
+
+        const Result x = snd("extract", {str(name), str(dir.filePath("w"))});
+        ASSERT_EQ(x.code, 0) << x.err;
+        cli::Args args{str(dir.filePath("b.snd"))};
+        std::istringstream written(x.out);
+        for (std::string line; std::getline(written, line);) args.push_back(line);
+        ASSERT_EQ(snd("build", args).code, 0);
+        const Bytes original = readFile(name), built = readFile(dir.filePath("b.snd"));
+        ASSERT_EQ(built.size(), original.size());
+        EXPECT_TRUE(std::equal(built.begin() + 512, built.end(), original.begin() + 512));
+    }
+}
