@@ -25,9 +25,11 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kNewLineEnd = "\r\n";
 
-}  // namespace
+[[noreturn]] void throwUnableToWrite(const QString& path) {
+    throw Error("Unable to write to " + path.toStdString());
+}
 
-void throwUnableToWrite(const QString& path) { throw Error("Unable to write to " + path.toStdString()); }
+}  // namespace
 
 IniFile::Line IniFile::parse(std::string text, std::string end, bool first) {
     Line line;

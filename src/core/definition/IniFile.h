@@ -64,6 +64,4 @@ private:
     std::vector<Line> lines_;
 };
 
-[[noreturn]] void throwUnableToWrite(const QString& path);
-
 }  // namespace tessaron
