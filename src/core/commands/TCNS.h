@@ -1,0 +1,52 @@
+#pragma once
+
+#include "commands/CnsConstants.h"
+#include "common/TextLines.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaron {
+
+// One "[State n, name]" block of a constants file.
+struct TST2 {
+    std::string Comentario;
+    std::string Nome;      // the header's text after its first comma
+    std::string Tipo;      // as written after "=", trailing comment kept; empty when none
+    std::string Triggers;  // every other line, verbatim, each ended by CR LF
+};
+
+// One "[Statedef n]" block: its own parameter lines, then its states.
+struct TSTDef2 {
+    std::string Comentario;
+    std::int32_t Numero = 0;
+    std::string Tipo;
+    std::string Triggers;  // the lines before the first state, verbatim, each ended by CR LF
+    std::vector<TST2> States;
+};
+
+// A constants and states file (CNS).
+class TCNS {
+public:
+    std::vector<TSTDef2> StateDefs;
+    bool HasConstants = false;  // the four sections are written only when set
+    TCNSData Data;
+    TCNSSize Size;
+    TCNSVelocity Velocity;
+    TCNSMovement Movement;
+
+    // Throws Error when the file cannot be read; a line that cannot be read is
+    // reported to `warning` and passed over.
+    void LoadFromFile(const QString& path, const text::WarningHandler& warning = {});
+    void LoadFromText(std::string_view text, const text::WarningHandler& warning = {});
+
+    // Throws Error when the file cannot be written; a failed save leaves the old file whole.
+    void SaveToFile(const QString& path) const;
+    std::string SaveToText() const;
+};
+
+}  // namespace tessaron
