@@ -1,0 +1,79 @@
+#include "animations/Air.h"
+
+#include "animations/AirReader.h"
+#include "animations/AirWriter.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/IntegerText.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace tessaron {
+
+void TAIR::LoadFromFile(const QString& path, const text::WarningHandler& warn) {
+    LoadFromText(readWholeTextFile(path), warn);
+}
+
+void TAIR::LoadFromText(std::string_view text, const text::WarningHandler& warn) {
+    auto read = air::readActions(text::TextLines(text), warn);
+    Actions.insert(Actions.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+}
+
+void TAIR::SaveToFile(const QString& path) const { writeFileAtomic(path, SaveToText()); }
+
+std::string TAIR::SaveToText() const {
+    std::string out = text::fileHeader();
+    auto putLine = [&out](std::string_view line) {
+        out.append(line);
+        out.append(text::kLineEnd);
+    };
+    air::ActionWriter writer(putLine);
+    for (const TAIRAction& a : Actions) writer.action(a);
+    putLine({});
+    return out;
+}
+
+int TAIR::FindAction(std::string_view text) const {
+    // -32768 marks a text that is no number, so that text is searched as a name.
+    const auto number = text::readInteger(text);
+    if (number && *number != -32768) {
+        for (std::size_t i = 0; i < Actions.size(); ++i)
+            if (Actions[i].Number == *number) return int(i);
+        return 0;
+    }
+    const std::string needle = text::toLowerAscii(text);
+    for (std::size_t i = 0; i < Actions.size(); ++i)
+        if (text::toLowerAscii(Actions[i].Name).find(needle) != std::string::npos) return int(i);
+    return 0;
+}
+
+namespace {
+[[noreturn]] void outOfRange(int index) {
+    throw Error("Índice de lista fora dos limites (" + std::to_string(index) + ").");
+}
+}  // namespace
+
+std::vector<std::string> TAIR::ActionText(int index) const {
+    if (index < 0 || std::size_t(index) >= Actions.size()) outOfRange(index);
+    std::vector<std::string> lines;
+    auto putLine = [&lines](std::string_view line) { lines.emplace_back(line); };
+    air::ActionWriter writer(putLine);
+    writer.action(Actions[std::size_t(index)]);
+    lines.emplace_back();
+    return lines;
+}
+
+int TAIR::InsertActionText(int index, const std::vector<std::string>& lines, const text::WarningHandler& warn) {
+    if (index < 0 || std::size_t(index) > Actions.size()) outOfRange(index);
+    // Lines that hold line ends count as the lines they show as.
+    std::string text;
+    for (const std::string& l : lines) text.append(l).append(text::kLineEnd);
+    auto read = air::readActions(text::TextLines(text), warn);
+    std::reverse(read.begin(), read.end());
+    Actions.insert(Actions.begin() + index, std::make_move_iterator(read.begin()),
+                   std::make_move_iterator(read.end()));
+    return int(read.size());
+}
+
+}  // namespace tessaron

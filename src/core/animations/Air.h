@@ -1,0 +1,74 @@
+#pragma once
+
+#include "animations/RectStream.h"
+#include "common/TextLines.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaron {
+
+// One frame of an action. Numbers wrap to the widths of their fields.
+struct TAIRFrame {
+    // Flip and Color hold at most this many characters.
+    static constexpr std::size_t kTextMax = 10;
+
+    bool LoopStart = false;
+    std::int32_t Group = -1;  // -1: no sprite
+    std::int32_t Image = -1;
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+    std::int32_t Time = 0;  // -1: for ever
+    std::string Flip;       // "H", "V", "VH", empty, or whatever the file held
+    std::string Color;      // "A", "S", …
+    bool Clsn1Default = false;
+    bool Clsn2Default = false;
+    // Absent and empty differ: an empty list is still written, with the count 0.
+    std::optional<TRectStream> Clsn1;
+    std::optional<TRectStream> Clsn2;
+
+    bool operator==(const TAIRFrame&) const = default;
+};
+
+struct TAIRAction {
+    std::string Comment;  // whole comment lines, ";" included, joined by CR LF
+    std::string Name;     // the text after ";" on the line above the header
+    std::int32_t Number = 0;
+    std::vector<TAIRFrame> Frames;
+
+    bool operator==(const TAIRAction&) const = default;
+};
+
+// The animation document: an AIR file, or the action blocks of a stage DEF.
+class TAIR {
+public:
+    std::vector<TAIRAction> Actions;
+
+    // Appends the actions of the file. Lines that cannot be read go to warn
+    // with their 1-based number and are passed over. Throws Error when the
+    // file cannot be read.
+    void LoadFromFile(const QString& path, const text::WarningHandler& warn = {});
+    void LoadFromText(std::string_view text, const text::WarningHandler& warn = {});
+
+    // The canonical layout, replacing the file in one piece. Throws Error.
+    void SaveToFile(const QString& path) const;
+    std::string SaveToText() const;
+
+    // A number finds the first action of that number, any other text the
+    // first whose name holds it (case ignored); 0 when nothing matches.
+    int FindAction(std::string_view text) const;
+
+    // One action in the canonical layout, without the file header. A line may
+    // hold several (the comment; the CR LF that closes the action).
+    std::vector<std::string> ActionText(int index) const;
+    // Reads lines as a file and inserts every action read at index (each at
+    // the same place, so several end up in reverse order). Returns how many.
+    int InsertActionText(int index, const std::vector<std::string>& lines, const text::WarningHandler& warn = {});
+};
+
+}  // namespace tessaron

@@ -1,0 +1,93 @@
+#include "AirTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using tessaron::testing::airText;
+using tessaron::testing::boxes;
+using tessaron::testing::readAir;
+
+namespace {
+
+TAIR named(std::initializer_list<std::pair<std::int32_t, const char*>> actions) {
+    TAIR air;
+    for (auto [number, name] : actions) {
+        TAIRAction a;
+        a.Number = number;
+        a.Name = name;
+        air.Actions.push_back(a);
+    }
+    return air;
+}
+
+}  // namespace
+
+TEST(AirFindAction, NumbersThenNames) {
+    const TAIR air = named({{0, "Stand"}, {20, " Walk forward"}, {20, "Walk again"}, {-32768, "odd -32768 name"},
+                            {21, "walk back"}, {-5, ""}});
+    struct Case { const char* text; int index; };
+    const Case cases[] = {
+        {"20", 1}, {" 20", 1}, {"21", 4}, {"-5", 5}, {"+21", 4},
+        {"Walk", 1}, {"WALK B", 4}, {"back", 4}, {"-32768", 3},
+        {"999", 0}, {"nothing", 0}, {"20 ", 0} /* no number, no name holds it */, {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(air.FindAction(c.text), c.index) << '"' << c.text << '"';
+    EXPECT_EQ(TAIR().FindAction("20"), 0);
+    EXPECT_EQ(TAIR().FindAction("Walk"), 0);
+}
+
+TEST(AirActionText, GivesTheActionsLinesAndReadsBackTheSame) {
+    TAIR air;
+    TAIRAction a;
+    a.Comment = "; one\r\n; two";
+    a.Name = " Jump";
+    a.Number = 40;
+    TAIRFrame f;
+    f.Group = 40;
+    f.Image = 1;
+    f.Time = 3;
+    f.Flip = "H";
+    f.Clsn1 = boxes({{1, 2, 3, 4}});
+    a.Frames.push_back(f);
+    air.Actions.push_back(a);
+
+    const std::vector<std::string> expected = {"; one\r\n; two", "; Jump", "[Begin Action 40]", "Clsn1: 1",
+                                               " Clsn1[0] = 1, 2, 3, 4", "40, 1, 0, 0, 3, H, ", "\r\n", ""};
+    EXPECT_EQ(air.ActionText(0), expected);
+
+    TAIR other;
+    std::vector<int> warnings;
+    EXPECT_EQ(other.InsertActionText(0, air.ActionText(0), [&](int l) { warnings.push_back(l); }), 1);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(other.Actions, air.Actions);
+
+    EXPECT_THROW(air.ActionText(1), Error);
+    EXPECT_THROW(air.ActionText(-1), Error);
+}
+
+TEST(AirActionText, InsertPutsEveryActionAtTheSamePlace) {
+    TAIR air = named({{1, "a"}, {2, "b"}});
+    std::vector<int> warnings;
+    const int read = air.InsertActionText(
+        1, {"[Begin Action 10]", "0,0, 0,0, 1", "x,0, 0,0, 1", "[Begin Action 11]", "", "[Begin Action 12]"},
+        [&](int l) { warnings.push_back(l); });
+    EXPECT_EQ(read, 3);
+    std::vector<std::int32_t> numbers;
+    for (const auto& a : air.Actions) numbers.push_back(a.Number);
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 12, 11, 10, 2}));
+    EXPECT_EQ(warnings, std::vector<int>{3});
+    EXPECT_EQ(air.Actions[3].Frames.size(), 2u);
+
+    // Lines holding line ends are the lines they show as; warnings count those.
+    warnings.clear();
+    EXPECT_EQ(air.InsertActionText(5, {"; a\r\n; b\r\n;c", "[Begin Action 30]\r\nbad,0, 0,0, 1"},
+                                   [&](int l) { warnings.push_back(l); }), 1);
+    EXPECT_EQ(air.Actions[5].Comment, "; a\r\n; b");
+    EXPECT_EQ(air.Actions[5].Name, "c");
+    EXPECT_EQ(warnings, std::vector<int>{5});
+
+    EXPECT_EQ(air.InsertActionText(0, {"no actions here"}), 0);
+    EXPECT_EQ(air.Actions.size(), 6u);
+    EXPECT_THROW(air.InsertActionText(7, {"[Begin Action 1]"}), Error);
+    EXPECT_EQ(air.Actions.size(), 6u);
+}
