@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tessaron::app {
+
+// What a command-line file opens as.
+enum class CommandLineKind { None, SFF, SND, ACT, AIR, DEF, CMD, CNS };
+
+// One open operation per row of the dispatch table. A row whose operation is
+// empty opens nothing.
+struct CommandLineOpeners {
+    std::function<void(const QString&)> OpenSFF;
+    std::function<void(const QString&)> OpenSND;
+    std::function<void(const QString&)> OpenPalette;
+    std::function<void(const QString&)> OpenAIR;
+    std::function<void(const QString&)> OpenCharacter;
+    std::function<void(const QString&)> OpenCMD;
+    std::function<void(const QString&)> OpenCNS;
+};
+
+// The kind the file name's extension (compared in small letters) stands for.
+CommandLineKind commandLineKind(const QString& fileName);
+
+// arguments are the program's arguments without the program itself; only the
+// first is read. Calls the row's opener, if it has one, and returns the row.
+CommandLineKind OpenCommandLineFile(const QStringList& arguments, const CommandLineOpeners& openers);
+
+}  // namespace tessaron::app

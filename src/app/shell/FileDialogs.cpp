@@ -1,0 +1,88 @@
+#include "shell/FileDialogs.h"
+
+#include "shell/Services.h"
+
+#include <QFileDialog>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tessaron::app {
+
+const std::vector<FileDialogDef>& fileDialogDefs() {
+    static const std::vector<FileDialogDef> defs{
+        {"AbrSFFDlg", false, "Abrir...", "SFF - MUGEN Sprite File Format|*.sff", 0, ""},
+        {"SavSFFDlg", true, "Salvar", "SFF - MUGEN Sprite File Format|*.sff", 0, ".sff"},
+        {"AbrPCXDlg", false, "Abrir...", "PCX - ZSoft PC Paintbrush|*.pcx", 0, ""},
+        {"SavPCXDlg", true, "Salvar", "PCX - ZSoft PC Paintbrush|*.pcx|Bitmap|*.bmp", 0, ""},
+        {"AbrPALDlg", false, "Abrir Paleta de cores...",
+         "MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Todos os formatos suportados|*.act;*.pcx", 3, ""},
+        {"SavPALDlg", true, "Salvar", "MUGEN Palette File|*.act", 0, ".act"},
+        {"AbrSNDDlg", false, "Abrir", "SND - MUGEN Sound File|*.snd", 0, ".snd"},
+        {"SavSNDDlg", true, "Salvar", "SND - MUGEN Sound File|*.snd", 0, ".snd"},
+        {"AbrWAVDlg", false, "Abrir", "Som Wave|*.wav", 0, ".wav"},
+        {"SavWAVDlg", true, "Salvar", "Som Wave|*.wav", 0, ""},
+        {"AbrAIRDlg", false, "Abrir...",
+         "Todos os formatos suportados|*.air; *.def|AIR - Animação de sprites|*.air|DEF - Animação de stages|*.def", 0,
+         ""},
+        {"SavAIRDlg", true, "Salvar", "AIR - Animação de sprites|*.air", 0, ".air"},
+        {"SavGIF", true, "Salvar", "GIF Imagem|*.gif", 0, ".gif"},
+        {"AbrDEF", false, "Abrir...", "Arquivo de Definições - MUGEN|*.def", 0, ".def"},
+        {"SavDEF", true, "Salvar...", "Arquivo de Definições - MUGEN|*.def", 0, ".def"},
+    };
+    return defs;
+}
+
+QStringList qtNameFilters(const char* filter) {
+    const QStringList parts = QString::fromUtf8(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt separates the patterns of one filter by blanks.
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = pattern.trimmed();
+        filters << parts[i] + " (" + patterns.join(' ') + ')';
+    }
+    return filters;
+}
+
+QFileDialog& FileDialogs::dialog(const QString& name) {
+    if (QFileDialog* existing = dialogs_.value(name))
+        return *existing;
+    const auto& defs = fileDialogDefs();
+    const auto def = std::find_if(defs.begin(), defs.end(), [&](const FileDialogDef& d) { return name == d.name; });
+    if (def == defs.end())
+        throw std::logic_error("no file dialog " + name.toStdString());
+    auto* dialog = new QFileDialog(owner_, QString::fromUtf8(def->title));
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(def->save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(def->save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = qtNameFilters(def->filter);
+    dialog->setNameFilters(filters);
+    const int selected = def->filterIndex > 0 ? def->filterIndex - 1 : 0;
+    if (selected < filters.size())
+        dialog->selectNameFilter(filters[selected]);
+    if (*def->defaultExt)
+        dialog->setDefaultSuffix(QString::fromUtf8(def->defaultExt + 1));
+    dialogs_.insert(name, dialog);
+    return *dialog;
+}
+
+QStringList FileDialogs::runForMany(const QString& name) {
+    QFileDialog& d = dialog(name);
+    const auto mode = d.fileMode();
+    if (d.acceptMode() == QFileDialog::AcceptOpen)
+        d.setFileMode(QFileDialog::ExistingFiles);
+    const int result = services().execDialog(d);
+    d.setFileMode(mode);
+    return result == QDialog::Accepted ? d.selectedFiles() : QStringList();
+}
+
+QString FileDialogs::run(const QString& name) {
+    QFileDialog& d = dialog(name);
+    if (services().execDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().first();
+}
+
+}  // namespace tessaron::app

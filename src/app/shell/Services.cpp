@@ -1,0 +1,40 @@
+#include "shell/Services.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QProcess>
+
+namespace tessaron::app {
+
+namespace {
+
+Services defaultServices() {
+    Services s;
+    s.ask = [](QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+               QMessageBox::StandardButtons buttons) {
+        QMessageBox box(icon, caption, text, buttons, parent);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    };
+    s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    s.startDetached = [](const QString& program, const QStringList& arguments, const QString& folder) {
+        return QProcess::startDetached(program, arguments, folder);
+    };
+    s.execDialog = [](QDialog& dialog) { return dialog.exec(); };
+    return s;
+}
+
+}  // namespace
+
+Services& services() {
+    static Services current = defaultServices();
+    return current;
+}
+
+void resetServices() { services() = defaultServices(); }
+
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                const QString& text, QMessageBox::StandardButtons buttons) {
+    return services().ask(parent, icon, caption, text, buttons);
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace tessaron::app {
+
+// What the windows ask of the desktop: modal message boxes, opening a file or
+// address, starting a program. Tests replace these to answer questions and to
+// see what would have been opened.
+struct Services {
+    std::function<QMessageBox::StandardButton(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                              const QString& text, QMessageBox::StandardButtons buttons)>
+        ask;
+    std::function<bool(const QUrl& url)> openUrl;
+    std::function<bool(const QString& program, const QStringList& arguments, const QString& workingFolder)>
+        startDetached;
+    // Runs a modal dialog (file and colour dialogs) and returns its result.
+    std::function<int(QDialog& dialog)> execDialog;
+};
+
+// The services in use; the defaults talk to the real desktop.
+Services& services();
+void resetServices();
+
+// A modal message box through services().ask.
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                const QString& text, QMessageBox::StandardButtons buttons);
+
+}  // namespace tessaron::app

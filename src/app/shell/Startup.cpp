@@ -1,0 +1,71 @@
+#include "shell/Startup.h"
+
+#include "commands/TForm9.h"
+#include "shell/Artwork.h"
+#include "shell/Associations.h"
+#include "shell/TForm1.h"
+#include "shell/TForm4.h"
+#include "shell/TSobreDlg.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <thread>
+
+namespace tessaron::app {
+
+Startup::Startup() = default;
+Startup::~Startup() = default;
+
+CommandLineOpeners Startup::openers() {
+    // Each kind's row is filled by the window that opens it: OpenSFF, OpenSND,
+    // OpenPalette, OpenAIR and OpenCharacter on the main window, OpenCMD and
+    // OpenCNS on the CMD/CNS editor. A row left empty opens nothing.
+    return {};
+}
+
+void Startup::begin(const QStringList& arguments, std::chrono::milliseconds splashTime) {
+    auto splash = std::make_unique<TForm4>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // The splash stays for its time whatever the machine's speed; nothing is
+    // handled meanwhile.
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() <= splashTime.count())
+        std::this_thread::sleep_for(std::chrono::milliseconds(splashTime.count() - shown.elapsed() + 1));
+
+    main_ = std::make_unique<TForm1>();
+    about_ = new TSobreDlg(main_.get());
+    main_->setAboutBox(about_);
+    // The duplicate-sprite, language, GIF preview, action-text and
+    // palette-format dialogs are made here, in that order, as they arrive.
+
+    askToAssociateFiles(splash.get());
+
+    form9_ = std::make_unique<TForm9>();
+    form9_->setWindowIcon(Artwork::windowIcon());
+    form9_->show();
+    main_->setCommandEditor(form9_.get());
+
+    commandLineKind_ = OpenCommandLineFile(arguments, openers());
+}
+
+int Startup::exec(QApplication& app) {
+    QObject::connect(main_.get(), &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    main_->showMaximized();
+    return app.exec();
+}
+
+int Startup::run(QApplication& app) {
+    QApplication::setApplicationName("Tessaron");
+    QGuiApplication::setDesktopFileName("tessaron");
+    QApplication::setWindowIcon(Artwork::windowIcon());
+    Startup startup;
+    startup.begin(QApplication::arguments().mid(1));
+    return startup.exec(app);
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,285 @@
+#include "shell/TForm1.h"
+
+#include "animations/AnimationTab.h"
+#include "commands/CommandsTab.h"
+#include "definition/DefinitionTab.h"
+#include "palettes/PaletteTab.h"
+#include "shell/Artwork.h"
+#include "shell/HelpPage.h"
+#include "shell/MenuBuilder.h"
+#include "shell/Services.h"
+#include "shell/TNoteBook.h"
+#include "shell/TSobreDlg.h"
+#include "sounds/SoundTab.h"
+#include "sprites/SpriteOrganizer.h"
+#include "sprites/SpriteTab.h"
+#include "sprites/SpriteView.h"
+#include "sprites/TZoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tessaron::app {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scaler_(this) {
+    setObjectName("TForm1");
+    setWindowTitle("Tessaron");
+    setWindowIcon(Artwork::windowIcon());
+    resize(458, 509);
+    buildLayout();
+    buildMenus();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::buildLayout() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Splitter1_ = new QSplitter(Qt::Horizontal, central);
+    Splitter1_->setObjectName("Splitter1");
+    Splitter1_->setHandleWidth(3);
+    Splitter1_->setOpaqueResize(true);
+
+    NoteBook1_ = new TNoteBook(Splitter1_);
+    NoteBook1_->setObjectName("NoteBook1");
+    NoteBook1_->setMinimumWidth(2);
+    pages_ = {new SpriteTab(workspace_),  new PaletteTab(workspace_),    new SoundTab(workspace_),
+              new AnimationTab(workspace_), commandsTab_ = new CommandsTab(workspace_),
+              new DefinitionTab(workspace_), new SpriteOrganizer(workspace_)};
+    const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        NoteBook1_->addTab(pages_[i], captions[i]);
+    connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
+
+    Panel1_ = new QWidget(Splitter1_);
+    Panel1_->setObjectName("Panel1");
+    Panel1_->setMinimumWidth(2);
+    auto* panelLayout = new QVBoxLayout(Panel1_);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    Splitter2_ = new QSplitter(Qt::Vertical, Panel1_);
+    Splitter2_->setObjectName("Splitter2");
+    Splitter2_->setHandleWidth(7);
+    Splitter2_->setOpaqueResize(true);
+    ScrollBox1_ = new SpriteView(Splitter2_);
+    workspace_.view = ScrollBox1_;
+    Zoom1_ = new TZoom(Splitter2_);
+    Splitter2_->setStretchFactor(0, 1);
+    Splitter2_->setStretchFactor(1, 0);
+    Splitter2_->setCollapsible(0, false);
+    Splitter2_->setSizes({373, 136});
+    panelLayout->addWidget(Splitter2_);
+
+    Splitter1_->setStretchFactor(0, 0);
+    Splitter1_->setStretchFactor(1, 1);
+    Splitter1_->setCollapsible(0, false);
+    Splitter1_->setCollapsible(1, false);
+    Splitter1_->setSizes({kNoteBookWidth, 458 - kNoteBookWidth});
+    Splitter1_->handle(1)->installEventFilter(this);
+    Splitter2_->handle(1)->installEventFilter(this);
+    column->addWidget(Splitter1_, 1);
+
+    Bevel2_ = new QWidget(central);
+    Bevel2_->setObjectName("Bevel2");
+    Bevel2_->setFixedHeight(3);
+    column->addWidget(Bevel2_);
+    setCentralWidget(central);
+
+    StatusBar1_ = new QStatusBar(this);
+    StatusBar1_->setObjectName("StatusBar1");
+    StatusBar1_->setMinimumHeight(19);
+    StatusBar1_->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1_);
+
+    CorDlg_ = new QColorDialog(backgroundColour_, this);
+    CorDlg_->setObjectName("CorDlg");
+}
+
+QList<QAction*> TForm1::ownActions() {
+    const struct { const char* name; void (TForm1::*slot)(); } own[] = {
+        {"Novajanela1Click", &TForm1::Novajanela1Click},
+        {"BotesGrandes1Click", &TForm1::BotesGrandes1Click},
+        {"DiminuirControlesem101Click", &TForm1::DiminuirControlesem101Click},
+        {"Cordefundo1Click", &TForm1::Cordefundo1Click},
+        {"Sair1Click", &TForm1::Sair1Click},
+        {"Contedo1Click", &TForm1::Contedo1Click},
+        {"Sobre1Click", &TForm1::Sobre1Click},
+    };
+    QList<QAction*> actions;
+    for (const auto& entry : own) {
+        auto* action = new QAction(this);
+        action->setObjectName(entry.name);
+        connect(action, &QAction::triggered, this, entry.slot);
+        actions << action;
+    }
+    return actions;
+}
+
+void TForm1::buildMenus() {
+    MenuBuilder builder(this);
+    builder.publish(ownActions());
+    for (TabPage* tab : pages_)
+        builder.publish(tab->publishedActions());
+    menuBar()->setObjectName("MainMenu1");
+    builder.fill(menuBar(), mainMenuLayout());
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        if (menu->property("tag").toInt() > 0)
+            connect(menu, &QMenu::aboutToShow, this, &TForm1::ShowTab1Click);
+
+    PopupMenu1_ = builder.build(popupMenu1Layout(), this);
+    ScrollBox1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ScrollBox1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1_->popup(ScrollBox1_->mapToGlobal(at)); });
+    PalPopUp_ = builder.build(palPopUpLayout(), this);
+}
+
+void TForm1::setCommandEditor(QWidget* form9) { commandsTab_->setEditor(form9); }
+
+TabPage* TForm1::page(int index) const {
+    return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)] : nullptr;
+}
+
+void TForm1::FormCreate() {
+    if (!QDir().mkpath(Workspace::temporaryFolder()))
+        qWarning("Tessaron: cannot create %s", qPrintable(Workspace::temporaryFolder()));
+    workspace_.DisplayPalette.clear();
+    workspace_.HoldDisplayPalette = true;
+    // The new sprite list, sound list and animation document, and the palette
+    // grid's start palette, are made by their documents' owners once they exist.
+    // Qt paints every widget double-buffered.
+    NoteBook1Change(NoteBook1_->currentIndex());
+}
+
+void TForm1::FormShow() { setTabRows(); }
+
+void TForm1::FormResize() {
+    ScrollBox1_->Reposicionarimagem1Click();
+    setTabRows();
+}
+
+void TForm1::FormClose() {
+    for (TabPage* tab : pages_)
+        tab->windowClosing();
+}
+
+void TForm1::FormDestroy() {
+    destroying_ = true;
+    qApp->removeEventFilter(this);
+    for (TabPage* tab : pages_)
+        tab->windowDestroying();
+    // A sample left by a run that did not end normally goes as well; the folder stays.
+    const QString sample = Workspace::temporarySample();
+    if (QFile::exists(sample))
+        QFile::remove(sample);
+}
+
+void TForm1::setTabRows() {
+    const int clientHeight = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+    NoteBook1_->setMultiLine(clientHeight > 500);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!destroying_)
+        FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+void TForm1::NoteBook1Change(int index) {
+    if (TabPage* left = page(shownTab_); left && shownTab_ != index)
+        left->tabHidden();
+    shownTab_ = index;
+    TabPage* shown = page(index);
+    if (!shown)
+        return;
+    if (!shown->keepsNoteBookWidth())
+        OutrasTabShow();
+    shown->tabShown();
+}
+
+void TForm1::OutrasTabShow() {
+    const QList<int> sizes = Splitter1_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    Splitter1_->setSizes({kNoteBookWidth, std::max(total - kNoteBookWidth, 1)});
+}
+
+void TForm1::ShowTab1Click() {
+    if (const QObject* menu = sender())
+        NoteBook1_->setCurrentIndex(menu->property("tag").toInt() - 1);
+}
+
+void TForm1::Splitter1Moved() { ScrollBox1_->Reposicionarimagem1Click(); }
+void TForm1::Splitter2Moved() { ScrollBox1_->Reposicionarimagem1Click(); }
+
+void TForm1::Novajanela1Click() {
+    services().startDetached(QCoreApplication::applicationFilePath(), {}, QCoreApplication::applicationDirPath());
+}
+
+void TForm1::BotesGrandes1Click() { scaler_.scaleBy(110, 100); }
+void TForm1::DiminuirControlesem101Click() { scaler_.scaleBy(90, 100); }
+
+void TForm1::Cordefundo1Click() {
+    CorDlg_->setCurrentColor(backgroundColour_);
+    if (services().execDialog(*CorDlg_) != QDialog::Accepted)
+        return;
+    backgroundColour_ = CorDlg_->currentColor();
+    ScrollBox1_->setBackgroundColour(backgroundColour_);
+}
+
+void TForm1::Sair1Click() { close(); }
+
+void TForm1::Contedo1Click() { services().openUrl(QUrl::fromLocalFile(helpPagePath())); }
+
+void TForm1::Sobre1Click() {
+    if (!about_)
+        about_ = new TSobreDlg(this);
+    services().execDialog(*about_);
+}
+
+void TForm1::showHint(QWidget* under) {
+    QString hint;
+    for (QWidget* w = under; w && w != this && hint.isEmpty(); w = w->parentWidget())
+        hint = w->toolTip();
+    // A hint "short|long" shows its long part here.
+    StatusBar1_->showMessage(hint.section('|', -1));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Splitter1_->handle(1))
+            Splitter1Moved();
+        else if (watched == Splitter2_->handle(1))
+            Splitter2Moved();
+    }
+    if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this)
+            showHint(widget);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tessaron::app

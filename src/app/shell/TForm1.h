@@ -1,0 +1,108 @@
+#pragma once
+
+#include "shell/ControlScaler.h"
+#include "shell/FileDialogs.h"
+#include "shell/Workspace.h"
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <vector>
+
+class QColorDialog;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+
+namespace tessaron::app {
+
+class CommandsTab;
+class SpriteView;
+class TNoteBook;
+class TSobreDlg;
+class TZoom;
+class TabPage;
+
+// The main window: the tab control on the left, the sprite workspace on the
+// right above the magnifier, the menus, and the dialogs the tabs use.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Tab { SFFTabIndex, ACTTabIndex, SNDTabIndex, AIRTabIndex, CMDTabIndex, DEFTabIndex, SFFOrgIndex };
+    static constexpr int kNoteBookWidth = 225;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Workspace& workspace() { return workspace_; }
+    FileDialogs& fileDialogs() { return fileDialogs_; }
+    TNoteBook* NoteBook1() const { return NoteBook1_; }
+    SpriteView* ScrollBox1() const { return ScrollBox1_; }
+    QMenu* PopupMenu1() const { return PopupMenu1_; }
+    QMenu* PalPopUp() const { return PalPopUp_; }
+    double controlScale() const { return scaler_.factor(); }
+
+    void setAboutBox(TSobreDlg* box) { about_ = box; }
+    void setCommandEditor(QWidget* form9);
+
+signals:
+    void closed();
+
+public slots:
+    void Novajanela1Click();
+    void BotesGrandes1Click();
+    void DiminuirControlesem101Click();
+    void Cordefundo1Click();
+    void Sair1Click();
+    void Contedo1Click();
+    void Sobre1Click();
+    void ShowTab1Click();
+    void OutrasTabShow();
+    void NoteBook1Change(int index);
+    void Splitter1Moved();
+    void Splitter2Moved();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void FormDestroy();
+    void buildLayout();
+    void buildMenus();
+    void setTabRows();
+    void showHint(QWidget* under);
+    QList<QAction*> ownActions();
+    TabPage* page(int index) const;
+
+    Workspace workspace_;
+    FileDialogs fileDialogs_;
+    ControlScaler scaler_;
+
+    TNoteBook* NoteBook1_ = nullptr;
+    QSplitter* Splitter1_ = nullptr;
+    QWidget* Panel1_ = nullptr;
+    SpriteView* ScrollBox1_ = nullptr;
+    QSplitter* Splitter2_ = nullptr;
+    TZoom* Zoom1_ = nullptr;
+    QWidget* Bevel2_ = nullptr;
+    QStatusBar* StatusBar1_ = nullptr;
+    QMenu* PopupMenu1_ = nullptr;
+    QMenu* PalPopUp_ = nullptr;
+    QColorDialog* CorDlg_ = nullptr;
+    QColor backgroundColour_{192, 192, 192};
+
+    std::vector<TabPage*> pages_;
+    CommandsTab* commandsTab_ = nullptr;
+    TSobreDlg* about_ = nullptr;
+    int shownTab_ = -1;
+    bool destroying_ = false;
+};
+
+}  // namespace tessaron::app

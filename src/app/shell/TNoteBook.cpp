@@ -1,0 +1,164 @@
+#include "shell/TNoteBook.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tessaron::app {
+
+TNoteBook::TNoteBook(QWidget* parent) : QWidget(parent), tabs_(new TabRows(this)), pages_(new QStackedWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabs_);
+    layout->addWidget(pages_, 1);
+    pages_->setFrameShape(QFrame::StyledPanel);
+    connect(tabs_, &TabRows::clicked, this, &TNoteBook::setCurrentIndex);
+}
+
+int TNoteBook::addTab(QWidget* page, const QString& caption) {
+    pages_->addWidget(page);
+    tabs_->addTab(caption);
+    if (count() == 1)
+        tabs_->setCurrent(0);
+    return count() - 1;
+}
+
+int TNoteBook::count() const { return pages_->count(); }
+int TNoteBook::currentIndex() const { return pages_->currentIndex(); }
+QWidget* TNoteBook::widget(int index) const { return pages_->widget(index); }
+QWidget* TNoteBook::currentWidget() const { return pages_->currentWidget(); }
+QString TNoteBook::tabText(int index) const { return tabs_->caption(index); }
+void TNoteBook::setMultiLine(bool on) { tabs_->setMultiLine(on); }
+bool TNoteBook::multiLine() const { return tabs_->multiLine(); }
+int TNoteBook::rowCount() const { return tabs_->rowCount(); }
+QRect TNoteBook::tabRect(int index) const { return tabs_->tabRect(index).translated(tabs_->pos()); }
+
+void TNoteBook::setCurrentIndex(int index) {
+    if (index < 0 || index >= count() || index == currentIndex())
+        return;
+    pages_->setCurrentIndex(index);
+    tabs_->setCurrent(index);
+    emit currentChanged(index);
+}
+
+TabRows::TabRows(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setFixedHeight(rowHeight());
+}
+
+void TabRows::addTab(const QString& caption) {
+    captions_.push_back(caption);
+    layoutTabs();
+}
+
+void TabRows::setCurrent(int index) {
+    current_ = index;
+    layoutTabs();
+}
+
+void TabRows::setMultiLine(bool on) {
+    if (multiLine_ == on)
+        return;
+    multiLine_ = on;
+    layoutTabs();
+}
+
+int TabRows::rowHeight() const { return fontMetrics().height() + 10; }
+
+int TabRows::naturalWidth(int index) const {
+    return fontMetrics().horizontalAdvance(captions_[std::size_t(index)]) + 20;
+}
+
+QSize TabRows::sizeHint() const { return {200, rows_ * rowHeight()}; }
+QSize TabRows::minimumSizeHint() const { return {0, rows_ * rowHeight()}; }
+
+void TabRows::layoutTabs() {
+    const int n = count();
+    const int width = std::max(1, this->width());
+    rects_.assign(std::size_t(n), QRect());
+    rowOf_.assign(std::size_t(n), 0);
+    std::vector<std::vector<int>> rows(1);
+    int used = 0;
+    for (int i = 0; i < n; ++i) {
+        const int w = naturalWidth(i);
+        if (multiLine_ && used > 0 && used + w > width) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(i);
+        used += w;
+    }
+    // The row holding the active tab sits next to the page.
+    for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+        if (std::find(rows[r].begin(), rows[r].end(), current_) != rows[r].end()) {
+            std::swap(rows[r], rows.back());
+            break;
+        }
+    const int h = rowHeight();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int natural = 0;
+        for (int i : rows[r])
+            natural += naturalWidth(i);
+        // Rows of a multi-line control are justified; a single row shrinks to fit.
+        const bool stretch = multiLine_ ? rows.size() > 1 : natural > width;
+        int x = 0;
+        for (std::size_t k = 0; k < rows[r].size(); ++k) {
+            const int i = rows[r][k];
+            int w = stretch ? naturalWidth(i) * width / std::max(1, natural) : naturalWidth(i);
+            if (stretch && k + 1 == rows[r].size())
+                w = width - x;
+            rects_[std::size_t(i)] = QRect(x, int(r) * h, w, h);
+            rowOf_[std::size_t(i)] = int(r);
+            x += w;
+        }
+    }
+    rows_ = int(rows.size());
+    if (height() != rows_ * h)
+        setFixedHeight(rows_ * h);
+    update();
+}
+
+void TabRows::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.rect = rects_[std::size_t(i)];
+        option.shape = QTabBar::RoundedNorth;
+        option.text = fontMetrics().elidedText(caption(i), Qt::ElideRight, option.rect.width() - 8);
+        option.position = QStyleOptionTab::Middle;
+        if (i == current_)
+            option.state |= QStyle::State_Selected;
+        else
+            option.state &= ~QStyle::State_Selected;
+        style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
+    }
+}
+
+void TabRows::resizeEvent(QResizeEvent*) { layoutTabs(); }
+
+void TabRows::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        layoutTabs();
+        if (height() != rows_ * rowHeight())
+            setFixedHeight(rows_ * rowHeight());
+    }
+    QWidget::changeEvent(event);
+}
+
+void TabRows::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    for (int i = 0; i < count(); ++i)
+        if (rects_[std::size_t(i)].contains(event->position().toPoint())) {
+            emit clicked(i);
+            return;
+        }
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QStackedWidget;
+
+namespace tessaron::app {
+
+class TabRows;
+
+// The tab control of the main window. Unlike QTabWidget its tabs can wrap onto
+// several rows, the row of the active tab lying next to the page.
+class TNoteBook : public QWidget {
+    Q_OBJECT
+public:
+    explicit TNoteBook(QWidget* parent = nullptr);
+
+    int addTab(QWidget* page, const QString& caption);
+    int count() const;
+    int currentIndex() const;
+    QWidget* widget(int index) const;
+    QWidget* currentWidget() const;
+    QString tabText(int index) const;
+
+    void setMultiLine(bool on);
+    bool multiLine() const;
+    int rowCount() const;
+    QRect tabRect(int index) const;  // in this widget's coordinates
+
+public slots:
+    void setCurrentIndex(int index);
+
+signals:
+    void currentChanged(int index);
+
+private:
+    TabRows* tabs_;
+    QStackedWidget* pages_;
+};
+
+class TabRows : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabRows(QWidget* parent);
+
+    void addTab(const QString& caption);
+    void setCurrent(int index);
+    void setMultiLine(bool on);
+    bool multiLine() const { return multiLine_; }
+    int rowCount() const { return rows_; }
+    int count() const { return int(captions_.size()); }
+    QString caption(int index) const { return captions_.at(std::size_t(index)); }
+    QRect tabRect(int index) const { return rects_.at(std::size_t(index)); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int rowHeight() const;
+    int naturalWidth(int index) const;
+    void layoutTabs();
+
+    std::vector<QString> captions_;
+    std::vector<QRect> rects_;
+    std::vector<int> rowOf_;
+    int current_ = -1;
+    int rows_ = 1;
+    bool multiLine_ = false;
+};
+
+}  // namespace tessaron::app

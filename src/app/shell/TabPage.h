@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+
+namespace tessaron::app {
+
+class Workspace;
+
+// A page of the main window's tab control. A page publishes the actions its
+// menu entries run (named after the entries' handlers) and hears when it is
+// shown or left.
+class TabPage : public QWidget {
+    Q_OBJECT
+public:
+    TabPage(Workspace& workspace, const QString& name, QWidget* parent = nullptr)
+        : QWidget(parent), workspace_(workspace) {
+        setObjectName(name);
+    }
+
+    virtual QList<QAction*> publishedActions() { return {}; }
+    // Every page but the CMD/CNS one puts the tab control back to its own width.
+    virtual bool keepsNoteBookWidth() const { return false; }
+    virtual void tabShown() {}
+    virtual void tabHidden() {}
+    // The main window is closing, then being torn down: a page lets go of
+    // what must not outlive it (selection handlers, a playing sound).
+    virtual void windowClosing() {}
+    virtual void windowDestroying() {}
+
+protected:
+    Workspace& workspace() { return workspace_; }
+
+private:
+    Workspace& workspace_;
+};
+
+}  // namespace tessaron::app

@@ -1,0 +1,286 @@
+#include "TestMain.h"
+
+#include "commands/TForm9.h"
+#include "common/Product.h"
+#include "shell/Services.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+#include "shell/TSobreDlg.h"
+#include "sprites/SpriteView.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStatusBar>
+
+using namespace tessaron::app;
+
+QObject* makeMenuLayoutTest();
+
+namespace {
+
+void dragSplitter(QSplitter* splitter, int by) {
+    QWidget* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, from + QPoint(by, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(by, 0));
+}
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window_;
+
+    TForm1& shown() {
+        window_ = std::make_unique<TForm1>();
+        window_->resize(900, 700);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get()))
+            qWarning("window not exposed");
+        return *window_;
+    }
+
+private slots:
+    void cleanup() {
+        window_.reset();
+        resetServices();
+    }
+
+    void openingAMenuShowsItsTab() {
+        TForm1& w = shown();
+        QMenuBar* bar = w.menuBar();
+        const struct { const char* menu; int tab; } cases[] = {
+            {"AIR1", 3}, {"ACT1", 1}, {"CMD1", 4}, {"DEF1", 5}, {"SND1", 2}, {"Arquivo1", 0},
+        };
+        for (const auto& c : cases) {
+            QMenu* menu = w.findChild<QMenu*>(c.menu);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            QCOMPARE(w.NoteBook1()->currentIndex(), c.tab);
+            menu->hide();
+        }
+        // The product menu switches nothing.
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(w.findChild<QMenu*>("Tessaron1")->menuAction()).center());
+        QCOMPARE(w.NoteBook1()->currentIndex(), 0);
+    }
+
+    void everyTabButCmdCnsRestoresTheWidth() {
+        TForm1& w = shown();
+        auto* splitter = w.findChild<QSplitter*>("Splitter1");
+        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
+        dragSplitter(splitter, 80);
+        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth + 80);
+        w.NoteBook1()->setCurrentIndex(TForm1::ACTTabIndex);
+        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
+        dragSplitter(splitter, 60);
+        w.NoteBook1()->setCurrentIndex(TForm1::CMDTabIndex);
+        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth + 60);
+        w.NoteBook1()->setCurrentIndex(TForm1::SFFOrgIndex);
+        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
+    }
+
+    void clickingATabShowsIt() {
+        TForm1& w = shown();
+        TNoteBook* book = w.NoteBook1();
+        QStringList captions;
+        for (int i = 0; i < book->count(); ++i)
+            captions << book->tabText(i) + '=' + book->widget(i)->objectName();
+        QCOMPARE(captions, QStringList({"SFF=SFFTab", "ACT=ACTTab", "SND=SNDTab", "AIR=AIRTab", "CMD/CNS=CMDTab",
+                                        "DEF=DEFTab", "SFF Organizador=SFFOrg"}));
+        QTest::mouseClick(book, Qt::LeftButton, {}, book->tabRect(TForm1::DEFTabIndex).center());
+        QCOMPARE(book->currentIndex(), int(TForm1::DEFTabIndex));
+        QCOMPARE(book->currentWidget()->objectName(), QString("DEFTab"));
+        // The active tab's row lies next to the page.
+        for (int i = 0; i < book->count(); ++i)
+            QVERIFY(book->tabRect(i).bottom() <= book->tabRect(TForm1::DEFTabIndex).bottom());
+    }
+
+    void tabRowsFollowTheClientHeight() {
+        TForm1& w = shown();
+        QVERIFY(w.NoteBook1()->multiLine());
+        QVERIFY(w.NoteBook1()->rowCount() > 1);
+        w.resize(900, 480);
+        QTRY_VERIFY(!w.NoteBook1()->multiLine());
+        QCOMPARE(w.NoteBook1()->rowCount(), 1);
+        w.resize(900, 640);
+        QTRY_VERIFY(w.NoteBook1()->multiLine());
+    }
+
+    void scalingMultiplies() {
+        TForm1& w = shown();
+        auto* button = w.findChild<QPushButton*>("BitBtn32");
+        QCOMPARE(button->geometry(), QRect(24, 16, 161, 25));
+        QVERIFY(button->font().bold());
+        const double points = w.font().pointSizeF();
+        w.findChild<QAction*>("BotesGrandes1Click")->trigger();
+        QCOMPARE(button->geometry(), QRect(26, 18, 177, 28));
+        w.findChild<QAction*>("DiminuirControlesem101Click")->trigger();
+        QCOMPARE(w.controlScale(), 0.99);
+        QCOMPARE(button->geometry(), QRect(24, 16, 159, 25));
+        QCOMPARE(w.font().pointSizeF(), points * 0.99);
+        QCOMPARE(button->font().pointSizeF(), points * 0.99);
+        QVERIFY(button->font().bold());
+    }
+
+    void backgroundColourIsRemembered() {
+        TForm1& w = shown();
+        QList<QColor> offered;
+        QColor choose = Qt::darkCyan;
+        bool accept = true;
+        services().execDialog = [&](QDialog& dialog) {
+            auto& colours = dynamic_cast<QColorDialog&>(dialog);
+            offered << colours.currentColor();
+            colours.setCurrentColor(choose);
+            return accept ? QDialog::Accepted : QDialog::Rejected;
+        };
+        QCOMPARE(w.ScrollBox1()->backgroundColour(), QColor(192, 192, 192));
+        w.findChild<QAction*>("Cordefundo1Click")->trigger();
+        QCOMPARE(w.ScrollBox1()->backgroundColour(), QColor(Qt::darkCyan));
+        accept = false;
+        choose = Qt::yellow;
+        w.PopupMenu1()->actions().first()->trigger();
+        QCOMPARE(w.ScrollBox1()->backgroundColour(), QColor(Qt::darkCyan));
+        accept = true;
+        w.findChild<QAction*>("Cordefundo1Click")->trigger();
+        QCOMPARE(offered, QList<QColor>({QColor(192, 192, 192), QColor(Qt::darkCyan), QColor(Qt::darkCyan)}));
+    }
+
+    void fileDialogsAsDefined_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("suffix");
+        const QString sff = "SFF - MUGEN Sprite File Format (*.sff)", pcx = "PCX - ZSoft PC Paintbrush (*.pcx)";
+        const QString act = "MUGEN Palette File (*.act)", snd = "SND - MUGEN Sound File (*.snd)";
+        const QString wav = "Som Wave (*.wav)", air = "AIR - Animação de sprites (*.air)";
+        const QString def = "Arquivo de Definições - MUGEN (*.def)";
+        QTest::newRow("AbrSFFDlg") << "AbrSFFDlg" << false << "Abrir..." << QStringList{sff} << 0 << "";
+        QTest::newRow("SavSFFDlg") << "SavSFFDlg" << true << "Salvar" << QStringList{sff} << 0 << "sff";
+        QTest::newRow("AbrPCXDlg") << "AbrPCXDlg" << false << "Abrir..." << QStringList{pcx} << 0 << "";
+        QTest::newRow("SavPCXDlg") << "SavPCXDlg" << true << "Salvar" << QStringList{pcx, "Bitmap (*.bmp)"} << 0
+                                   << "";
+        QTest::newRow("AbrPALDlg") << "AbrPALDlg" << false << "Abrir Paleta de cores..."
+                                   << QStringList{act, pcx, "Todos os formatos suportados (*.act *.pcx)"} << 2 << "";
+        QTest::newRow("SavPALDlg") << "SavPALDlg" << true << "Salvar" << QStringList{act} << 0 << "act";
+        QTest::newRow("AbrSNDDlg") << "AbrSNDDlg" << false << "Abrir" << QStringList{snd} << 0 << "snd";
+        QTest::newRow("SavSNDDlg") << "SavSNDDlg" << true << "Salvar" << QStringList{snd} << 0 << "snd";
+        QTest::newRow("AbrWAVDlg") << "AbrWAVDlg" << false << "Abrir" << QStringList{wav} << 0 << "wav";
+        QTest::newRow("SavWAVDlg") << "SavWAVDlg" << true << "Salvar" << QStringList{wav} << 0 << "";
+        QTest::newRow("AbrAIRDlg") << "AbrAIRDlg" << false << "Abrir..."
+                                   << QStringList{"Todos os formatos suportados (*.air *.def)", air,
+                                                  "DEF - Animação de stages (*.def)"}
+                                   << 0 << "";
+        QTest::newRow("SavAIRDlg") << "SavAIRDlg" << true << "Salvar" << QStringList{air} << 0 << "air";
+        QTest::newRow("SavGIF") << "SavGIF" << true << "Salvar" << QStringList{"GIF Imagem (*.gif)"} << 0 << "gif";
+        QTest::newRow("AbrDEF") << "AbrDEF" << false << "Abrir..." << QStringList{def} << 0 << "def";
+        QTest::newRow("SavDEF") << "SavDEF" << true << "Salvar..." << QStringList{def} << 0 << "def";
+    }
+    void fileDialogsAsDefined() {
+        QFETCH(QString, name);
+        QFETCH(bool, save);
+        QFETCH(QString, title);
+        QFETCH(QStringList, filters);
+        QFETCH(int, selected);
+        QFETCH(QString, suffix);
+        TForm1 w;
+        QFileDialog& dialog = w.fileDialogs().dialog(name);
+        QCOMPARE(&w.fileDialogs().dialog(name), &dialog);
+        QCOMPARE(dialog.objectName(), name);
+        QCOMPARE(dialog.acceptMode() == QFileDialog::AcceptSave, save);
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(dialog.nameFilters(), filters);
+        QCOMPARE(dialog.selectedNameFilter(), filters.at(selected));
+        QCOMPARE(dialog.defaultSuffix(), suffix);
+    }
+
+    void theWindowsOwnCommands() {
+        TForm1& w = shown();
+        QStringList calls;
+        services().startDetached = [&](const QString& program, const QStringList& arguments, const QString& folder) {
+            calls << "start " + program + ' ' + arguments.join(',') + " in " + folder;
+            return true;
+        };
+        services().openUrl = [&](const QUrl& url) {
+            calls << "open " + url.toString();
+            return true;
+        };
+        w.findChild<QAction*>("Novajanela1Click")->trigger();
+        w.findChild<QAction*>("Contedo1Click")->trigger();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0], "start " + QCoreApplication::applicationFilePath() + "  in " +
+                               QCoreApplication::applicationDirPath());
+        QVERIFY2(calls[1].startsWith("open file:///") && calls[1].endsWith("/Ajuda/index.html"), qPrintable(calls[1]));
+
+        TForm9 editor;
+        w.setCommandEditor(&editor);
+        w.NoteBook1()->setCurrentIndex(TForm1::CMDTabIndex);
+        QTest::mouseClick(w.findChild<QPushButton*>("BitBtn32"), Qt::LeftButton);
+        QVERIFY(editor.isVisible());
+
+        QSignalSpy closed(&w, &TForm1::closed);
+        w.findChild<QAction*>("Sair1Click")->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w.isVisible());
+    }
+
+    void theStatusBarShowsTheHintUnderTheMouse() {
+        TForm1& w = shown();
+        auto* button = w.findChild<QPushButton*>("BitBtn32");
+        button->setToolTip("Editor|Abre o editor de CMD e CNS");
+        w.NoteBook1()->widget(TForm1::CMDTabIndex)->setToolTip("A aba CMD/CNS");
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(w.statusBar()->currentMessage(), QString("Abre o editor de CMD e CNS"));
+        button->setToolTip({});
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(w.statusBar()->currentMessage(), QString("A aba CMD/CNS"));
+    }
+
+    void aboutBox() {
+        TForm1& w = shown();
+        QStringList opened;
+        services().openUrl = [&](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        };
+        int runs = 0;
+        services().execDialog = [&](QDialog& dialog) {
+            ++runs;
+            auto& about = dynamic_cast<TSobreDlg&>(dialog);
+            about.show();
+            auto* version = about.findChild<QLabel*>("Version");
+            auto* picture = about.findChild<QLabel*>("ProgramIcon");
+            auto* link = about.findChild<QLabel*>("Comments");
+            [&] {
+                QCOMPARE(version->text(), QString("Versão 7.0"));
+                QCOMPARE(version->pos(), QPoint(5, 159));
+                QCOMPARE(picture->pixmap().size(), QSize(475, 200));
+                QCOMPARE(link->geometry(), QRect(256, 178, 217, 23));
+                QVERIFY(link->text().isEmpty());
+            }();
+            QTest::mouseClick(link, Qt::LeftButton);
+            QVERIFY(about.isVisible());
+            QTest::mouseClick(picture, Qt::LeftButton);
+            return about.result();
+        };
+        w.findChild<QAction*>("Sobre1Click")->trigger();
+        QCOMPARE(runs, 1);
+        QCOMPARE(opened, QStringList{QString::fromUtf8(tessaron::product::kWebAddress)});
+        QVERIFY(!w.findChild<TSobreDlg*>()->isVisible());
+    }
+};
+
+}  // namespace
+
+TESSARON_APP_TEST_MAIN(new MainWindowTest, makeMenuLayoutTest())
+
+#include "MainWindowTest.moc"

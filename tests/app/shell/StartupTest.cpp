@@ -1,0 +1,129 @@
+#include "TestMain.h"
+
+#include "commands/TForm9.h"
+#include "shell/CommandLine.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+#include "shell/TSobreDlg.h"
+#include "shell/Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+using namespace tessaron::app;
+
+Q_DECLARE_METATYPE(tessaron::app::CommandLineKind)
+
+QObject* makeAssociationsTest();
+
+namespace {
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { resetServices(); }
+
+    void dispatchByExtension_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLineKind>("kind");
+        using K = CommandLineKind;
+        QTest::newRow("capitals, Windows path") << QStringList{"C:\\x\\KFM.SFF"} << K::SFF;
+        QTest::newRow("sff") << QStringList{"/chars/kfm/kfm.sff"} << K::SFF;
+        QTest::newRow("snd") << QStringList{"kfm.Snd"} << K::SND;
+        QTest::newRow("act") << QStringList{"pal1.act"} << K::ACT;
+        QTest::newRow("air") << QStringList{"kfm.AIR"} << K::AIR;
+        QTest::newRow("def") << QStringList{"kfm.def"} << K::DEF;
+        QTest::newRow("cmd") << QStringList{"kfm.cmd"} << K::CMD;
+        QTest::newRow("cns") << QStringList{"kfm.CNS"} << K::CNS;
+        QTest::newRow("pal is no palette kind") << QStringList{"kfm.pal"} << K::None;
+        QTest::newRow("st") << QStringList{"kfm.st"} << K::None;
+        QTest::newRow("only the last extension") << QStringList{"kfm.sff.bak"} << K::None;
+        QTest::newRow("no extension") << QStringList{"sff"} << K::None;
+        QTest::newRow("no argument") << QStringList{} << K::None;
+        QTest::newRow("only the first argument") << QStringList{"notes.txt", "kfm.sff"} << K::None;
+        QTest::newRow("further arguments ignored") << QStringList{"kfm.air", "kfm.sff"} << K::AIR;
+    }
+    void dispatchByExtension() {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLineKind, kind);
+        QStringList opened;
+        auto record = [&opened](const char* by) {
+            return [&opened, by](const QString& file) { opened << QString(by) + ':' + file; };
+        };
+        const CommandLineOpeners openers{record("OpenSFF"), record("OpenSND"),       record("OpenPalette"),
+                                         record("OpenAIR"), record("OpenCharacter"), record("OpenCMD"),
+                                         record("OpenCNS")};
+        QCOMPARE(OpenCommandLineFile(arguments, openers), kind);
+        static const char* const by[] = {"", "OpenSFF", "OpenSND", "OpenPalette", "OpenAIR",
+                                         "OpenCharacter", "OpenCMD", "OpenCNS"};
+        if (kind == CommandLineKind::None)
+            QVERIFY(opened.isEmpty());
+        else
+            QCOMPARE(opened, QStringList{QString(by[int(kind)]) + ':' + arguments.first()});
+    }
+
+    void aRowWithoutItsOperationOpensNothing() {
+        CommandLineOpeners openers;
+        int calls = 0;
+        openers.OpenSND = [&calls](const QString&) { ++calls; };
+        QCOMPARE(OpenCommandLineFile({"kfm.sff"}, openers), CommandLineKind::SFF);
+        QCOMPARE(calls, 0);
+    }
+
+    void startUpAsksOnceAndOpensOnTheSffTab() {
+        QSettings("Tessaron", "Tessaron").remove("AssFilesQ");
+        int questions = 0;
+        services().ask = [&questions](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                      QMessageBox::StandardButtons) {
+            ++questions;
+            return QMessageBox::No;
+        };
+        Startup startup;
+        startup.begin({"C:\\chars\\KFM.SFF", "ignored.air"}, std::chrono::milliseconds(0));
+        QCOMPARE(questions, 1);
+        QVERIFY(startup.mainWindow());
+        QCOMPARE(startup.mainWindow()->windowTitle(), QString("Tessaron"));
+        QCOMPARE(startup.mainWindow()->NoteBook1()->currentIndex(), 0);
+        QVERIFY(startup.aboutBox());
+        QVERIFY(startup.commandEditor()->isVisible());
+        QCOMPARE(startup.commandEditor()->windowTitle(), QString("CMD/CNS Editor"));
+        QCOMPARE(startup.commandLineKind(), CommandLineKind::SFF);
+        // The splash is gone once the command-line file was handled.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != "TForm4");
+    }
+
+    void aStaleSampleGoesAtTheEnd() {
+        QVERIFY(QDir().mkpath(Workspace::temporaryFolder()));
+        QFile::remove(Workspace::temporarySample());
+        auto window = std::make_unique<TForm1>();
+        QVERIFY(QFileInfo(Workspace::temporaryFolder()).isDir());
+        QFile stale(Workspace::temporarySample());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("RIFF");
+        stale.close();
+        window->close();
+        window.reset();
+        QVERIFY(!QFileInfo::exists(Workspace::temporarySample()));
+        QVERIFY(QFileInfo(Workspace::temporaryFolder()).isDir());
+        QVERIFY(Workspace::temporaryFolder().startsWith(testHome() + "/cache/"));
+    }
+
+    void theTemporaryFolderIsMadeWithItsParents() {
+        QDir(testHome() + "/cache").removeRecursively();
+        TForm1 window;
+        QVERIFY(QFileInfo(Workspace::temporaryFolder()).isDir());
+        QVERIFY(window.workspace().DisplayPalette.empty());
+        QVERIFY(window.workspace().HoldDisplayPalette);
+    }
+};
+
+}  // namespace
+
+TESSARON_APP_TEST_MAIN(new StartupTest, makeAssociationsTest())
+
+#include "StartupTest.moc"
