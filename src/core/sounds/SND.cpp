@@ -190,9 +190,12 @@ void TSND::SaveToFile(const QString& path) {
 
 Bytes TSND::SaveToBytes() {
     prepareSave(*this);
-    Bytes out;
-    out.reserve(Sounds.empty() ? kHeaderSize : Sounds.back().NextOffset);
-    writeSounds(*this, [&](std::span<const std::uint8_t> b) { out.insert(out.end(), b.begin(), b.end()); });
+    Bytes out(Sounds.empty() ? kHeaderSize : Sounds.back().NextOffset);
+    std::size_t at = 0;
+    writeSounds(*this, [&](std::span<const std::uint8_t> b) {
+        if (!b.empty()) std::memcpy(out.data() + at, b.data(), b.size());
+        at += b.size();
+    });
     return out;
 }
 
