@@ -1,0 +1,150 @@
+#include "SpriteTesting.h"
+
+#include "common/FileIO.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::testing;
+
+TEST(SpriteList, FindSpriteTakesTheFirstOfAPair) {
+    TSFF sff;
+    EXPECT_EQ(sff.FindSprite(0, 0), -1);
+    sff.Sprites.push_back(spriteWith(std::nullopt, 1, 2));
+    sff.Sprites.push_back(spriteWith(std::nullopt, 5, 0));
+    sff.Sprites.push_back(spriteWith(std::nullopt, 5, 0));
+    EXPECT_EQ(sff.FindSprite(5, 0), 1);
+    EXPECT_EQ(sff.FindSprite(1, 2), 0);
+    EXPECT_EQ(sff.FindSprite(2, 1), -1);
+}
+
+TEST(SpriteList, ResolveLinkFollowsChainsAndStopsOnLoops) {
+    for (bool zeroHasData : {true, false}) {
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(zeroHasData ? std::optional<Bytes>(filled(4, 1)) : std::nullopt));
+        sff.Sprites.push_back(spriteWith(filled(4, 2)));
+        for (std::uint16_t link : {0, 1, 4, 5, 3, 60000}) {
+            auto s = spriteWith(std::nullopt);
+            s->LinkIndex = link;
+            sff.Sprites.push_back(std::move(s));
+        }
+        // 2 -> 0, 3 -> 1, 4 -> 4 (itself), 5 -> 5, 6 -> 3 -> 1, 7 -> outside the list
+        EXPECT_EQ(sff.ResolveLink(2), 0);
+        EXPECT_EQ(sff.ResolveLink(0), 0);
+        EXPECT_EQ(sff.ResolveLink(3), 1);
+        EXPECT_EQ(sff.ResolveLink(4), -1);
+        EXPECT_EQ(sff.ResolveLink(5), -1);
+        EXPECT_EQ(sff.ResolveLink(6), 1);
+        EXPECT_EQ(sff.ResolveLink(7), -1);
+    }
+    TSFF loop;
+    loop.Sprites.push_back(spriteWith(filled(4, 1)));
+    for (std::uint16_t link : {2, 1}) {
+        auto s = spriteWith(std::nullopt);
+        s->LinkIndex = link;
+        loop.Sprites.push_back(std::move(s));
+    }
+    EXPECT_EQ(loop.ResolveLink(1), -1);
+}
+
+TEST(SpriteList, InsertsGoRightAfterTheCurrentPosition) {
+    QTemporaryDir dir;
+    const Bytes pcx = pcx8(3, 2);
+    for (const char* name : {"A.pcx", "B.PCX", "Clongername1234.pcx"}) writeFileAtomic(dir.filePath(name), pcx);
+    writeFileAtomic(dir.filePath("notes.txt"), std::string("x"));
+
+    TSFF sff;
+    for (int i = 0; i < 6; ++i) sff.Sprites.push_back(spriteWith(std::nullopt, 1, std::uint16_t(i)));
+    for (const char* name : {"A.pcx", "B.PCX", "Clongername1234.pcx"}) sff.InsertSprite(4, dir.filePath(name));
+    ASSERT_EQ(sff.count(), 9);
+    EXPECT_EQ(sff.sprite(5).comment(), "Clongername1");
+    EXPECT_EQ(sff.sprite(6).comment(), "B.PCX");
+    EXPECT_EQ(sff.sprite(7).comment(), "A.pcx");
+    EXPECT_EQ(sff.sprite(7).PcxData, pcx);
+    EXPECT_EQ(sff.sprite(8).ImageNo, 5);
+
+    TSFFSprite& other = sff.InsertSprite(0, dir.filePath("notes.txt"));
+    EXPECT_FALSE(other.hasData());
+    EXPECT_EQ(other.comment(), "");
+    EXPECT_EQ(&sff.sprite(1), &other);
+    TSFFSprite& blank = sff.InsertSprite(-1);
+    EXPECT_EQ(&sff.sprite(0), &blank);
+    EXPECT_THROW(sff.InsertSprite(0, dir.filePath("missing.pcx")), Error);
+}
+
+TEST(SpriteList, InsertEncodesBmpFilesWithTheirDepth) {
+    QTemporaryDir dir;
+    QImage img(6, 3, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 256; ++i) table.push_back(qRgb(i, 0, 255 - i));
+    img.setColorTable(table);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) img.setPixel(x, y, uint(x * 40 + y));
+    ASSERT_TRUE(img.save(dir.filePath("pic.bmp")));
+
+    TSFF sff;
+    TSFFSprite& s = sff.InsertSprite(-1, dir.filePath("pic.bmp"));
+    ASSERT_TRUE(s.hasData());
+    const Bytes& d = *s.PcxData;
+    EXPECT_EQ(d[3], 8);
+    EXPECT_EQ(u16At(d, 8), 5);
+    EXPECT_EQ(d[d.size() - 769], 12);
+    EXPECT_EQ(d[d.size() - 768 + 3 * 200], 200);  // red of entry 200
+    EXPECT_EQ(s.comment(), "pic.bmp");
+
+    // A 16-colour BMP stays 4-bit: its colours go into the header, no tail.
+    QImage four = img.convertToFormat(QImage::Format_Indexed8, table.mid(0, 16));
+    ASSERT_TRUE(four.save(dir.filePath("four.bmp")));
+    const Bytes bmp = readWholeFile(dir.filePath("four.bmp"));
+    if (bmp[28] == 4) {
+        const Bytes& f = *sff.InsertSprite(-1, dir.filePath("four.bmp")).PcxData;
+        EXPECT_EQ(f[3], 4);
+        EXPECT_EQ(f[16 + 3 * 15], 15);
+    }
+}
+
+TEST(SpriteList, DuplicateDeleteAndMove) {
+    TSFF sff;
+    sff.Sprites.push_back(spriteWith(filled(10, 1), 3, 4));
+    sff.sprite(0).AxisX = 12;
+    sff.sprite(0).setComment("hero");
+    sff.Sprites.push_back(spriteWith(std::nullopt, 7, 7));
+
+    TSFFSprite& linked = sff.DuplicateSprite(0, DuplicateMode::Linked);
+    EXPECT_EQ(&sff.sprite(1), &linked);
+    EXPECT_EQ(linked.LinkIndex, 0);
+    EXPECT_FALSE(linked.hasData());
+    EXPECT_EQ(linked.AxisX, 12);
+    EXPECT_EQ(linked.comment(), "hero");
+
+    TSFFSprite& copy = sff.DuplicateSprite(0, DuplicateMode::Copy);
+    EXPECT_EQ(copy.PcxData, filled(10, 1));
+    EXPECT_NE(&*copy.PcxData, &*sff.sprite(0).PcxData);
+    EXPECT_EQ(sff.count(), 4);
+    try {
+        sff.DuplicateSprite(3, DuplicateMode::Copy);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), kCannotDuplicateText);
+    }
+    EXPECT_EQ(sff.count(), 4);
+
+    // Moves and deletes never touch the links.
+    TSFFSprite* last = &sff.sprite(3);
+    sff.MoveSprite(3, 0);
+    EXPECT_EQ(&sff.sprite(0), last);
+    EXPECT_EQ(sff.sprite(2).LinkIndex, 0);
+    sff.DeleteSprite(0);
+    EXPECT_EQ(sff.count(), 3);
+    EXPECT_EQ(sff.sprite(1).LinkIndex, 0);
+    EXPECT_THROW(sff.DeleteSprite(3), Error);
+    EXPECT_THROW(sff.MoveSprite(0, 3), Error);
+
+    sff.reset();
+    ASSERT_EQ(sff.count(), 1);
+    EXPECT_FALSE(sff.sprite(0).hasData());
+    EXPECT_EQ(sff.paletteType(), PaletteType::Individual);
+}

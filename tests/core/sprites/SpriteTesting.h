@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/Bytes.h"
+#include "sprites/Image.h"
+#include "sprites/PCXEncoder.h"
+#include "sprites/SFF.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tessaron::testing {
+
+// An 8-bit picture whose pixel (x, y) is pixel(x, y) and whose colour i is
+// (i, 255 - i, seed).
+template <class F>
+TImage picture8(int w, int h, F pixel, std::uint8_t seed = 7) {
+    TImage img;
+    img.allocate(w, h, 8);
+    for (int i = 0; i < 256; ++i) img.setColor(i, std::uint8_t(i), std::uint8_t(255 - i), seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.line(y)[x] = std::uint8_t(pixel(x, y));
+    return img;
+}
+
+inline Bytes encode(const TImage& img) {
+    TPCXEncoder e;
+    e.Encode(img);
+    return e.Output;
+}
+
+// Complete 8-bit PCX data of a small picture, palette seeded by seed.
+inline Bytes pcx8(int w, int h, std::uint8_t seed = 7) {
+    return encode(picture8(w, h, [](int x, int y) { return (x + 3 * y) % 256; }, seed));
+}
+
+inline std::unique_ptr<TSFFSprite> spriteWith(std::optional<Bytes> data, std::uint16_t group = 0,
+                                              std::uint16_t image = 0, std::uint8_t samePalette = 0) {
+    auto s = std::make_unique<TSFFSprite>();
+    s->PcxData = std::move(data);
+    s->Group = group;
+    s->ImageNo = image;
+    s->SamePalette = samePalette;
+    return s;
+}
+
+inline Bytes filled(std::size_t n, std::uint8_t v) { return Bytes(n, v); }
+
+inline Bytes saveToBytes(TSFF& sff) {
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    sff.Save(buf);
+    const QByteArray& a = buf.data();
+    return Bytes(a.begin(), a.end());
+}
+
+inline void loadFromBytes(TSFF& sff, const Bytes& bytes) {
+    QByteArray a(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    QBuffer buf(&a);
+    buf.open(QIODevice::ReadOnly);
+    sff.Load(buf);
+}
+
+inline std::uint32_t u32At(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) | (std::uint32_t(b[at + 2]) << 16) |
+           (std::uint32_t(b[at + 3]) << 24);
+}
+inline std::uint16_t u16At(const Bytes& b, std::size_t at) { return std::uint16_t(b[at] | (b[at + 1] << 8)); }
+
+}  // namespace tessaron::testing
