@@ -17,6 +17,8 @@ void TAIR::LoadFromFile(const QString& path, const text::WarningHandler& warn) {
 
 void TAIR::LoadFromText(std::string_view text, const text::WarningHandler& warn) {
     auto read = air::readActions(text::TextLines(text), warn);
+    // A file we wrote begins with our header, which is no comment of its first action.
+    if (!read.empty()) read.front().Comment = text::withoutOwnHeader(read.front().Comment);
     Actions.insert(Actions.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 

@@ -75,7 +75,6 @@ private:
         const std::string_view above = raw(h - 1);
         if (auto semi = above.find(';'); semi != std::string_view::npos) action.Name = above.substr(semi + 1);
         action.Comment = commentAbove(h);
-        if (actions_.empty()) action.Comment = text::withoutOwnHeader(action.Comment);
         const auto number = readHeaderNumber(raw(h));
         action.Number = number.value_or(0);
         actions_.push_back(std::move(action));

@@ -46,7 +46,8 @@ private:
     }
 
     ActionWriter& start(std::string_view s) {
-        line_.assign(s);
+        line_.clear();
+        line_.append(s);
         return *this;
     }
     ActionWriter& add(std::string_view s) {

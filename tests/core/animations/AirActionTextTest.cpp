@@ -61,6 +61,13 @@ TEST(AirActionText, GivesTheActionsLinesAndReadsBackTheSame) {
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(other.Actions, air.Actions);
 
+    // Only a file's header is left out, never a comment that a text gives.
+    TAIR doubled = air;
+    doubled.Actions[0].Comment = text::fileHeader().substr(0, text::fileHeader().size() - 4) + "\r\n; one";
+    TAIR again;
+    again.InsertActionText(0, doubled.ActionText(0));
+    EXPECT_EQ(again.Actions, doubled.Actions);
+
     EXPECT_THROW(air.ActionText(1), Error);
     EXPECT_THROW(air.ActionText(-1), Error);
 }
