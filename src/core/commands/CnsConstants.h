@@ -23,6 +23,8 @@ struct TCNSData {
     int Volume = 0;
     int IntPersistIndex = 60;
     int FloatPersistIndex = 40;
+
+    friend bool operator==(const TCNSData&, const TCNSData&) = default;
 };
 
 struct TCNSSize {
@@ -41,6 +43,8 @@ struct TCNSSize {
     int MidPosX = -5, MidPosY = -60;
     int Shadowoffset = 0;
     int DrawOffsetX = 0, DrawOffsetY = 0;
+
+    friend bool operator==(const TCNSSize&, const TCNSSize&) = default;
 };
 
 struct TCNSVelocity {
@@ -57,6 +61,8 @@ struct TCNSVelocity {
     double AirjumpNeuX = 0, AirjumpNeuY = -8.1;
     double AirjumpBackX = -2.55, AirjumpBackY = -8.1;
     double AirjumpFwdX = 2.5, AirjumpFwdY = -8.1;
+
+    friend bool operator==(const TCNSVelocity&, const TCNSVelocity&) = default;
 };
 
 struct TCNSMovement {
@@ -66,6 +72,8 @@ struct TCNSMovement {
     double Yaccel = 0.44;
     double StandFriction = 0.85;
     double CrouchFriction = 0.82;
+
+    friend bool operator==(const TCNSMovement&, const TCNSMovement&) = default;
 };
 
 enum class KeyType { Integer, Float, IntegerPair, FloatPair };

@@ -20,6 +20,8 @@ struct TComando {
     std::string Nome;        // without its quotes
     std::string Comando;     // as written after "=", leading blanks removed
     std::int32_t Tempo = NoTime;
+
+    friend bool operator==(const TComando&, const TComando&) = default;
 };
 
 // One "[State n, name]" block of a command file.
@@ -29,6 +31,8 @@ struct TST {
     std::string Tipo;      // as written after "=", trailing comment kept
     std::int32_t Valor = 0;
     std::string Triggers;  // the block's other lines, verbatim, each ended by CR LF
+
+    friend bool operator==(const TST&, const TST&) = default;
 };
 
 // One "[Statedef n]" block of a command file; its states are written with its number.
@@ -36,6 +40,8 @@ struct TSTDef {
     std::string Comentario;
     std::int32_t Numero = 0;
     std::vector<TST> States;
+
+    friend bool operator==(const TSTDef&, const TSTDef&) = default;
 };
 
 // A command file (CMD): what the editor shows of it. Everything else in the
@@ -54,6 +60,8 @@ public:
     // failed save leaves the old file whole.
     void SaveToFile(const QString& path) const;
     std::string SaveToText() const;
+
+    friend bool operator==(const TCMD&, const TCMD&) = default;
 };
 
 }  // namespace tessaron

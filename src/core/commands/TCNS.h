@@ -18,6 +18,8 @@ struct TST2 {
     std::string Nome;      // the header's text after its first comma
     std::string Tipo;      // as written after "=", trailing comment kept; empty when none
     std::string Triggers;  // every other line, verbatim, each ended by CR LF
+
+    friend bool operator==(const TST2&, const TST2&) = default;
 };
 
 // One "[Statedef n]" block: its own parameter lines, then its states.
@@ -27,6 +29,8 @@ struct TSTDef2 {
     std::string Tipo;
     std::string Triggers;  // the lines before the first state, verbatim, each ended by CR LF
     std::vector<TST2> States;
+
+    friend bool operator==(const TSTDef2&, const TSTDef2&) = default;
 };
 
 // A constants and states file (CNS).
@@ -47,6 +51,8 @@ public:
     // Throws Error when the file cannot be written; a failed save leaves the old file whole.
     void SaveToFile(const QString& path) const;
     std::string SaveToText() const;
+
+    friend bool operator==(const TCNS&, const TCNS&) = default;
 };
 
 }  // namespace tessaron

@@ -9,11 +9,18 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+// Where the number's first digit must stand; a "+" is dropped, since
+// from_chars takes only "-".
+std::size_t afterSign(std::string_view& text) {
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+        return 0;
+    }
+    return !text.empty() && text[0] == '-' ? 1 : 0;
+}
+
 std::optional<std::int32_t> parseInt32(std::string_view text) {
-    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    // from_chars takes a '-' but no '+', and nothing but digits may follow the sign.
-    const std::size_t first = text[0] == '-' ? 1 : 0;
+    const std::size_t first = afterSign(text);
     if (first >= text.size() || !isDigit(text[first])) return std::nullopt;
     std::int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
@@ -22,8 +29,7 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
 }
 
 std::optional<double> parseDouble(std::string_view text) {
-    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t first = afterSign(text);
     // Rules out "inf", "nan" and a second sign, which from_chars would take.
     if (first >= text.size() || !(isDigit(text[first]) || text[first] == '.')) return std::nullopt;
     double value = 0;
