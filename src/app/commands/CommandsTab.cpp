@@ -7,7 +7,8 @@ namespace tessaron::app {
 CommandsTab::CommandsTab(Workspace& workspace, QWidget* parent)
     : TabPage(workspace, "CMDTab", parent), BitBtn32_(new QPushButton("CMD/CNS Editor", this)) {
     BitBtn32_->setObjectName("BitBtn32");
-    QFont bold = BitBtn32_->font();
+    // Only the weight is its own; the size follows the window's.
+    QFont bold;
     bold.setBold(true);
     BitBtn32_->setFont(bold);
     BitBtn32_->setGeometry(24, 16, 161, 25);

@@ -40,13 +40,25 @@ void scaleLayout(QLayout* layout, double factor) {
         layout->setSpacing(scaled(spacing, factor));
 }
 
+// A control whose font size is its own rather than its parent's.
+bool hasOwnFontSize(const QWidget* w) {
+    if (w->property("tessaronFontPt").isValid())
+        return true;
+    const QWidget* parent = w->parentWidget();
+    return parent && w->testAttribute(Qt::WA_SetFont) && w->font().pointSizeF() > 0 &&
+           w->font().pointSizeF() != parent->font().pointSizeF();
+}
+
+void scaleFont(QWidget* w, double factor) {
+    const double points = original(w, "tessaronFontPt", w->font().pointSizeF());
+    if (points <= 0)
+        return;
+    QFont font = w->font();
+    font.setPointSizeF(points * factor);
+    w->setFont(font);
+}
+
 void scaleWidget(QWidget* w, double factor) {
-    if ((w->font().resolveMask() & QFont::SizeResolved) && w->font().pointSizeF() > 0) {
-        const double points = original(w, "tessaronFontPt", w->font().pointSizeF());
-        QFont font = w->font();
-        font.setPointSizeF(points * factor);
-        w->setFont(font);
-    }
     const QSize minimum = original(w, "tessaronMinimum", w->minimumSize());
     const QSize maximum = original(w, "tessaronMaximum", w->maximumSize());
     auto scaleExtent = [factor](int v) { return v >= QWIDGETSIZE_MAX ? v : scaled(v, factor); };
@@ -71,16 +83,19 @@ void scaleWidget(QWidget* w, double factor) {
 
 void ControlScaler::scaleBy(int numerator, int denominator) {
     factor_ = factor_ * numerator / denominator;
-    // The window's font is what the controls inherit.
-    const double points = original(window_, "tessaronFontPt", window_->font().pointSizeF());
-    if (points > 0) {
-        QFont font = window_->font();
-        font.setPointSizeF(points * factor_);
-        window_->setFont(font);
-    }
+    QList<QWidget*> controls, ownFonts;
     for (QWidget* w : window_->findChildren<QWidget*>())
-        if (isOurControl(w))
-            scaleWidget(w, factor_);
+        if (isOurControl(w)) {
+            controls << w;
+            if (hasOwnFontSize(w))
+                ownFonts << w;
+        }
+    // The window's font is what the other controls inherit.
+    scaleFont(window_, factor_);
+    for (QWidget* w : ownFonts)
+        scaleFont(w, factor_);
+    for (QWidget* w : controls)
+        scaleWidget(w, factor_);
 }
 
 }  // namespace tessaron::app

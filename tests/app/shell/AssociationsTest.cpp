@@ -18,6 +18,8 @@ QString readText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+}  // namespace
+
 class AssociationsTest : public QObject {
     Q_OBJECT
 
@@ -127,13 +129,13 @@ private slots:
     void execArgumentsAreQuotedAndEscaped_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "/usr/bin/tessaron" << R"("/usr/bin/tessaron")";
-        QTest::newRow("blank") << "/home/a b/tessaron" << R"("/home/a b/tessaron")";
-        QTest::newRow("quote") << R"(/x/a"b)" << R"("/x/a\\"b")";
-        QTest::newRow("dollar and backtick") << "/x/$HOME`id`" << R"("/x/\\$HOME\\`id\\`")";
-        QTest::newRow("backslash") << R"(/x/a\b)" << R"("/x/a\\\\b")";
-        QTest::newRow("percent") << "/x/100%f" << R"("/x/100%%f")";
-        QTest::newRow("newline") << "/x/a\nb" << R"("/x/a\nb")";
+        QTest::newRow("plain") << "/usr/bin/tessaron" << "\"/usr/bin/tessaron\"";
+        QTest::newRow("blank") << "/home/a b/tessaron" << "\"/home/a b/tessaron\"";
+        QTest::newRow("quote") << "/x/a\"b" << "\"/x/a\\\\\"b\"";
+        QTest::newRow("dollar and backtick") << "/x/$HOME`id`" << "\"/x/\\\\$HOME\\\\`id\\\\`\"";
+        QTest::newRow("backslash") << "/x/a\\b" << "\"/x/a\\\\\\\\b\"";
+        QTest::newRow("percent") << "/x/100%f" << "\"/x/100%%f\"";
+        QTest::newRow("newline") << "/x/a\nb" << "\"/x/a\\nb\"";
     }
     void execArgumentsAreQuotedAndEscaped() {
         QFETCH(QString, path);
@@ -165,7 +167,6 @@ private slots:
     }
 };
 
-}  // namespace
 
 QObject* makeAssociationsTest() { return new AssociationsTest; }
 

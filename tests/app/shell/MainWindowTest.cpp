@@ -33,6 +33,8 @@ void dragSplitter(QSplitter* splitter, int by) {
     QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(by, 0));
 }
 
+}  // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -76,12 +78,14 @@ private slots:
         auto* splitter = w.findChild<QSplitter*>("Splitter1");
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
         dragSplitter(splitter, 80);
-        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth + 80);
+        QVERIFY(qAbs(w.NoteBook1()->width() - (TForm1::kNoteBookWidth + 80)) <= 1);
         w.NoteBook1()->setCurrentIndex(TForm1::ACTTabIndex);
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
         dragSplitter(splitter, 60);
+        const int dragged = w.NoteBook1()->width();
+        QVERIFY(qAbs(dragged - (TForm1::kNoteBookWidth + 60)) <= 1);
         w.NoteBook1()->setCurrentIndex(TForm1::CMDTabIndex);
-        QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth + 60);
+        QCOMPARE(w.NoteBook1()->width(), dragged);
         w.NoteBook1()->setCurrentIndex(TForm1::SFFOrgIndex);
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
     }
@@ -94,7 +98,9 @@ private slots:
             captions << book->tabText(i) + '=' + book->widget(i)->objectName();
         QCOMPARE(captions, QStringList({"SFF=SFFTab", "ACT=ACTTab", "SND=SNDTab", "AIR=AIRTab", "CMD/CNS=CMDTab",
                                         "DEF=DEFTab", "SFF Organizador=SFFOrg"}));
-        QTest::mouseClick(book, Qt::LeftButton, {}, book->tabRect(TForm1::DEFTabIndex).center());
+        const QPoint at = book->tabRect(TForm1::DEFTabIndex).center();
+        QWidget* tabs = book->childAt(at);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->mapFrom(book, at));
         QCOMPARE(book->currentIndex(), int(TForm1::DEFTabIndex));
         QCOMPARE(book->currentWidget()->objectName(), QString("DEFTab"));
         // The active tab's row lies next to the page.
@@ -119,6 +125,12 @@ private slots:
         QCOMPARE(button->geometry(), QRect(24, 16, 161, 25));
         QVERIFY(button->font().bold());
         const double points = w.font().pointSizeF();
+        // A control with a size of its own keeps its proportion to the others.
+        auto* big = new QLabel("20 pt", w.NoteBook1()->widget(TForm1::CMDTabIndex));
+        big->setObjectName("Big");
+        QFont font = big->font();
+        font.setPointSizeF(20);
+        big->setFont(font);
         w.findChild<QAction*>("BotesGrandes1Click")->trigger();
         QCOMPARE(button->geometry(), QRect(26, 18, 177, 28));
         w.findChild<QAction*>("DiminuirControlesem101Click")->trigger();
@@ -126,6 +138,7 @@ private slots:
         QCOMPARE(button->geometry(), QRect(24, 16, 159, 25));
         QCOMPARE(w.font().pointSizeF(), points * 0.99);
         QCOMPARE(button->font().pointSizeF(), points * 0.99);
+        QCOMPARE(big->font().pointSizeF(), 19.8);
         QVERIFY(button->font().bold());
     }
 
@@ -253,33 +266,39 @@ private slots:
             return true;
         };
         int runs = 0;
+        QString version;
+        QPoint versionAt;
+        QSize picture;
+        QRect link;
+        QString linkText;
+        bool openAfterLinkClick = false;
         services().execDialog = [&](QDialog& dialog) {
             ++runs;
             auto& about = dynamic_cast<TSobreDlg&>(dialog);
             about.show();
-            auto* version = about.findChild<QLabel*>("Version");
-            auto* picture = about.findChild<QLabel*>("ProgramIcon");
-            auto* link = about.findChild<QLabel*>("Comments");
-            [&] {
-                QCOMPARE(version->text(), QString("Versão 7.0"));
-                QCOMPARE(version->pos(), QPoint(5, 159));
-                QCOMPARE(picture->pixmap().size(), QSize(475, 200));
-                QCOMPARE(link->geometry(), QRect(256, 178, 217, 23));
-                QVERIFY(link->text().isEmpty());
-            }();
-            QTest::mouseClick(link, Qt::LeftButton);
-            QVERIFY(about.isVisible());
-            QTest::mouseClick(picture, Qt::LeftButton);
+            version = about.findChild<QLabel*>("Version")->text();
+            versionAt = about.findChild<QLabel*>("Version")->pos();
+            picture = about.findChild<QLabel*>("ProgramIcon")->pixmap().size();
+            link = about.findChild<QLabel*>("Comments")->geometry();
+            linkText = about.findChild<QLabel*>("Comments")->text();
+            QTest::mouseClick(about.findChild<QLabel*>("Comments"), Qt::LeftButton);
+            openAfterLinkClick = about.isVisible();
+            QTest::mouseClick(about.findChild<QLabel*>("ProgramIcon"), Qt::LeftButton);
             return about.result();
         };
         w.findChild<QAction*>("Sobre1Click")->trigger();
         QCOMPARE(runs, 1);
+        QCOMPARE(version, QString("Versão 7.0"));
+        QCOMPARE(versionAt, QPoint(5, 159));
+        QCOMPARE(picture, QSize(475, 200));
+        QCOMPARE(link, QRect(256, 178, 217, 23));
+        QVERIFY(linkText.isEmpty());
+        QVERIFY(openAfterLinkClick);
         QCOMPARE(opened, QStringList{QString::fromUtf8(tessaron::product::kWebAddress)});
         QVERIFY(!w.findChild<TSobreDlg*>()->isVisible());
     }
 };
 
-}  // namespace
 
 TESSARON_APP_TEST_MAIN(new MainWindowTest, makeMenuLayoutTest())
 

@@ -70,6 +70,8 @@ QString describe(const QAction* action) {
     return text;
 }
 
+}  // namespace
+
 class MenuLayoutTest : public QObject {
     Q_OBJECT
 
@@ -98,7 +100,6 @@ private slots:
     }
 };
 
-}  // namespace
 
 QObject* makeMenuLayoutTest() { return new MenuLayoutTest; }
 

@@ -19,7 +19,6 @@ Q_DECLARE_METATYPE(tessaron::app::CommandLineKind)
 
 QObject* makeAssociationsTest();
 
-namespace {
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -122,7 +121,6 @@ private slots:
     }
 };
 
-}  // namespace
 
 TESSARON_APP_TEST_MAIN(new StartupTest, makeAssociationsTest())
 
