@@ -126,6 +126,15 @@ TEST(AirWrite, WriteReadWriteIsByteIdentical) {
     EXPECT_EQ(readAir(bareText).air.SaveToText(), bareText);
 }
 
+TEST(AirWrite, AHeaderAlreadyDoubledByEarlierSavesStaysAsItIs) {
+    const std::string own = ownHeader().substr(0, ownHeader().size() - 4);
+    const std::string doubled = ownHeader() + own + "\r\n; Stand\r\n;\r\n[Begin Action 0]\r\n\r\n\r\n\r\n";
+    auto r = readAir(doubled);
+    ASSERT_EQ(r.air.Actions.size(), 1u);
+    EXPECT_EQ(r.air.Actions[0].Comment, own + "\r\n; Stand");
+    EXPECT_EQ(r.air.SaveToText(), doubled);
+}
+
 TEST(AirWrite, AHeaderThatIsNotOursStaysInTheComment) {
     const std::string foreign = ";Criado no Tessaron\r\n;http://elsewhere.example\r\n;someone@example.org\r\n;" +
                                 std::string(34, '-');
