@@ -138,9 +138,7 @@ void TPCX::decodePixels() {
     std::uint8_t* row = line(0);
 
     auto place = [&](std::uint32_t from, std::uint32_t to, std::uint8_t v) {
-        if (planes == 1 && bitsPerPlane != 24) {
-            std::memset(row + from, v, to - from);
-        } else if (planes == 1) {
+        if (planes == 1) {
             for (std::uint32_t k = from; k < to; ++k) row[k - k % 3 + 2 - k % 3] = v;
         } else if (planes == 3) {
             std::uint8_t* p = row + 2 - plane;
@@ -154,6 +152,40 @@ void TPCX::decodePixels() {
                 }
         }
     };
+
+    if (planes == 1 && bitsPerPlane <= 8) {
+        // The sprites' layout, on its own loop.
+        while (in < end) {
+            std::uint8_t v = *in++;
+            if (v < 0xC0) {
+                if (pos < used) row[pos] = v;
+                if (++pos == bpl) {
+                    pos = 0;
+                    if (++lineNo == Height) return;
+                    row -= RowSize;
+                }
+                continue;
+            }
+            if (in == end) break;
+            std::uint32_t count = v & 0x3F;
+            v = *in++;
+            while (count > 0) {
+                const std::uint32_t n = std::min(count, bpl - pos);
+                if (pos < used) {
+                    const std::uint32_t m = std::min(n, used - pos);
+                    std::memset(row + pos, v, m);
+                }
+                pos += n;
+                count -= n;
+                if (pos == bpl) {
+                    pos = 0;
+                    if (++lineNo == Height) return;
+                    row -= RowSize;
+                }
+            }
+        }
+        return;
+    }
 
     while (in < end) {
         std::uint8_t v = *in++;

@@ -67,6 +67,26 @@ std::array<std::uint8_t, kSubfileHeaderSize> subfileHeader(const TSFFSprite& s) 
     return b;
 }
 
+// Gathers the many small pieces of a save into large writes.
+class StagedWriter {
+public:
+    explicit StagedWriter(QIODevice& dev) : dev_(dev) { buf_.reserve(kChunk); }
+    void put(std::span<const std::uint8_t> b) {
+        if (buf_.size() + b.size() > kChunk) flush();
+        if (b.size() >= kChunk) writeAll(dev_, b);
+        else buf_.insert(buf_.end(), b.begin(), b.end());
+    }
+    void flush() {
+        writeAll(dev_, buf_);
+        buf_.clear();
+    }
+
+private:
+    static constexpr std::size_t kChunk = 1 << 20;
+    QIODevice& dev_;
+    Bytes buf_;
+};
+
 void readSubfileHeader(const std::uint8_t* raw, TSFFSprite& s) {
     ByteReader r({raw, kSubfileHeaderSize}, "");
     s.NextOffset = r.i32();
@@ -152,7 +172,8 @@ void TSFF::Save(QIODevice& dev) {
         throw Error("A lista de sprites é grande demais para um arquivo SFF.");
 
     fillHeader(FileHeader, Sprites.size());
-    writeAll(dev, FileHeader);
+    StagedWriter out(dev);
+    out.put(FileHeader);
     std::uint32_t pos = kSffHeaderSize;
     for (const auto& s : Sprites) {
         const std::uint32_t size = s->PcxData ? std::uint32_t(s->PcxData->size()) : 0;
@@ -162,10 +183,11 @@ void TSFF::Save(QIODevice& dev) {
         // back as a sprite without data.
         s->DataLength = std::int32_t(global && s->SamePalette == 0 && size > kPaletteBytes ? size - kPaletteBytes
                                                                                            : size);
-        writeAll(dev, subfileHeader(*s));
-        if (s->DataLength != 0) writeAll(dev, *s->PcxData);
+        out.put(subfileHeader(*s));
+        if (s->DataLength != 0) out.put(*s->PcxData);
         pos = std::uint32_t(s->NextOffset);
     }
+    out.flush();
 }
 
 bool TSFF::StripPalettes(std::uint32_t& removedBytes) {

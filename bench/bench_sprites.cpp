@@ -1,0 +1,228 @@
+// Sprite file load and save against one plain read or write of the same
+// bytes, the peak memory of a load, and PCX decoding and encoding speed.
+#include "common/FileIO.h"
+#include "sprites/Image.h"
+#include "sprites/PCX.h"
+#include "sprites/PCXEncoder.h"
+#include "sprites/PCXFile.h"
+#include "sprites/SFF.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+using namespace tessaron;
+
+namespace {
+
+constexpr int kSprites = 5000;
+constexpr std::size_t kDataBytes = 10000;  // about 50 MB in all
+
+struct SampleFile {
+    QTemporaryDir dir;
+    QString path;
+    std::size_t size = 0;
+
+    SampleFile() {
+        std::mt19937 rng(1);
+        TSFF sff;
+        for (int i = 0; i < kSprites; ++i) {
+            auto s = std::make_unique<TSFFSprite>();
+            s->Group = std::uint16_t(i / 10);
+            s->ImageNo = std::uint16_t(i % 10);
+            s->SamePalette = i % 2;
+            s->PcxData.emplace(kDataBytes + std::size_t(i % 7) * 100);
+            for (auto& b : *s->PcxData) b = std::uint8_t(rng());
+            sff.Sprites.push_back(std::move(s));
+        }
+        sff.setPaletteType(PaletteType::Global);
+        path = dir.filePath("big.sff");
+        sff.Save(path);
+        size = std::size_t(QFile(path).size());
+    }
+};
+
+SampleFile& sample() {
+    static SampleFile file;
+    return file;
+}
+
+void setBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(std::int64_t(bytes) * std::int64_t(state.iterations()));
+}
+
+// With the buffer made beforehand: the strictest baseline.
+void BM_ReadWholeFileOnce(benchmark::State& state) {
+    const SampleFile& f = sample();
+    Bytes all(f.size);
+    for (auto _ : state) {
+        const int fd = ::open(f.path.toLocal8Bit().constData(), O_RDONLY);
+        const ssize_t n = ::read(fd, all.data(), all.size());
+        ::close(fd);
+        benchmark::DoNotOptimize(n);
+    }
+    setBytes(state, f.size);
+}
+BENCHMARK(BM_ReadWholeFileOnce)->Unit(benchmark::kMillisecond);
+
+// The same, allocating the buffer for each read as a load must.
+void BM_ReadWholeFileOnceNewBuffer(benchmark::State& state) {
+    const SampleFile& f = sample();
+    for (auto _ : state) {
+        Bytes all(f.size);
+        const int fd = ::open(f.path.toLocal8Bit().constData(), O_RDONLY);
+        const ssize_t n = ::read(fd, all.data(), all.size());
+        ::close(fd);
+        benchmark::DoNotOptimize(n);
+    }
+    setBytes(state, f.size);
+}
+BENCHMARK(BM_ReadWholeFileOnceNewBuffer)->Unit(benchmark::kMillisecond);
+
+void BM_SffLoad(benchmark::State& state) {
+    const SampleFile& f = sample();
+    for (auto _ : state) {
+        TSFF sff;
+        sff.Load(f.path);
+        benchmark::DoNotOptimize(sff.Sprites.data());
+    }
+    setBytes(state, f.size);
+}
+BENCHMARK(BM_SffLoad)->Unit(benchmark::kMillisecond);
+
+void BM_WriteWholeFileOnce(benchmark::State& state) {
+    const SampleFile& f = sample();
+    const Bytes all = readWholeFile(f.path);
+    const QByteArray out = (f.dir.path() + "/plain.bin").toLocal8Bit();
+    for (auto _ : state) {
+        const int fd = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const ssize_t n = ::write(fd, all.data(), all.size());
+        ::close(fd);
+        benchmark::DoNotOptimize(n);
+    }
+    setBytes(state, f.size);
+}
+BENCHMARK(BM_WriteWholeFileOnce)->Unit(benchmark::kMillisecond);
+
+// The same single write through the atomic save that Save uses.
+void BM_WriteWholeFileOnceAtomic(benchmark::State& state) {
+    const SampleFile& f = sample();
+    const Bytes all = readWholeFile(f.path);
+    const QString out = f.dir.filePath("atomic.bin");
+    for (auto _ : state) writeFileAtomic(out, all);
+    setBytes(state, f.size);
+}
+BENCHMARK(BM_WriteWholeFileOnceAtomic)->Unit(benchmark::kMillisecond);
+
+void BM_SffSave(benchmark::State& state) {
+    const SampleFile& f = sample();
+    TSFF sff;
+    sff.Load(f.path);
+    const QString out = f.dir.filePath("saved.sff");
+    for (auto _ : state) sff.Save(out);
+    setBytes(state, f.size);
+}
+BENCHMARK(BM_SffSave)->Unit(benchmark::kMillisecond);
+
+long statusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
+    return -1;
+}
+
+// Peak resident memory of one load above what the process held before it:
+// free heap memory is given back first, so that the load cannot hide in it,
+// and the kernel's high-water mark is reset just before loading.
+void BM_SffLoadPeakMemory(benchmark::State& state) {
+    const SampleFile& f = sample();
+    double ratio = 0, peakMb = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        {
+            std::ofstream("/proc/self/clear_refs") << "5";
+        }
+        const long before = statusKb("VmRSS:");
+        TSFF sff;
+        sff.Load(f.path);
+        const long peak = statusKb("VmHWM:");
+        peakMb = double(peak - before) / 1024.0;
+        ratio = double(peak - before) * 1024.0 / double(f.size);
+    }
+    state.counters["file_MB"] = double(f.size) / (1024.0 * 1024.0);
+    state.counters["peak_above_baseline_MB"] = peakMb;
+    state.counters["peak_per_file_size"] = ratio;
+}
+BENCHMARK(BM_SffLoadPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A 640 x 480 sprite: blobs of colour over a transparent background, with
+// some noise, as a character sprite has.
+TImage spritePicture() {
+    TImage img;
+    img.allocate(640, 480, 8);
+    for (int i = 0; i < 256; ++i) img.setColor(i, std::uint8_t(i), std::uint8_t(i / 2), std::uint8_t(255 - i));
+    std::mt19937 rng(2);
+    for (int y = 0; y < 480; ++y) {
+        std::uint8_t* row = img.line(y);
+        for (int x = 0; x < 640; ++x) {
+            const int dx = x - 320, dy = y - 240;
+            if (dx * dx / 4 + dy * dy > 200 * 200) continue;
+            row[x] = std::uint8_t(((x / 6) + (y / 9)) % 200 + 1 + ((rng() & 15) == 0 ? rng() % 50 : 0));
+        }
+    }
+    return img;
+}
+
+void pixelRate(benchmark::State& state) {
+    state.counters["MP/s"] =
+        benchmark::Counter(640.0 * 480.0 * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+}
+
+void BM_PcxDecode640x480(benchmark::State& state) {
+    TPCXEncoder e;
+    e.Encode(spritePicture());
+    for (auto _ : state) {
+        TPCX pcx;
+        pcx.LoadFromBytes(e.Output);
+        benchmark::DoNotOptimize(pcx.Bits.data());
+    }
+    state.counters["data_KB"] = double(e.Output.size()) / 1024.0;
+    pixelRate(state);
+}
+BENCHMARK(BM_PcxDecode640x480)->Unit(benchmark::kMicrosecond);
+
+void BM_PcxEncode640x480(benchmark::State& state) {
+    const TImage img = spritePicture();
+    for (auto _ : state) {
+        TPCXEncoder e;
+        e.Encode(img);
+        benchmark::DoNotOptimize(e.Output.data());
+    }
+    pixelRate(state);
+}
+BENCHMARK(BM_PcxEncode640x480)->Unit(benchmark::kMicrosecond);
+
+void BM_PcxFileRead640x480(benchmark::State& state) {
+    TPCXEncoder e;
+    e.Encode(spritePicture());
+    for (auto _ : state) {
+        TPCXFile f;
+        f.LoadFromBytes(e.Output);
+        benchmark::DoNotOptimize(f.Bitmap.constBits());
+    }
+    pixelRate(state);
+}
+BENCHMARK(BM_PcxFileRead640x480)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
