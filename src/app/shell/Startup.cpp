@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 
 #include <thread>
 
@@ -55,6 +56,9 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
 
 int Startup::exec(QApplication& app) {
     QObject::connect(main_.get(), &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Centred first, so that leaving the maximised state brings it back there.
+    if (const QScreen* screen = main_->screen())
+        main_->move(screen->availableGeometry().center() - main_->rect().center());
     main_->showMaximized();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QStyleOptionTab>
 #include <QVBoxLayout>
 
@@ -10,21 +11,31 @@
 
 namespace tessaron::app {
 
-TNoteBook::TNoteBook(QWidget* parent) : QWidget(parent), tabs_(new TabRows(this)), pages_(new QStackedWidget(this)) {
+TNoteBook::TNoteBook(QWidget* parent)
+    : QWidget(parent), rows_(new TabRows(this)), row_(new QTabBar(this)), pages_(new QStackedWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(tabs_);
+    layout->addWidget(rows_);
+    layout->addWidget(row_);
     layout->addWidget(pages_, 1);
+    rows_->hide();
+    row_->setUsesScrollButtons(true);
+    row_->setElideMode(Qt::ElideNone);
+    row_->setExpanding(false);
+    row_->setDrawBase(false);
     pages_->setFrameShape(QFrame::StyledPanel);
-    connect(tabs_, &TabRows::clicked, this, &TNoteBook::setCurrentIndex);
+    connect(rows_, &TabRows::clicked, this, &TNoteBook::setCurrentIndex);
+    connect(row_, &QTabBar::currentChanged, this, &TNoteBook::setCurrentIndex);
 }
 
 int TNoteBook::addTab(QWidget* page, const QString& caption) {
     pages_->addWidget(page);
-    tabs_->addTab(caption);
+    rows_->addTab(caption);
+    const QSignalBlocker quiet(row_);
+    row_->addTab(caption);
     if (count() == 1)
-        tabs_->setCurrent(0);
+        rows_->setCurrent(0);
     return count() - 1;
 }
 
@@ -32,17 +43,27 @@ int TNoteBook::count() const { return pages_->count(); }
 int TNoteBook::currentIndex() const { return pages_->currentIndex(); }
 QWidget* TNoteBook::widget(int index) const { return pages_->widget(index); }
 QWidget* TNoteBook::currentWidget() const { return pages_->currentWidget(); }
-QString TNoteBook::tabText(int index) const { return tabs_->caption(index); }
-void TNoteBook::setMultiLine(bool on) { tabs_->setMultiLine(on); }
-bool TNoteBook::multiLine() const { return tabs_->multiLine(); }
-int TNoteBook::rowCount() const { return tabs_->rowCount(); }
-QRect TNoteBook::tabRect(int index) const { return tabs_->tabRect(index).translated(tabs_->pos()); }
+QString TNoteBook::tabText(int index) const { return rows_->caption(index); }
+bool TNoteBook::multiLine() const { return rows_->multiLine(); }
+int TNoteBook::rowCount() const { return multiLine() ? rows_->rowCount() : 1; }
+
+void TNoteBook::setMultiLine(bool on) {
+    rows_->setMultiLine(on);
+    rows_->setVisible(on);
+    row_->setVisible(!on);
+}
+
+QRect TNoteBook::tabRect(int index) const {
+    return multiLine() ? rows_->tabRect(index).translated(rows_->pos()) : row_->tabRect(index).translated(row_->pos());
+}
 
 void TNoteBook::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == currentIndex())
         return;
     pages_->setCurrentIndex(index);
-    tabs_->setCurrent(index);
+    rows_->setCurrent(index);
+    const QSignalBlocker quiet(row_);
+    row_->setCurrentIndex(index);
     emit currentChanged(index);
 }
 
@@ -86,7 +107,7 @@ void TabRows::layoutTabs() {
     int used = 0;
     for (int i = 0; i < n; ++i) {
         const int w = naturalWidth(i);
-        if (multiLine_ && used > 0 && used + w > width) {
+        if (used > 0 && used + w > width) {
             rows.emplace_back();
             used = 0;
         }
@@ -104,8 +125,8 @@ void TabRows::layoutTabs() {
         int natural = 0;
         for (int i : rows[r])
             natural += naturalWidth(i);
-        // Rows of a multi-line control are justified; a single row shrinks to fit.
-        const bool stretch = multiLine_ ? rows.size() > 1 : natural > width;
+        // Rows are justified once there are several.
+        const bool stretch = rows.size() > 1;
         int x = 0;
         for (std::size_t k = 0; k < rows[r].size(); ++k) {
             const int i = rows[r][k];
@@ -130,13 +151,15 @@ void TabRows::paintEvent(QPaintEvent*) {
         option.initFrom(this);
         option.rect = rects_[std::size_t(i)];
         option.shape = QTabBar::RoundedNorth;
-        option.text = fontMetrics().elidedText(caption(i), Qt::ElideRight, option.rect.width() - 8);
         option.position = QStyleOptionTab::Middle;
         if (i == current_)
             option.state |= QStyle::State_Selected;
         else
             option.state &= ~QStyle::State_Selected;
-        style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
+        style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
+        style()->drawItemText(&painter, option.rect, Qt::AlignCenter, palette(),
+                              true, fontMetrics().elidedText(caption(i), Qt::ElideRight, option.rect.width() - 4),
+                              QPalette::WindowText);
     }
 }
 

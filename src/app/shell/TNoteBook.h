@@ -5,13 +5,15 @@
 #include <vector>
 
 class QStackedWidget;
+class QTabBar;
 
 namespace tessaron::app {
 
 class TabRows;
 
 // The tab control of the main window. Unlike QTabWidget its tabs can wrap onto
-// several rows, the row of the active tab lying next to the page.
+// several rows, the row of the active tab lying next to the page; on one row
+// it is a plain tab bar that scrolls.
 class TNoteBook : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +38,8 @@ signals:
     void currentChanged(int index);
 
 private:
-    TabRows* tabs_;
+    TabRows* rows_;
+    QTabBar* row_;
     QStackedWidget* pages_;
 };
 
