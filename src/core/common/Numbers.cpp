@@ -56,20 +56,22 @@ std::string formatDouble(double value) {
     std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+'), sci.data() + sci.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    if (negative) out.push_back('-');
+    const std::string_view d(digits);
     if (exponent < -5 || exponent >= 15) {
-        out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        out.append(d.substr(0, 1));
+        if (d.size() > 1) out.append(".").append(d.substr(1));
+        out.append("E").append(std::to_string(exponent));
     } else if (exponent < 0) {
-        out += "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+        out.append("0.").append(std::size_t(-exponent - 1), '0').append(d);
     } else {
         const std::size_t whole = std::size_t(exponent) + 1;
-        if (digits.size() <= whole) {
-            out += digits + std::string(whole - digits.size(), '0');
-        } else {
-            out += digits.substr(0, whole) + "." + digits.substr(whole);
-        }
+        out.append(d.substr(0, whole));
+        if (d.size() <= whole)
+            out.append(whole - d.size(), '0');
+        else
+            out.append(".").append(d.substr(whole));
     }
     return out;
 }
