@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -141,8 +142,8 @@ void TForm1::buildMenus() {
 
     PopupMenu1_ = builder.build(popupMenu1Layout(), this);
     ScrollBox1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ScrollBox1_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1_->popup(ScrollBox1_->mapToGlobal(at)); });
+    // The pictures in the view pass their requests up; the menu opens at the mouse.
+    connect(ScrollBox1_, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1_->popup(QCursor::pos()); });
     PalPopUp_ = builder.build(palPopUpLayout(), this);
 }
 
