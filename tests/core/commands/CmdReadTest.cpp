@@ -173,3 +173,14 @@ TEST(CmdRead, LineEndsOfEveryForm) {
     EXPECT_EQ(r.doc.Comandos[0].Comando, "x");
     EXPECT_EQ(r.doc.Comandos[0].Tempo, 4);
 }
+
+TEST(CmdRead, CommentsStayWithinOneBlock) {
+    // Headers that carry comments, one after the other: each walk ends at the
+    // header above, so the comments do not pile up block after block.
+    std::string text;
+    for (int k = 0; k < 5000; ++k) text += "[Command] ;c\r\n";
+    CmdRead r(text);
+    ASSERT_EQ(r.doc.Comandos.size(), 4998u);
+    EXPECT_EQ(r.doc.Comandos[0].Comentario, "");
+    for (std::size_t k = 1; k < r.doc.Comandos.size(); ++k) ASSERT_EQ(r.doc.Comandos[k].Comentario, ";c") << k;
+}
