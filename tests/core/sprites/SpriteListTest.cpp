@@ -1,6 +1,7 @@
 #include "SpriteTesting.h"
 
 #include "common/FileIO.h"
+#include "sprites/PCX.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -94,16 +95,51 @@ TEST(SpriteList, InsertEncodesBmpFilesWithTheirDepth) {
     EXPECT_EQ(d[d.size() - 769], 12);
     EXPECT_EQ(d[d.size() - 768 + 3 * 200], 200);  // red of entry 200
     EXPECT_EQ(s.comment(), "pic.bmp");
+}
 
-    // A 16-colour BMP stays 4-bit: its colours go into the header, no tail.
-    QImage four = img.convertToFormat(QImage::Format_Indexed8, table.mid(0, 16));
-    ASSERT_TRUE(four.save(dir.filePath("four.bmp")));
-    const Bytes bmp = readWholeFile(dir.filePath("four.bmp"));
-    if (bmp[28] == 4) {
-        const Bytes& f = *sff.InsertSprite(-1, dir.filePath("four.bmp")).PcxData;
-        EXPECT_EQ(f[3], 4);
-        EXPECT_EQ(f[16 + 3 * 15], 15);
+// QImage loads 4- and 8-bit BMP files alike; the file's own depth decides.
+TEST(SpriteList, InsertKeepsA16ColourBmpAt4Bits) {
+    Bytes bmp;
+    ByteWriter w(bmp);
+    const int width = 5, height = 2, row = 4;
+    w.u8('B');
+    w.u8('M');
+    w.u32(14 + 40 + 64 + row * height);
+    w.u32(0);
+    w.u32(14 + 40 + 64);
+    w.u32(40);
+    w.i32(width);
+    w.i32(height);
+    w.u16(1);
+    w.u16(4);
+    w.u32(0);
+    w.u32(row * height);
+    w.u32(2835);
+    w.u32(2835);
+    w.u32(16);
+    w.u32(0);
+    for (int i = 0; i < 16; ++i) {
+        w.u8(std::uint8_t(i));       // blue
+        w.u8(0);                     // green
+        w.u8(std::uint8_t(16 * i));  // red
+        w.u8(0);
     }
+    for (int y = 0; y < height; ++y) w.bytes(Bytes{0x01, 0x23, 0xF0, 0});  // pixels 0 1 2 3 15
+    QTemporaryDir dir;
+    writeFileAtomic(dir.filePath("four.bmp"), bmp);
+
+    TSFF sff;
+    const Bytes& d = *sff.InsertSprite(-1, dir.filePath("four.bmp")).PcxData;
+    EXPECT_EQ(d[3], 4);
+    EXPECT_EQ(d[65], 1);
+    EXPECT_EQ(u16At(d, 66), 4);
+    EXPECT_EQ(d[16 + 3 * 15], 240);
+    EXPECT_EQ(d[16 + 3 * 15 + 2], 15);
+    EXPECT_LT(d.size(), 160u) << "no palette tail";
+    TPCX pcx;
+    ASSERT_TRUE(pcx.LoadFromBytes(d));
+    EXPECT_EQ(pcx.toQImage().pixelIndex(4, 1), 15);
+    EXPECT_EQ(pcx.toQImage().pixelIndex(1, 0), 1);
 }
 
 TEST(SpriteList, DuplicateDeleteAndMove) {
