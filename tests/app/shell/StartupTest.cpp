@@ -76,14 +76,21 @@ private slots:
     void startUpAsksOnceAndOpensOnTheSffTab() {
         QSettings("Tessaron", "Tessaron").remove("AssFilesQ");
         int questions = 0;
-        services().ask = [&questions](QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                      QMessageBox::StandardButtons) {
+        QStringList windowsAtQuestion;
+        services().ask = [&](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                             QMessageBox::StandardButtons) {
             ++questions;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!w->objectName().isEmpty() && (w->isVisible() || w->objectName() == "TForm1"))
+                    windowsAtQuestion << w->objectName() + (w->isVisible() ? "+" : "");
+            windowsAtQuestion.sort();
             return QMessageBox::No;
         };
         Startup startup;
         startup.begin({"C:\\chars\\KFM.SFF", "ignored.air"}, std::chrono::milliseconds(0));
         QCOMPARE(questions, 1);
+        // Asked over the splash, once the main window exists and before the CMD/CNS editor does.
+        QCOMPARE(windowsAtQuestion, QStringList({"TForm1", "TForm4+"}));
         QVERIFY(startup.mainWindow());
         QCOMPARE(startup.mainWindow()->windowTitle(), QString("Tessaron"));
         QCOMPARE(startup.mainWindow()->NoteBook1()->currentIndex(), 0);
