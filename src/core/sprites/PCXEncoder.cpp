@@ -13,6 +13,8 @@ void TPCXEncoder::Encode(const TImage& bitmap) {
     if (bitmap.empty()) return;
     BitCount = bitmap.BitCount;
     if (BitCount != 1 && BitCount != 4 && BitCount != 8 && BitCount != 24) throw EUnsupportedImage();
+    // Larger pictures would not fit the header's fields, nor be read back.
+    if (bitmap.Width > kMaxPcxSide || bitmap.Height > kMaxPcxSide) throw EUnsupportedImage();
     RowSize = bitmap.RowSize;
     ColorCount = 1 << std::min(BitCount, 8);
     const int planes = BitCount == 24 ? 3 : 1;

@@ -16,7 +16,8 @@ public:
     std::int32_t ColorCount = 0;
     Bytes Output;
 
-    // Throws EUnsupportedImage for depths other than 1, 4, 8 and 24 bits.
+    // Throws EUnsupportedImage for depths other than 1, 4, 8 and 24 bits and
+    // for sides above kMaxPcxSide.
     void Encode(const TImage& bitmap);
 
 private:

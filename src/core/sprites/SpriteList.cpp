@@ -66,6 +66,8 @@ TSFFSprite& TSFF::InsertSprite(int currentPosition, const QString& pictureFile) 
         if (ext == "pcx") s->PcxData = readWholeFile(pictureFile);
         else if (ext == "bmp") s->PcxData = encodeBmpFile(pictureFile);
         else taken = false;
+        // Data of no bytes would be saved as a linked sprite.
+        if (s->PcxData && s->PcxData->empty()) s->PcxData.reset();
         if (taken) s->setComment(info.fileName().toLatin1().toStdString());
     }
     const int at = std::clamp(currentPosition + 1, 0, count());

@@ -111,3 +111,13 @@ TEST(PcxEncode, SmallDepthsCarryTheirColoursInTheHeader) {
     e.Encode(TImage{});
     EXPECT_TRUE(e.Output.empty());
 }
+
+TEST(PcxEncode, RefusesWhatThePcxHeaderCannotDescribe) {
+    TImage wide;
+    wide.allocate(16385, 1, 8);
+    TPCXEncoder e;
+    EXPECT_THROW(e.Encode(wide), EUnsupportedImage);
+    TImage deep;
+    deep.allocate(2, 2, 32);
+    EXPECT_THROW(e.Encode(deep), EUnsupportedImage);
+}

@@ -71,6 +71,8 @@ TEST(SpriteList, InsertsGoRightAfterTheCurrentPosition) {
     EXPECT_FALSE(other.hasData());
     EXPECT_EQ(other.comment(), "");
     EXPECT_EQ(&sff.sprite(1), &other);
+    writeFileAtomic(dir.filePath("empty.pcx"), std::string());
+    EXPECT_FALSE(sff.InsertSprite(0, dir.filePath("empty.pcx")).hasData());
     TSFFSprite& blank = sff.InsertSprite(-1);
     EXPECT_EQ(&sff.sprite(0), &blank);
     EXPECT_THROW(sff.InsertSprite(0, dir.filePath("missing.pcx")), Error);
