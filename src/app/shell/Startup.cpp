@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include <thread>
 
@@ -67,6 +69,11 @@ int Startup::run(QApplication& app) {
     QApplication::setApplicationName("Tessaron");
     QGuiApplication::setDesktopFileName("tessaron");
     QApplication::setWindowIcon(Artwork::windowIcon());
+    // The standard buttons (Yes, No, Cancel) speak the interface's Portuguese
+    // when Qt's own translation is installed.
+    QTranslator standardTexts;
+    if (standardTexts.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&standardTexts);
     Startup startup;
     startup.begin(QApplication::arguments().mid(1));
     return startup.exec(app);
