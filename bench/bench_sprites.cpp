@@ -61,16 +61,18 @@ void setBytes(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(std::int64_t(bytes) * std::int64_t(state.iterations()));
 }
 
+ssize_t readOnce(const QString& path, Bytes& into) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    const ssize_t n = ::read(fd, into.data(), into.size());
+    ::close(fd);
+    return n;
+}
+
 // With the buffer made beforehand: the strictest baseline.
 void BM_ReadWholeFileOnce(benchmark::State& state) {
     const SampleFile& f = sample();
     Bytes all(f.size);
-    for (auto _ : state) {
-        const int fd = ::open(f.path.toLocal8Bit().constData(), O_RDONLY);
-        const ssize_t n = ::read(fd, all.data(), all.size());
-        ::close(fd);
-        benchmark::DoNotOptimize(n);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(readOnce(f.path, all));
     setBytes(state, f.size);
 }
 BENCHMARK(BM_ReadWholeFileOnce)->Unit(benchmark::kMillisecond);
@@ -80,10 +82,7 @@ void BM_ReadWholeFileOnceNewBuffer(benchmark::State& state) {
     const SampleFile& f = sample();
     for (auto _ : state) {
         Bytes all(f.size);
-        const int fd = ::open(f.path.toLocal8Bit().constData(), O_RDONLY);
-        const ssize_t n = ::read(fd, all.data(), all.size());
-        ::close(fd);
-        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(readOnce(f.path, all));
     }
     setBytes(state, f.size);
 }
