@@ -32,6 +32,7 @@
 namespace tessaron::app {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scaler_(this) {
+    workspace_.fileDialogs = &fileDialogs_;
     setObjectName("TForm1");
     setWindowTitle("Tessaron");
     setWindowIcon(Artwork::windowIcon());

@@ -6,6 +6,7 @@
 
 namespace tessaron::app {
 
+class FileDialogs;
 class SpriteView;
 
 // What the main window's tabs share: the documents the window owns and the
@@ -31,7 +32,9 @@ public:
     bool HoldDisplayPalette = true;
     int CurrentSprite = -1;
 
-    SpriteView* view = nullptr;  // ScrollBox1, owned by the main window
+    // Owned by the main window.
+    SpriteView* view = nullptr;  // ScrollBox1
+    FileDialogs* fileDialogs = nullptr;
 };
 
 }  // namespace tessaron::app
