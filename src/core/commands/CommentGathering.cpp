@@ -20,7 +20,7 @@ std::string joinUpward(const std::vector<std::string_view>& found) {
 std::string gatherCmdComment(const WorkingLines& lines, int header) {
     std::vector<std::string_view> found;
     for (int i = header - 1; i >= 0 && !lines.kept(i); --i) {
-        const std::string& raw = lines.raw(i);
+        const std::string_view raw = lines.raw(i);
         auto p = raw.find(';');
         if (p != raw.npos) {
             found.push_back(std::string_view(raw).substr(p));
@@ -36,7 +36,7 @@ std::string gatherCmdComment(const WorkingLines& lines, int header) {
 std::string gatherCnsComment(const WorkingLines& lines, int header) {
     std::vector<std::string_view> found;
     for (int i = header - 1; i >= 0 && !lines.kept(i); --i) {
-        const std::string& raw = lines.raw(i);
+        const std::string_view raw = lines.raw(i);
         auto p = raw.find(';');
         if (p == 0 || p == 1) {
             found.push_back(std::string_view(raw).substr(p));

@@ -44,9 +44,9 @@ public:
     explicit WorkingLines(std::string_view text);
 
     int last() const { return lines_.last(); }
-    const std::string& raw(int i) const { return i > last() ? empty_ : lines_.raw(i); }
+    std::string_view raw(int i) const { return i > last() ? std::string_view() : lines_.raw(i); }
     std::string_view cut(int i) const { return i > last() ? std::string_view() : lines_.cut(i); }
-    const std::string& test(int i) const { return i > last() ? empty_ : lines_.test(i); }
+    std::string_view test(int i) const { return i > last() ? std::string_view() : lines_.test(i); }
 
     // A line a block keeps whole, its trailing comment included.
     void markKept(int i) { kept_[std::size_t(i)] = true; }
@@ -54,7 +54,6 @@ public:
 
 private:
     text::TextLines lines_;
-    std::string empty_;
     std::vector<bool> kept_;
 };
 

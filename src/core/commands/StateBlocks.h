@@ -39,7 +39,7 @@ private:
 template <class State>
 State& openState(std::vector<State>& states, const WorkingLines& lines, int v) {
     State& s = states.emplace_back();
-    const std::string& raw = lines.raw(v);
+    const std::string_view raw = lines.raw(v);
     s.Nome = std::string(text::trimLeft(afterComma(std::string_view(raw).substr(0, raw.find(']')))));
     return s;
 }

@@ -75,7 +75,7 @@ private:
     void ReadStateDefs() {
         const int n = lines_.last();
         for (int i = 0; i <= n; ++i) {
-            const std::string& t = lines_.test(i);
+            const std::string_view t = lines_.test(i);
             if (!contains(t, "[statedef")) continue;
             TSTDef d;
             if (!statedefNumber(t, d.Numero)) {
@@ -94,7 +94,7 @@ private:
         // Lines before the first state header belong to no state and are not kept.
         TST* current = nullptr;
         for (; v <= n; ++v) {
-            const std::string& t = lines_.test(v);
+            const std::string_view t = lines_.test(v);
             if (contains(t, "[statedef")) return v - 1;
             if (contains(t, "[state")) {
                 current = &openState(statedef.States, lines_, v);

@@ -80,7 +80,7 @@ private:
             headers_.beginStatedef(i);
             bool keeping = true;
             for (++i; i <= n; ++i) {
-                const std::string& t = lines_.test(i);
+                const std::string_view t = lines_.test(i);
                 if (contains(t, "[state")) break;
                 if (isConstantsHeader(t)) {
                     keeping = false;
@@ -100,7 +100,7 @@ private:
         const int n = lines_.last();
         TST2* current = nullptr;
         for (; v <= n; ++v) {
-            const std::string& t = lines_.test(v);
+            const std::string_view t = lines_.test(v);
             if (contains(t, "[statedef")) return v - 1;
             if (contains(t, "[state")) {
                 current = &openState(statedef.States, lines_, v);

@@ -1,21 +1,18 @@
 #include "common/TextLines.h"
 
+#include "common/Error.h"
 #include "common/Product.h"
+
+#include <limits>
 
 namespace tessaron::text {
 
 std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
-        lines.emplace_back(text.substr(start, end - start));
-        if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
+    const TextLines lines(text);
+    std::vector<std::string> out;
+    out.reserve(std::size_t(lines.last()));
+    for (int i = 1; i <= lines.last(); ++i) out.emplace_back(lines.raw(i));
+    return out;
 }
 
 std::string_view cutAtComment(std::string_view line) {
@@ -44,13 +41,22 @@ std::string_view trim(std::string_view s) {
 }
 
 TextLines::TextLines(std::string_view text) {
-    raw_.emplace_back();
-    for (auto& l : splitLines(text)) raw_.push_back(std::move(l));
-    test_.reserve(raw_.size());
-    for (const auto& l : raw_) test_.push_back(toLowerAscii(cutAtComment(l)));
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw Error("O arquivo é grande demais para ser lido como texto.");
+    text_ = text;
+    lower_ = toLowerAscii(text);
+    lines_.push_back({0, 0, 0});
+    std::size_t start = 0;
+    const std::size_t n = text_.size();
+    while (start < n) {
+        std::size_t end = start;
+        while (end < n && text_[end] != '\r' && text_[end] != '\n') ++end;
+        const std::string_view line = std::string_view(text_).substr(start, end - start);
+        lines_.push_back({std::uint32_t(start), std::uint32_t(line.size()), std::uint32_t(cutAtComment(line).size())});
+        if (end < n && text_[end] == '\r' && end + 1 < n && text_[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
 }
-
-std::string_view TextLines::cut(int i) const { return cutAtComment(raw_[std::size_t(i)]); }
 
 namespace {
 std::string headerCommentLines() {
