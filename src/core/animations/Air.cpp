@@ -4,7 +4,7 @@
 #include "animations/AirWriter.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
-#include "common/IntegerText.h"
+#include "common/Numbers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -38,7 +38,7 @@ std::string TAIR::SaveToText() const {
 
 int TAIR::FindAction(std::string_view text) const {
     // -32768 marks a text that is no number, so that text is searched as a name.
-    const auto number = text::readInteger(text);
+    const auto number = numbers::parseInt32AfterSpaces(text);
     if (number && *number != -32768) {
         for (std::size_t i = 0; i < Actions.size(); ++i)
             if (Actions[i].Number == *number) return int(i);

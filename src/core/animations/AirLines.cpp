@@ -1,6 +1,6 @@
 #include "animations/AirReader.h"
 
-#include "common/IntegerText.h"
+#include "common/Numbers.h"
 
 namespace tessaron::air {
 
@@ -11,7 +11,7 @@ namespace {
 std::optional<std::int32_t> takeField(std::string_view& rest) {
     const auto comma = rest.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
-    auto value = text::readInteger(rest.substr(0, comma));
+    auto value = numbers::parseInt32AfterSpaces(rest.substr(0, comma));
     rest.remove_prefix(comma + 1);
     return value;
 }
@@ -52,7 +52,7 @@ bool readFrameLine(std::string_view key, TAIRFrame& frame) {
     frame.Y = std::int16_t(std::uint16_t(std::uint32_t(*y)));
 
     const auto comma = rest.find(',');
-    auto time = text::readInteger(rest.substr(0, comma));
+    auto time = numbers::parseInt32AfterSpaces(rest.substr(0, comma));
     if (!time) return false;
     frame.Time = *time;
     if (comma == std::string_view::npos) return true;
@@ -73,7 +73,7 @@ std::optional<Rect> readBoxLine(std::string_view raw) {
     if (!top) return std::nullopt;
     auto right = takeField(rest);
     if (!right) return std::nullopt;
-    auto bottom = text::readInteger(rest);
+    auto bottom = numbers::parseInt32AfterSpaces(rest);
     if (!bottom) return std::nullopt;
     return Rect{*left, *top, *right, *bottom};
 }
@@ -81,7 +81,7 @@ std::optional<Rect> readBoxLine(std::string_view raw) {
 // "[Begin Action" is 13 characters; the number runs from there to the "]".
 std::optional<std::int32_t> readHeaderNumber(std::string_view raw) {
     std::string_view rest = raw.substr(std::min<std::size_t>(raw.size(), 13));
-    return text::readInteger(rest.substr(0, rest.find(']')));
+    return numbers::parseInt32AfterSpaces(rest.substr(0, rest.find(']')));
 }
 
 }  // namespace tessaron::air

@@ -1,6 +1,6 @@
 #include "animations/AirReader.h"
 
-#include "common/IntegerText.h"
+#include "common/Numbers.h"
 
 namespace tessaron::air {
 
@@ -106,7 +106,7 @@ private:
     // which list receives the boxes; the header decides the Default flag.
     void readBoxes(int& i) {
         const std::string_view header = key(i);
-        const auto count = text::readInteger(text::trim(header.substr(header.find(':') + 1)));
+        const auto count = numbers::parseInt32AfterSpaces(text::trim(header.substr(header.find(':') + 1)));
         if (!count) throw LineFault{};
         if (has(header, "clsn1default"))
             pending_.clsn1Default = true;

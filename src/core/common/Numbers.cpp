@@ -7,7 +7,6 @@ namespace tessaron::numbers {
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
 
 // Where the number's first digit must stand; a "+" is dropped, since
 // from_chars takes only "-".
@@ -18,6 +17,7 @@ std::size_t afterSign(std::string_view& text) {
     }
     return !text.empty() && text[0] == '-' ? 1 : 0;
 }
+}  // namespace
 
 std::optional<std::int32_t> parseInt32(std::string_view text) {
     const std::size_t first = afterSign(text);
@@ -26,6 +26,11 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::optional<std::int32_t> parseInt32AfterSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::nullopt : parseInt32(text.substr(first));
 }
 
 std::optional<double> parseDouble(std::string_view text) {

@@ -12,6 +12,9 @@ namespace tessaron::numbers {
 // An optional sign and decimal digits, nothing else; empty when the text is
 // not such a number or does not fit 32 bits.
 std::optional<std::int32_t> parseInt32(std::string_view text);
+// The same after any leading spaces: whole numbers as the AIR file and the
+// number fields hold them.
+std::optional<std::int32_t> parseInt32AfterSpaces(std::string_view text);
 
 // An optional sign, digits with at most one ".", an optional exponent
 // ("e"/"E", sign, digits); ".44" and "5." are numbers. Empty for anything

@@ -1,5 +1,5 @@
 #include "animations/RectStream.h"
-#include "common/IntegerText.h"
+#include "common/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(RectStream, HoldsBoxesAsSixteenLittleEndianBytes) {
     EXPECT_EQ(s.GetRect(-1), Rect{});
 }
 
-TEST(IntegerText, ReadsWhatTheNumberFieldsHold) {
+TEST(Numbers, Int32AfterSpacesReadsWhatTheNumberFieldsHold) {
     struct Case { const char* text; std::optional<std::int32_t> value; };
     const Case cases[] = {
         {"0", 0}, {"  42", 42}, {"-7", -7}, {"+7", 7}, {"007", 7},
@@ -31,5 +31,5 @@ TEST(IntegerText, ReadsWhatTheNumberFieldsHold) {
         {"5 ", std::nullopt}, {"\t5", std::nullopt}, {"0x10", std::nullopt}, {"$10", std::nullopt},
         {"1.5", std::nullopt}, {"- 1", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(text::readInteger(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(numbers::parseInt32AfterSpaces(c.text), c.value) << '"' << c.text << '"';
 }
