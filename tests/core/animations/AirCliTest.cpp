@@ -1,4 +1,5 @@
 #include "AirTestSupport.h"
+#include "CliRun.h"
 #include "Kinds.h"
 
 #include "Corpus.h"
@@ -15,17 +16,7 @@ using namespace tessaron::cli;
 
 namespace {
 
-struct Run {
-    int code;
-    std::string out, err;
-};
-
-Run air(const std::string& verb, const Args& args) {
-    std::ostringstream out, err;
-    Io io{out, err};
-    const int code = kAirKind.run(verb, args, io);
-    return {code, out.str(), err.str()};
-}
+tessaron::testing::CliRun air(const std::string& verb, const Args& args) { return tessaron::testing::runKind(kAirKind, verb, args); }
 
 QString writeTemp(const QTemporaryDir& dir, const char* name, const std::string& text) {
     const QString path = dir.filePath(name);
@@ -74,10 +65,13 @@ TEST(AirCli, SaveWritesTheCanonicalLayout) {
 
 TEST(AirCli, RefusesWrongCalls) {
     QTemporaryDir dir;
-    EXPECT_THROW(air("info", {}), UsageError);
-    EXPECT_THROW(air("save", {"a"}), UsageError);
-    EXPECT_THROW(air("frobnicate", {"a"}), UsageError);
-    EXPECT_THROW(air("info", {dir.filePath("missing.air").toStdString()}), Error);
+    for (const auto& [verb, args] : std::vector<std::pair<std::string, Args>>{
+             {"info", {}}, {"save", {"a"}}, {"frobnicate", {"a"}},
+             {"info", {dir.filePath("missing.air").toStdString()}}}) {
+        const auto r = air(verb, args);
+        EXPECT_EQ(r.code, 1) << verb;
+        EXPECT_FALSE(r.err.empty()) << verb;
+    }
 }
 
 TEST(AirCli, WorksOnTheCorpus) {

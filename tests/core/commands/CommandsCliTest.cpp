@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "Corpus.h"
+#include "CliRun.h"
 #include "Kinds.h"
 #include "common/FileIO.h"
 
@@ -14,22 +15,8 @@ using namespace tessaron::cli;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun run(const Kind& kind, const std::string& verb, const Args& args) {
-    std::ostringstream out, err;
-    Io io{out, err};
-    int code = 1;
-    try {
-        code = kind.run(verb, args, io);
-    } catch (const std::exception& e) {
-        err << e.what();
-    }
-    return {code, out.str(), err.str()};
-}
+using tessaron::testing::CliRun;
+using tessaron::testing::runKind;
 
 std::string write(const QTemporaryDir& dir, const char* name, const std::string& text) {
     const QString p = dir.filePath(name);
@@ -46,7 +33,7 @@ TEST(CommandsCli, CmdInfoPrintsTheDocument) {
                                  "[Command]\r\nname = \"x\"\r\ncommand = x\r\n\r\n[Statedef -1]\r\n"
                                  "[State -1, Run]\r\ntype = ChangeState\r\nvalue = 100\r\ntrigger1 = 1\r\n"
                                  "value = bad\r\n");
-    CliRun r = run(kCmdKind, "info", {in});
+    CliRun r = runKind(kCmdKind, "info", {in});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "warning: line 16\n");
     const std::string expected =
@@ -68,7 +55,7 @@ TEST(CommandsCli, CnsInfoKeysAsTheFileWritesThem) {
     QTemporaryDir dir;
     const std::string in = write(dir, "a.cns", "[Data]\r\nlife = 900\r\n[Size]\r\nhead.pos = 1, 2\r\n"
                                                "[Statedef 5]\r\ntype = S\r\nctrl = 0\r\n[State 5, a]\r\nx = 1\r\n");
-    CliRun r = run(kCnsKind, "info", {in});
+    CliRun r = runKind(kCnsKind, "info", {in});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "");
     for (const char* part : {"\"has_constants\": true", "\"life\": 900", "\"KO.echo\": 0", "\"IntPersistIndex\": 60",
@@ -89,19 +76,19 @@ TEST(CommandsCli, SaveWritesTheCanonicalLayout) {
     QTemporaryDir dir;
     const std::string in = write(dir, "a.cmd", "[Command]\r\nname = QCF\r\ncommand = ~D, F\r\ntime = x\r\n");
     const std::string out = dir.filePath("b.cmd").toStdString();
-    CliRun r = run(kCmdKind, "save", {in, out});
+    CliRun r = runKind(kCmdKind, "save", {in, out});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "warning: line 1\n");
     EXPECT_EQ(readWholeTextFile(QString::fromStdString(out)), text::fileHeader() + "\r\n");
 
     const std::string cns = write(dir, "a.cns", "[Movement]\r\nyaccel = .5\r\n");
     const std::string cnsOut = dir.filePath("b.cns").toStdString();
-    EXPECT_EQ(run(kCnsKind, "save", {cns, cnsOut}).code, 0);
+    EXPECT_EQ(runKind(kCnsKind, "save", {cns, cnsOut}).code, 0);
     EXPECT_NE(readWholeTextFile(QString::fromStdString(cnsOut)).find("yaccel = 0.5\r\n"), std::string::npos);
 
-    EXPECT_NE(run(kCmdKind, "save", {in}).err.find("usage: tessaron-cli cmd save IN OUT"), std::string::npos);
-    EXPECT_NE(run(kCnsKind, "frob", {cns}).err.find("unknown verb"), std::string::npos);
-    EXPECT_NE(run(kCnsKind, "info", {dir.filePath("none.cns").toStdString()}).code, 0);
+    EXPECT_NE(runKind(kCmdKind, "save", {in}).err.find("usage: tessaron-cli cmd save IN OUT"), std::string::npos);
+    EXPECT_NE(runKind(kCnsKind, "frob", {cns}).err.find("unknown verb"), std::string::npos);
+    EXPECT_NE(runKind(kCnsKind, "info", {dir.filePath("none.cns").toStdString()}).code, 0);
 }
 
 TEST(CommandsCli, CorpusFilesSaveAndDescribe) {
@@ -110,12 +97,12 @@ TEST(CommandsCli, CorpusFilesSaveAndDescribe) {
     for (const char* name : {"kfm/kfm.cmd", "kfm/kfm.cns", "kfm/common1.cns"}) {
         const Kind& kind = std::string(name).ends_with(".cmd") ? kCmdKind : kCnsKind;
         const std::string in = tessaron::testing::corpusFile(name).toStdString();
-        CliRun info = run(kind, "info", {in});
+        CliRun info = runKind(kind, "info", {in});
         EXPECT_EQ(info.code, 0) << name;
         EXPECT_EQ(info.err, "") << name;
         EXPECT_EQ(info.out.front(), '{');
         const std::string out = dir.filePath("out").toStdString();
-        CliRun save = run(kind, "save", {in, out});
+        CliRun save = runKind(kind, "save", {in, out});
         EXPECT_EQ(save.code, 0) << name;
         EXPECT_EQ(save.err, "") << name;
     }

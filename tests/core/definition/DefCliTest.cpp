@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "Kinds.h"
 
 #include "Corpus.h"
@@ -14,22 +15,8 @@ using namespace tessaron::cli;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result def(const std::string& verb, const Args& args) {
-    std::ostringstream out, err;
-    Io io{out, err};
-    int code = 1;
-    try {
-        code = kDefKind.run(verb, args, io);
-    } catch (const std::exception& e) {
-        err << e.what();
-    }
-    return {code, out.str(), err.str()};
-}
+using Result = tessaron::testing::CliRun;
+Result def(const std::string& verb, const Args& args) { return tessaron::testing::runKind(kDefKind, verb, args); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "Corpus.h"
 #include "Kinds.h"
 #include "PaletteTesting.h"
@@ -17,14 +18,9 @@ namespace {
 
 // Runs the verb as tessaron-cli does: a refused call is one message, exit code 1.
 int pal(const std::string& verb, const cli::Args& args, std::string* err = nullptr) {
-    std::ostringstream out, errs;
-    cli::Io io{out, errs};
-    try {
-        return cli::kPalKind.run(verb, args, io);
-    } catch (const std::exception& e) {
-        if (err) *err = e.what();
-        return 1;
-    }
+    const auto r = runKind(cli::kPalKind, verb, args);
+    if (err) *err = r.err;
+    return r.code;
 }
 
 std::string str(const QString& s) { return s.toStdString(); }

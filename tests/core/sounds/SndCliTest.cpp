@@ -1,4 +1,5 @@
 #include "Corpus.h"
+#include "CliRun.h"
 #include "Kinds.h"
 #include "SoundTesting.h"
 
@@ -14,22 +15,8 @@ using namespace tessaron::testing;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-// Runs the verb as tessaron-cli does: a refused call is one message, exit code 1.
-Result snd(const std::string& verb, const cli::Args& args) {
-    std::ostringstream out, err;
-    cli::Io io{out, err};
-    try {
-        const int code = cli::kSndKind.run(verb, args, io);
-        return {code, out.str(), err.str()};
-    } catch (const std::exception& e) {
-        return {1, out.str(), e.what()};
-    }
-}
+using Result = tessaron::testing::CliRun;
+Result snd(const std::string& verb, const cli::Args& args) { return tessaron::testing::runKind(cli::kSndKind, verb, args); }
 
 std::string str(const QString& s) { return s.toStdString(); }
 

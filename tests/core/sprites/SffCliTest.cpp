@@ -1,4 +1,4 @@
-#include "CliTesting.h"
+#include "CliRun.h"
 #include "SpriteTesting.h"
 
 #include "common/FileIO.h"

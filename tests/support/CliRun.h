@@ -13,7 +13,8 @@ struct CliRun {
     std::string out, err;
 };
 
-// Runs one verb of a kind in-process, reporting errors as the command line does.
+// Runs one verb of a kind in-process; a refused call gives code 1 and its
+// one-line message (without the line end) on err, as tessaron-cli prints it.
 inline CliRun runKind(const cli::Kind& kind, const std::string& verb, const cli::Args& args) {
     std::ostringstream out, err;
     cli::Io io{out, err};
@@ -21,7 +22,7 @@ inline CliRun runKind(const cli::Kind& kind, const std::string& verb, const cli:
     try {
         code = kind.run(verb, args, io);
     } catch (const std::exception& e) {
-        err << e.what() << '\n';
+        err << e.what();
     }
     return {code, out.str(), err.str()};
 }
