@@ -13,14 +13,14 @@
 namespace tessaron::testing {
 
 // A canonical 44-byte-header WAV with dataBytes of samples behind it.
-struct WavSpec {
+struct WavFormat {
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
     std::uint16_t bits = 8;
     std::uint32_t dataBytes = 100;
 };
 
-inline Bytes makeWav(const WavSpec& w) {
+inline Bytes makeWav(const WavFormat& w) {
     Bytes out;
     ByteWriter o(out);
     auto tag = [&](const char* t) { o.bytes(std::span(reinterpret_cast<const std::uint8_t*>(t), 4)); };

@@ -77,7 +77,7 @@ TEST(TWAVfile, OtherLayoutsAreNotValid) {
 TEST(TWAVfile, DurationAtTheEdges) {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavFormat format;
         std::function<void(Bytes&)> change;
         double duration;
     };
@@ -91,12 +91,12 @@ TEST(TWAVfile, DurationAtTheEdges) {
          (double(0xFFFFFFFFu) + 8 - 44) / 8000},
     };
     for (const Case& c : cases) {
-        Bytes data = makeWav(c.spec);
+        Bytes data = makeWav(c.format);
         if (c.change) c.change(data);
         const TWAVfile wav = described(data);
         ASSERT_TRUE(wav.Valid) << c.name;
         EXPECT_DOUBLE_EQ(wav.Duration(), c.duration) << c.name;
-        EXPECT_EQ(wav.SampleRate, c.spec.rate) << c.name;
+        EXPECT_EQ(wav.SampleRate, c.format.rate) << c.name;
     }
     EXPECT_NE(SoundInfoText(sound(0, 0, makeWav({2, 192000, 24, 0}))).find("Frequência: 192000 hz."), std::string::npos);
 }
