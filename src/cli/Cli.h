@@ -3,9 +3,11 @@
 #include "Json.h"
 #include "common/TextLines.h"
 
+#include <QDir>
 #include <QString>
 
 #include <iosfwd>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,5 +48,18 @@ void expectArgs(const Args& args, std::size_t min, std::size_t max, const char* 
 // Prints parse warnings as "warning: line N".
 text::WarningHandler warningPrinter(Io& io);
 void printJson(Io& io, const Json& value);
+
+// The folder a verb writes into, made with its parents if missing.
+QDir outputFolder(const std::string& arg);
+
+// File names of exported items: "<group>-<number>", and for a pair already
+// given out "<group>-<number>-<index>", so that no item overwrites another.
+class ExportNames {
+public:
+    std::string next(long group, long number, std::size_t index);
+
+private:
+    std::set<std::pair<long, long>> given_;
+};
 
 }  // namespace tessaron::cli

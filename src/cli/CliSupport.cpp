@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "common/Error.h"
+
 #include <ostream>
 
 namespace tessaron::cli {
@@ -15,5 +17,17 @@ text::WarningHandler warningPrinter(Io& io) {
 }
 
 void printJson(Io& io, const Json& value) { value.write(io.out, 2); }
+
+QDir outputFolder(const std::string& arg) {
+    const QDir dir(path(arg));
+    if (!QDir().mkpath(dir.path())) throw Error("Não foi possível criar a pasta \"" + arg + "\".");
+    return dir;
+}
+
+std::string ExportNames::next(long group, long number, std::size_t index) {
+    std::string name = std::to_string(group) + "-" + std::to_string(number);
+    if (!given_.insert({group, number}).second) name += "-" + std::to_string(index);
+    return name;
+}
 
 }  // namespace tessaron::cli

@@ -11,7 +11,6 @@
 #include <QDir>
 
 #include <ostream>
-#include <set>
 #include <utility>
 
 namespace tessaron::cli {
@@ -94,18 +93,15 @@ int exportSprites(const Args& args, Io& io) {
         palette::LoadFromFile(block, path(opt.palette));
         opened.setDisplayPalette(block);
     }
-    const QDir dir(path(args[1]));
-    if (!dir.mkpath(".")) throw Error("Não foi possível criar a pasta \"" + args[1] + "\".");
-
-    std::set<std::pair<unsigned, unsigned>> written;
+    const QDir dir = outputFolder(args[1]);
+    ExportNames names;
     int files = 0, failed = 0;
     for (int i = 0; i < sff.count(); ++i) {
         TSpriteDisplayState state = opened;
         const auto data = ShownSpriteData(sff, i, state);
         if (!data) continue;
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
-        std::string name = std::to_string(s.Group) + "-" + std::to_string(s.ImageNo);
-        if (!written.insert({s.Group, s.ImageNo}).second) name += "-" + std::to_string(i);
+        const std::string name = names.next(s.Group, s.ImageNo, std::size_t(i));
         const QString file = dir.filePath(QString::fromStdString(name + "." + opt.format));
         TPCX pcx;
         if (!pcx.LoadFromBytes(*data)) {

@@ -1,5 +1,6 @@
 #include "Kinds.h"
 #include "common/FileIO.h"
+#include "common/Numbers.h"
 #include "sounds/SND.h"
 #include "sounds/WAVfile.h"
 
@@ -7,8 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <charconv>
-#include <map>
 #include <optional>
 #include <ostream>
 
@@ -59,14 +58,12 @@ int info(const Args& args, Io& io) {
 int extract(const Args& args, Io& io) {
     expectArgs(args, 2, 2, kExtractUsage);
     const TSND snd = load(args[0]);
-    const QDir dir(path(args[1]));
-    if (!QDir().mkpath(dir.path())) throw Error("snd: cannot make the folder " + args[1]);
-    std::map<std::pair<std::int32_t, std::int32_t>, int> seen;
+    const QDir dir = outputFolder(args[1]);
+    ExportNames names;
     for (std::size_t i = 0; i < snd.Sounds.size(); ++i) {
         const TSNDSound& s = snd.Sounds[i];
         if (!s.HasData()) continue;
-        std::string name = std::to_string(s.Group) + "-" + std::to_string(s.Sample);
-        if (seen[{s.Group, s.Sample}]++) name += "-" + std::to_string(i);
+        const std::string name = names.next(s.Group, s.Sample, i);
         const QString file = dir.filePath(QString::fromStdString(name + ".wav"));
         writeFileAtomic(file, *s.Data);
         io.out << file.toStdString() << '\n';
@@ -74,13 +71,7 @@ int extract(const Args& args, Io& io) {
     return 0;
 }
 
-std::optional<std::int32_t> int32(const QString& text) {
-    const std::string s = text.toStdString();
-    std::int32_t v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
+std::optional<std::int32_t> int32(const QString& text) { return numbers::parseInt32(text.toStdString()); }
 
 // Takes group and sample from a name <group>-<sample>.wav, also as extract
 // writes it for a repeated pair (<group>-<sample>-<index>.wav).
