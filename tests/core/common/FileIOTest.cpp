@@ -1,10 +1,17 @@
 #include "common/FileIO.h"
 
+#include "SmallDisk.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
+
+#include <sys/stat.h>
 
 using namespace tessaron;
 
@@ -34,4 +41,151 @@ TEST(FileIO, ErrorsNameTheFile) {
         EXPECT_NE(std::string(e.what()).find("missing.sff"), std::string::npos);
     }
     EXPECT_THROW(writeFileAtomic(dir.filePath("no/such/folder/x"), std::string("x")), Error);
+}
+
+namespace {
+
+using tessaron::testing::SmallDisk;
+
+std::string textOf(const QString& path) { return readWholeTextFile(path); }
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A failed save leaves the old file and nothing else.
+void expectOldFileOnly(const QString& target, const std::string& old, const QStringList& others = {}) {
+    EXPECT_EQ(textOf(target), old);
+    QStringList expected = others;
+    expected << QFileInfo(target).fileName();
+    expected.sort();
+    EXPECT_EQ(filesIn(QFileInfo(target).path()), expected) << "no temporary left behind";
+}
+
+struct Injected {
+    Injected(fileio_testing::Step step, int err) : step_(step) { fileio_testing::injectFailure(step, err); }
+    ~Injected() { fileio_testing::injectFailure(step_, 0); }
+    fileio_testing::Step step_;
+};
+
+}  // namespace
+
+TEST(FileIO, SaveOntoAFullDiskFailsWithTheReasonAndKeepsTheOldFile) {
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const QString target = disk.filePath("kfm.cmd");
+    writeFileAtomic(target, std::string("old text"));
+    ASSERT_TRUE(disk.fill());
+    for (const std::string& text : {std::string("a small new text"), std::string(200000, 'x')}) {
+        try {
+            writeFileAtomic(target, text);
+            ADD_FAILURE() << "a save onto a full disk reported success";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("kfm.cmd"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("não há espaço livre no disco"), std::string::npos) << e.what();
+        }
+        expectOldFileOnly(target, "old text", {".filler"});
+    }
+
+    AtomicFileBatch batch;
+    EXPECT_THROW(batch.add(disk.filePath("a.png"), Bytes(100, 1)), Error);
+    EXPECT_NO_THROW(batch.commit());
+    expectOldFileOnly(target, "old text", {".filler"});
+}
+
+TEST(FileIO, EveryFailingStepOfASaveKeepsTheOldFile) {
+    using Step = fileio_testing::Step;
+    for (const Step step : {Step::Write, Step::Flush, Step::Rename}) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("out.sff");
+        writeFileAtomic(target, std::string("old"));
+        {
+            const Injected failing(step, EIO);
+            EXPECT_THROW(writeFileAtomic(target, std::string("new")), Error) << int(step);
+            expectOldFileOnly(target, "old");
+
+            // In a batch the write fails at once, the flush and the renames at commit.
+            AtomicFileBatch batch;
+            try {
+                batch.add(target, Bytes(3, 'n'));
+                batch.commit();
+                ADD_FAILURE() << "a failing batch reported success";
+            } catch (const Error& e) {
+                EXPECT_NE(std::string(e.what()).find("out.sff"), std::string::npos) << e.what();
+            }
+            expectOldFileOnly(target, "old");
+        }
+        writeFileAtomic(target, std::string("new"));
+        EXPECT_EQ(textOf(target), "new");
+    }
+}
+
+TEST(FileIO, BatchWritesLandOnlyAtCommit) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.pcx"), b = dir.filePath("b.pcx");
+    writeFileAtomic(a, std::string("old"));
+    for (const BatchFlush how : {BatchFlush::FileSystem, BatchFlush::EachFile}) {
+        setBatchFlush(how);
+        {
+            AtomicFileBatch abandoned;
+            abandoned.add(a, Bytes(5, 'x'));
+        }
+        expectOldFileOnly(a, "old");
+        AtomicFileBatch batch;
+        batch.add(a, Bytes(2, 'a'));
+        batch.add(b, Bytes(3, 'b'));
+        EXPECT_EQ(textOf(a), "old");
+        batch.commit();
+        EXPECT_EQ(textOf(a), "aa");
+        EXPECT_EQ(textOf(b), "bbb");
+        EXPECT_EQ(filesIn(dir.path()), (QStringList{"a.pcx", "b.pcx"}));
+        writeFileAtomic(a, std::string("old"));
+        QFile::remove(b);
+    }
+    setBatchFlush(BatchFlush::FileSystem);
+}
+
+TEST(FileIO, DevicesAndFifosAreWrittenIntoNotReplaced) {
+    writeFileAtomic("/dev/null", std::string("discarded"));
+    EXPECT_TRUE(QFileInfo("/dev/null").exists());
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/null was replaced";
+
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        QFile f(QString::fromLocal8Bit(fifo));
+        if (f.open(QIODevice::ReadOnly)) received = f.readAll().toStdString();
+    });
+    writeFileAtomic(QString::fromLocal8Bit(fifo), std::string("through the pipe"));
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced by a plain file";
+
+    // A full device reports its reason.
+    try {
+        writeFileAtomic("/dev/full", std::string("x"));
+        ADD_FAILURE() << "writing /dev/full reported success";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("não há espaço livre no disco"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(writeFileAtomic(dir.path(), std::string("x")), Error) << "a folder is no file";
+}
+
+TEST(FileIO, SaveKeepsLinksAndPermissions) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.air"), link = dir.filePath("link.air");
+    writeFileAtomic(real, std::string("old"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(real, link));
+    writeFileAtomic(link, std::string("new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(textOf(real), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
