@@ -1,33 +1,30 @@
 #include "sprites/PictureFiles.h"
 
 #include "common/FileIO.h"
+#include "common/QtMessages.h"
 #include "sprites/PCXEncoder.h"
+#include "sprites/PictureChecks.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 
 namespace tessaron {
 
-namespace {
-
-int bmpBitCount(const Bytes& file) {
-    if (file.size() < 30 || file[0] != 'B' || file[1] != 'M') return 0;
-    const std::uint32_t infoSize = std::uint32_t(file[14]) | (std::uint32_t(file[15]) << 8) |
-                                   (std::uint32_t(file[16]) << 16) | (std::uint32_t(file[17]) << 24);
-    const std::size_t at = infoSize == 12 ? 24 : 28;  // the old OS/2 header has 16-bit sizes
-    return file[at] | (file[at + 1] << 8);
-}
-
-}  // namespace
-
 TImage loadPictureFile(const QString& fileName) {
     const Bytes file = readWholeFile(fileName);
+    CheckPictureFile(file, fileName);
+    const int bmpBits = BmpBitCount(file);
     QImage image;
-    if (!image.loadFromData(file.data(), int(file.size())))
-        throw Error("Não foi possível ler a imagem \"" + fileName.toStdString() + "\".");
+    {
+        // A picture Qt complains about is not trusted, even when it gave one.
+        QtMessageCatcher complaints;
+        const bool read = image.loadFromData(file.data(), int(file.size()));
+        if (read && complaints.any()) RefuseDamagedPicture(fileName);
+        if (!read) throw Error("Não foi possível ler a imagem \"" + fileName.toStdString() + "\".");
+    }
     int bits = 0;
-    if (QFileInfo(fileName).suffix().compare("bmp", Qt::CaseInsensitive) == 0) {
-        bits = bmpBitCount(file);
+    if (bmpBits != 0) {
+        bits = bmpBits;
         if (bits != 1 && bits != 4 && bits != 8) bits = 24;
         if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono &&
             image.format() != QImage::Format_MonoLSB)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/Bytes.h"
+
+#include <QString>
+
+namespace tessaron {
+
+// Checks a BMP or PNG file before Qt reads it, since Qt takes some damaged
+// files with a flood of complaints on stderr (a 1-bit BMP announcing 256
+// colours) or lets its PNG library print them (a damaged chunk). Throws
+// Error "A imagem "name" está danificada." for a file that fails.
+// BMP: the header's sizes, depth and colour count. PNG: every chunk lies in
+// the file and matches its checksum, the header is sound, pixel data and the
+// end chunk are there. Other files pass unchecked.
+void CheckPictureFile(std::span<const std::uint8_t> file, const QString& fileName);
+
+// The bits per pixel a BMP header gives, 0 for other files.
+int BmpBitCount(std::span<const std::uint8_t> file);
+
+[[noreturn]] void RefuseDamagedPicture(const QString& fileName);
+
+}  // namespace tessaron
