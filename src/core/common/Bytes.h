@@ -13,6 +13,18 @@ namespace tessaron {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Little-endian numbers at a fixed place of a header the caller has sized.
+inline std::uint16_t u16At(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint16_t(b[at] | (b[at + 1] << 8));
+}
+inline std::uint32_t u32At(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) | (std::uint32_t(b[at + 2]) << 16) |
+           (std::uint32_t(b[at + 3]) << 24);
+}
+inline void putU32At(std::span<std::uint8_t> b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+}
+
 // Little-endian reading over bytes in memory. Every read is checked against
 // the end of the data; running past it throws Error with the text given at
 // construction, so a damaged file is refused with the format's own message.
@@ -35,16 +47,13 @@ public:
     std::uint8_t u8() { need(1); return data_[pos_++]; }
     std::uint16_t u16() {
         need(2);
-        std::uint16_t v = std::uint16_t(data_[pos_] | (data_[pos_ + 1] << 8));
         pos_ += 2;
-        return v;
+        return u16At(data_, pos_ - 2);
     }
     std::uint32_t u32() {
         need(4);
-        std::uint32_t v = std::uint32_t(data_[pos_]) | (std::uint32_t(data_[pos_ + 1]) << 8) |
-                          (std::uint32_t(data_[pos_ + 2]) << 16) | (std::uint32_t(data_[pos_ + 3]) << 24);
         pos_ += 4;
-        return v;
+        return u32At(data_, pos_ - 4);
     }
     std::int16_t i16() { return std::int16_t(u16()); }
     std::int32_t i32() { return std::int32_t(u32()); }
@@ -84,7 +93,8 @@ public:
     void zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }
     // Overwrite a 32-bit field written earlier (offsets known only later).
     void patchU32(std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out_.at(at + i) = std::uint8_t(v >> (8 * i));
+        if (at + 4 > out_.size()) throw std::out_of_range("patchU32");
+        putU32At(out_, at, v);
     }
 
 private:

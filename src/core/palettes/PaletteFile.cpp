@@ -31,21 +31,21 @@ void requireBlock(std::size_t have) {
 // any large picture).
 Bytes readTail(const QString& path, std::size_t tail) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw Error("Não foi possível abrir o arquivo \"" + local(path) + "\".");
+    openForReading(f);
     const qint64 size = f.size();
     if (size < qint64(tail))
         throw Error("O arquivo \"" + local(path) + "\" tem " + std::to_string(size) +
                     " bytes; uma paleta precisa de 768.");
     Bytes out(tail);
     if (!f.seek(size - qint64(tail)) ||
-        f.read(reinterpret_cast<char*>(out.data()), qint64(tail)) != qint64(tail))
+        !readExact(f, out.data(), tail))
         throw Error("Erro ao ler o arquivo \"" + local(path) + "\".");
     return out;
 }
 
 std::string readTextPaletteFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw Error("Não foi possível abrir o arquivo \"" + local(path) + "\".");
+    openForReading(f);
     if (f.size() > kMaxTextPaletteSize)
         throw Error("O arquivo \"" + local(path) + "\" é grande demais para uma paleta de texto.");
     f.close();

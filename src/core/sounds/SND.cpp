@@ -19,15 +19,6 @@ constexpr std::size_t kCommentAt = 24;
 
 std::string damaged(const std::string& why) { return "O arquivo de sons está danificado: " + why; }
 
-std::uint32_t u32At(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
-}
-
-void putU32(std::uint8_t* at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(v >> (8 * i));
-}
-
 // Where the loader reads from: a file read piece by piece (each sound's bytes
 // go straight into its own buffer) or bytes already in memory.
 class Source {
@@ -53,19 +44,13 @@ private:
 class FileSource final : public Source {
 public:
     explicit FileSource(const QString& path) : file_(path), path_(path.toStdString()) {
-        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw Error("Não foi possível abrir o arquivo \"" + path_ + "\".");
+        openForReading(file_, QIODevice::Unbuffered);
         size_ = std::uint64_t(std::max<qint64>(file_.size(), 0));
     }
     std::uint64_t size() const override { return size_; }
     void read(std::uint64_t pos, std::uint8_t* to, std::size_t n) override {
         if (qint64(pos) != file_.pos() && !file_.seek(qint64(pos))) fail();
-        std::size_t done = 0;
-        while (done < n) {
-            const qint64 got = file_.read(reinterpret_cast<char*>(to) + done, qint64(n - done));
-            if (got <= 0) fail();
-            done += std::size_t(got);
-        }
+        if (!readExact(file_, to, n)) fail();
     }
 
 private:
@@ -136,8 +121,8 @@ void prepareSave(TSND& snd) {
     std::memcpy(snd.Header.data() + 12, version, 4);
     if (snd.Sounds.size() > std::numeric_limits<std::uint32_t>::max())
         throw Error("Há sons demais para um arquivo de sons.");
-    putU32(snd.Header.data() + 16, std::uint32_t(snd.Sounds.size()));
-    putU32(snd.Header.data() + 20, TSND::kHeaderSize);
+    putU32At(snd.Header, 16, std::uint32_t(snd.Sounds.size()));
+    putU32At(snd.Header, 20, TSND::kHeaderSize);
     const std::string comment = std::string(product::kName) + " - " + product::kWebAddress + " - " +
                                 product::kAuthorEmail;
     std::memcpy(snd.Header.data() + kCommentAt, comment.data(),
@@ -160,10 +145,10 @@ void writeSounds(const TSND& snd, Put put) {
     put(std::span<const std::uint8_t>(snd.Header));
     for (const TSNDSound& s : snd.Sounds) {
         std::array<std::uint8_t, TSND::kSubfileHeaderSize> head;
-        putU32(head.data(), s.NextOffset);
-        putU32(head.data() + 4, s.Length);
-        putU32(head.data() + 8, std::uint32_t(s.Group));
-        putU32(head.data() + 12, std::uint32_t(s.Sample));
+        putU32At(head, 0, s.NextOffset);
+        putU32At(head, 4, s.Length);
+        putU32At(head, 8, std::uint32_t(s.Group));
+        putU32At(head, 12, std::uint32_t(s.Sample));
         put(std::span<const std::uint8_t>(head));
         if (s.HasData()) put(std::span<const std::uint8_t>(*s.Data));
     }

@@ -1,5 +1,7 @@
 #include "sprites/Image.h"
 
+#include "palettes/SystemPalette.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -117,20 +119,12 @@ TImage TImage::fromQImage(const QImage& image, int bitCount) {
     return out;
 }
 
-const std::array<QRgb, 20>& defaultSystemColors() {
-    static const std::array<QRgb, 20> colors = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),     qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128),   qRgb(192, 192, 192),
-        qRgb(192, 220, 192), qRgb(166, 202, 240), qRgb(255, 251, 240), qRgb(160, 160, 164),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255)};
-    return colors;
-}
-
 QRgb builtInColor(int bitCount, int index) {
     if (bitCount == 1) return index == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    const auto& sys = defaultSystemColors();
-    return index < int(sys.size()) ? sys[std::size_t(index)] : qRgb(0, 0, 0);
+    const auto& sys = palette::DefaultPaletteColours();
+    if (index >= int(sys.size())) return qRgb(0, 0, 0);
+    const palette::Colour& c = sys[std::size_t(index)];
+    return qRgb(c.r, c.g, c.b);
 }
 
 QRgb missingPaletteColor(int index) { return qRgb(index, index, index); }

@@ -46,9 +46,8 @@ struct TImage {
 
 using RgbPalette = std::array<QRgb, 256>;
 
-// The platform's default palette: 20 fixed colours in their own order.
-const std::array<QRgb, 20>& defaultSystemColors();
-// Colours of a picture of at most 16 colours that carries none.
+// Colours of a picture of at most 16 colours that carries none: black and
+// white for 1 bit, else the platform's default colours.
 QRgb builtInColor(int bitCount, int index);
 // Colours of an 8-bit picture whose data carries no palette: a grey ramp, so
 // that the picture stays readable.

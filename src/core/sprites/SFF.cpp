@@ -21,28 +21,18 @@ std::string spriteText(const char* what, std::size_t index) {
 }
 
 // Reads exactly n bytes or reports where the file ended.
-void readExact(QIODevice& dev, void* into, qint64 n, const std::string& shortText) {
-    char* p = static_cast<char*>(into);
-    while (n > 0) {
-        const qint64 got = dev.read(p, n);
-        if (got <= 0) throw Error(shortText);
-        p += got;
-        n -= got;
-    }
-}
-
-void putU32(std::uint8_t* at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(v >> (8 * i));
+void readOrFail(QIODevice& dev, void* into, std::size_t n, const std::string& shortText) {
+    if (!readExact(dev, into, n)) throw Error(shortText);
 }
 
 void fillHeader(std::array<std::uint8_t, kSffHeaderSize>& h, std::size_t spriteCount) {
     std::fill(h.begin(), h.begin() + 12, 0);
     std::memcpy(h.data(), kSignature, sizeof kSignature - 1);
     h[12] = 0; h[13] = 1; h[14] = 0; h[15] = 1;
-    putU32(&h[16], 0);
-    putU32(&h[20], std::uint32_t(spriteCount));
-    putU32(&h[24], kSffHeaderSize);
-    putU32(&h[28], kSubfileHeaderSize);
+    putU32At(h, 16, 0);
+    putU32At(h, 20, std::uint32_t(spriteCount));
+    putU32At(h, 24, kSffHeaderSize);
+    putU32At(h, 28, kSubfileHeaderSize);
     // Bytes 32 to 35 (palette type and blank) are written as they stand.
     const std::string comment = std::string("Tessaron - ") + product::kWebAddress + " - " + product::kAuthorEmail;
     std::fill(h.begin() + 36, h.end(), 0);
@@ -118,8 +108,7 @@ void TSFFSprite::setComment(std::string_view text) {
 void TSFF::Load(const QString& fileName) {
     Sprites.clear();
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error("Não foi possível abrir o arquivo \"" + fileName.toStdString() + "\".");
+    openForReading(f);
     Load(f);
 }
 
@@ -127,11 +116,10 @@ void TSFF::Load(QIODevice& dev) {
     Sprites.clear();
     const qint64 fileSize = dev.size();
     if (!dev.seek(0)) throw Error("Erro ao ler o arquivo SFF.");
-    readExact(dev, FileHeader.data(), kSffHeaderSize, "O arquivo SFF está incompleto: falta o cabeçalho.");
+    readOrFail(dev, FileHeader.data(), kSffHeaderSize, "O arquivo SFF está incompleto: falta o cabeçalho.");
     if (std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) != 0) return;  // includes the zero byte
 
-    const std::uint32_t images = std::uint32_t(FileHeader[20]) | (std::uint32_t(FileHeader[21]) << 8) |
-                                 (std::uint32_t(FileHeader[22]) << 16) | (std::uint32_t(FileHeader[23]) << 24);
+    const std::uint32_t images = u32At(FileHeader, 20);
     qint64 pos = kSffHeaderSize;
     std::array<std::uint8_t, kSubfileHeaderSize> raw;
     // Every subfile takes at least its header's 32 bytes of the file, so a
@@ -139,7 +127,7 @@ void TSFF::Load(QIODevice& dev) {
     for (std::uint32_t i = 0; i < images; ++i) {
         if (fileSize - pos < qint64(kSubfileHeaderSize))
             throw Error(spriteText("O arquivo SFF termina antes do fim da lista de sprites", i));
-        readExact(dev, raw.data(), kSubfileHeaderSize, spriteText("Erro ao ler o arquivo SFF", i));
+        readOrFail(dev, raw.data(), kSubfileHeaderSize, spriteText("Erro ao ler o arquivo SFF", i));
         pos += kSubfileHeaderSize;
         auto s = std::make_unique<TSFFSprite>();
         readSubfileHeader(raw.data(), *s);
@@ -152,7 +140,7 @@ void TSFF::Load(QIODevice& dev) {
             if (next > fileSize)
                 throw Error(spriteText("O arquivo SFF termina antes dos dados de um sprite", i));
             s->PcxData.emplace(std::size_t(next - pos));
-            readExact(dev, s->PcxData->data(), next - pos, spriteText("Erro ao ler o arquivo SFF", i));
+            readOrFail(dev, s->PcxData->data(), std::size_t(next - pos), spriteText("Erro ao ler o arquivo SFF", i));
             pos = next;
         }
         Sprites.push_back(std::move(s));

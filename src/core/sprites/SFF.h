@@ -75,8 +75,11 @@ public:
 
     // The list operations; the current position is the window's, given here.
     int FindSprite(std::uint16_t group, std::uint16_t image) const;
-    // The index whose picture the sprite at index shows, or -1 when its chain
-    // of links loops or leaves the list (no picture).
+    // The index whose picture the sprite at index shows: itself when it has
+    // data or is sprite 0 (which ends every chain, with or without data), else
+    // the resolution of its LinkIndex; -1 when the chain loops or leaves the
+    // list (no picture). ShownSpriteIndex (SpriteDisplay.h) adds that a
+    // dataless end shows nothing.
     int ResolveLink(int index) const;
     TSFFSprite& InsertSprite(int currentPosition, const QString& pictureFile = {});
     void DeleteSprite(int index);

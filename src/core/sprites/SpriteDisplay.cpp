@@ -38,10 +38,8 @@ bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state) {
 }
 
 int ShownSpriteIndex(const TSFF& sff, int index) {
-    const TSFFSprite& s = sff.sprite(index);
-    if (s.hasData()) return index;
-    if (index == 0) return -1;
-    const int r = sff.ResolveLink(s.LinkIndex);
+    sff.sprite(index);  // an index outside the list is an error, unlike a link leaving it
+    const int r = sff.ResolveLink(index);
     return r >= 0 && sff.Sprites[std::size_t(r)]->hasData() ? r : -1;
 }
 

@@ -26,8 +26,11 @@ void FetchDisplayPalette(const TSFF& sff, int index, TSpriteDisplayState& state)
 // palette file, which becomes the display palette.
 bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state);
 
-// The sprite whose data the sprite at index shows: itself when it has data,
-// else the end of its links (sprite 0 shows only its own). -1: no picture.
+// The sprite whose data the sprite at index shows, by the one link rule of
+// TSFF::ResolveLink; -1 when that sprite has no data (a dataless sprite 0 at
+// the end of the chain), or the chain loops or leaves the list: no picture.
+// Every place that shows, exports or crops a sprite's picture asks this.
+// Throws Error for an index outside the list.
 int ShownSpriteIndex(const TSFF& sff, int index);
 
 // The PCX data ShowSprite decodes for the sprite at index, its palette

@@ -83,7 +83,7 @@ TEST(PcxDecode, SixteenColourPalettes) {
     TPCX black;
     ASSERT_TRUE(black.LoadFromBytes(withBody(h, body)));
     EXPECT_FALSE(black.HasOwnPalette);
-    EXPECT_EQ(black.color(1), defaultSystemColors()[1]);
+    EXPECT_EQ(black.color(1), qRgb(128, 0, 0));  // the default colours' dark red
     EXPECT_EQ(black.toQImage().pixelIndex(3, 0), 4);
 
     h.Palette16[3] = 200;  // entry 1 red
@@ -93,7 +93,7 @@ TEST(PcxDecode, SixteenColourPalettes) {
     h.Version = 3;  // version 3 carries no palette
     TPCX v3;
     ASSERT_TRUE(v3.LoadFromBytes(withBody(h, body)));
-    EXPECT_EQ(v3.color(1), defaultSystemColors()[1]);
+    EXPECT_EQ(v3.color(1), qRgb(128, 0, 0));  // the default colours' dark red
 
     PcxHeader mono = header(1, 1, 10, 1, 2);
     TPCX m;

@@ -97,6 +97,15 @@ TEST(SpriteDisplay, LinkedSpritesShowTheEndOfTheirChain) {
     noFirst.Sprites.push_back(spriteWith(std::nullopt));
     EXPECT_FALSE(ShownSpriteData(noFirst, 0, s));
     EXPECT_FALSE(ShownSpriteData(noFirst, 1, s));
+
+    // The shown sprite is the end of ResolveLink's chain when it has data.
+    auto outside = spriteWith(std::nullopt);
+    outside->LinkIndex = 999;
+    sff.Sprites.push_back(std::move(outside));
+    const std::vector<int> shownBy = {0, 1, 0, 0, 0, -1, -1};
+    for (int i = 0; i < sff.count(); ++i) EXPECT_EQ(ShownSpriteIndex(sff, i), shownBy[std::size_t(i)]) << i;
+    EXPECT_EQ(ShownSpriteIndex(noFirst, 1), -1);
+    EXPECT_EQ(noFirst.ResolveLink(1), 0) << "sprite 0 ends the chain though it has no data";
 }
 
 TEST(SpriteDisplay, OpeningTakesTheFirstSpritesPaletteOrAsksForOne) {

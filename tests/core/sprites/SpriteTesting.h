@@ -62,10 +62,4 @@ inline void loadFromBytes(TSFF& sff, const Bytes& bytes) {
     sff.Load(buf);
 }
 
-inline std::uint32_t u32At(const Bytes& b, std::size_t at) {
-    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) | (std::uint32_t(b[at + 2]) << 16) |
-           (std::uint32_t(b[at + 3]) << 24);
-}
-inline std::uint16_t u16At(const Bytes& b, std::size_t at) { return std::uint16_t(b[at] | (b[at + 1] << 8)); }
-
 }  // namespace tessaron::testing
