@@ -6,6 +6,7 @@
 #include "sprites/PCX.h"
 #include "sprites/PictureFiles.h"
 #include "sprites/SFF.h"
+#include "sprites/SpriteCrop.h"
 #include "sprites/SpriteDisplay.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ constexpr const char* kInfoUsage = "sff info FILE";
 constexpr const char* kExportUsage = "sff export FILE DIR [--format png|pcx|bmp] [--palette PALFILE]";
 constexpr const char* kSaveUsage = "sff save IN OUT [--global|--individual]";
 constexpr const char* kStripUsage = "sff strip IN OUT";
+constexpr const char* kCropUsage = "sff crop IN OUT [--palette PALFILE]";
 
 TSFF load(const std::string& file) {
     TSFF sff;
@@ -81,6 +83,18 @@ ExportOptions exportOptions(const Args& args) {
     return o;
 }
 
+// The display state right after the editor opened the file; the palette file
+// stands for the one the editor asks for. Whether it was asked for.
+bool openedState(const TSFF& sff, const std::string& paletteFile, TSpriteDisplayState& opened) {
+    const bool asked = TakeOpeningPalette(sff, opened);
+    if (asked && !paletteFile.empty()) {
+        PaletteBlock block{};
+        palette::LoadFromFile(block, path(paletteFile));
+        opened.setDisplayPalette(block);
+    }
+    return asked;
+}
+
 // Every sprite that shows a picture, as the sprite tab shows it right after
 // opening the file.
 int exportSprites(const Args& args, Io& io) {
@@ -88,11 +102,7 @@ int exportSprites(const Args& args, Io& io) {
     const ExportOptions opt = exportOptions(args);
     const TSFF sff = load(args[0]);
     TSpriteDisplayState opened;
-    if (TakeOpeningPalette(sff, opened) && !opt.palette.empty()) {
-        PaletteBlock block{};
-        palette::LoadFromFile(block, path(opt.palette));
-        opened.setDisplayPalette(block);
-    }
+    openedState(sff, opt.palette, opened);
     const QDir dir = outputFolder(args[1]);
     ExportNames names;
     int files = 0, failed = 0;
@@ -140,16 +150,35 @@ int strip(const Args& args, Io& io) {
     return 0;
 }
 
+// "Cortar todos" right after opening IN, saved with IN's palette type.
+int crop(const Args& args, Io& io) {
+    expectArgs(args, 2, 4, kCropUsage);
+    std::string paletteFile;
+    if (args.size() == 4 && args[2] == "--palette") paletteFile = args[3];
+    else if (args.size() != 2) throw UsageError(std::string("usage: tessaron-cli ") + kCropUsage);
+    TSFF sff = load(args[0]);
+    TSpriteDisplayState state;
+    // Without the palette the editor asks for, sprites with their own palette
+    // would be written with no palette at all: refused rather than spoilt.
+    if (openedState(sff, paletteFile, state) && paletteFile.empty())
+        throw Error("O arquivo pede uma paleta para ser exibido: indique-a com --palette.");
+    const int cropped = CropAllSprites(sff, state);
+    sff.Save(path(args[1]));
+    io.out << cropped << " sprites cropped\n";
+    return 0;
+}
+
 int run(const std::string& verb, const Args& args, Io& io) {
     if (verb == "info") return info(args, io);
     if (verb == "export") return exportSprites(args, io);
     if (verb == "save") return save(args, io);
     if (verb == "strip") return strip(args, io);
+    if (verb == "crop") return crop(args, io);
     throw UsageError("sff: unknown verb \"" + verb + "\"; see --help");
 }
 
 }  // namespace
 
-const Kind kSffKind = {"sff", {kInfoUsage, kExportUsage, kSaveUsage, kStripUsage}, run};
+const Kind kSffKind = {"sff", {kInfoUsage, kExportUsage, kSaveUsage, kStripUsage, kCropUsage}, run};
 
 }  // namespace tessaron::cli

@@ -1,5 +1,7 @@
 #include "sprites/SpriteDisplay.h"
 
+#include "sprites/PCX.h"
+
 #include <algorithm>
 
 namespace tessaron {
@@ -58,6 +60,21 @@ std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayS
     }
     w.insert(w.end(), state.DisplayPalette.begin(), state.DisplayPalette.end());
     return w;
+}
+
+QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state) {
+    auto data = ShownSpriteData(sff, index, state);
+    if (!data) return {};
+    TPCX pcx;
+    if (!pcx.LoadFromBytes(std::move(*data))) return {};
+    return pcx.toQImage();
+}
+
+std::optional<Bytes> SpriteDataWithPalette(const TSFFSprite& sprite, const TSpriteDisplayState& state) {
+    if (!sprite.hasData()) return std::nullopt;
+    Bytes out = *sprite.PcxData;
+    if (sprite.SamePalette != 0) out.insert(out.end(), state.DisplayPalette.begin(), state.DisplayPalette.end());
+    return out;
 }
 
 }  // namespace tessaron

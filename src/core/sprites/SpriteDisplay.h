@@ -4,6 +4,8 @@
 #include "palettes/Palette.h"
 #include "sprites/SFF.h"
 
+#include <QImage>
+
 #include <optional>
 
 namespace tessaron {
@@ -38,5 +40,14 @@ int ShownSpriteIndex(const TSFF& sff, int index);
 // own); none when the sprite shows no picture. May fetch the display palette.
 // Throws Error for an index outside the list.
 std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state);
+
+// The picture ShowSprite puts in the view: ShownSpriteData decoded. A null
+// image when the sprite shows no picture or its data cannot be decoded.
+QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state);
+
+// What "Salvar imagem" writes as PCX: the sprite's own data, with the
+// display palette appended when it shares the previous palette. None for a
+// sprite without data.
+std::optional<Bytes> SpriteDataWithPalette(const TSFFSprite& sprite, const TSpriteDisplayState& state);
 
 }  // namespace tessaron

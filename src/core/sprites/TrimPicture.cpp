@@ -6,7 +6,14 @@
 namespace tessaron {
 
 QPoint TrimPicture(QImage& bitmap) {
-    if (bitmap.isNull() || bitmap.colorCount() == 0) return {0, 0};
+    const auto content = PictureContent(bitmap);
+    if (!content) return {0, 0};
+    bitmap = bitmap.copy(*content);
+    return content->topLeft();
+}
+
+std::optional<QRect> PictureContent(const QImage& bitmap) {
+    if (bitmap.isNull() || bitmap.colorCount() == 0) return std::nullopt;
     const QImage indexed = bitmap.format() == QImage::Format_Indexed8
                                ? bitmap
                                : bitmap.convertToFormat(QImage::Format_Indexed8);
@@ -27,9 +34,8 @@ QPoint TrimPicture(QImage& bitmap) {
             bottom = std::max(bottom, y);
         }
     }
-    if (right < 0) return {0, 0};
-    bitmap = bitmap.copy(left, top, right - left + 1, bottom - top + 1);
-    return {left, top};
+    if (right < 0) return std::nullopt;
+    return QRect(left, top, right - left + 1, bottom - top + 1);
 }
 
 }  // namespace tessaron

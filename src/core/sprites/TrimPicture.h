@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+
+#include <optional>
 
 namespace tessaron {
 
@@ -10,5 +13,9 @@ namespace tessaron {
 // A picture without a palette, or with no such pixel, is left as it is and
 // gives (0, 0).
 QPoint TrimPicture(QImage& bitmap);
+
+// The rectangle of those pixels; none for a picture without a palette or
+// without such a pixel.
+std::optional<QRect> PictureContent(const QImage& bitmap);
 
 }  // namespace tessaron

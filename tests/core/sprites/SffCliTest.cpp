@@ -3,6 +3,7 @@
 
 #include "common/FileIO.h"
 #include "palettes/PaletteFile.h"
+#include "sprites/SpriteDisplay.h"
 
 #include <QDir>
 #include <QImage>
@@ -138,4 +139,37 @@ TEST(SffCli, SaveAndStrip) {
     EXPECT_EQ(stripped.sprite(1).SamePalette, 1);
     EXPECT_EQ(stripped.sprite(0).SamePalette, 0);
     EXPECT_EQ(runKind(cli::kSffKind, "nonsense", {}).code, 1);
+}
+
+TEST(SffCli, CropCutsEverySpriteAsTheEditorDoesAfterOpening) {
+    QTemporaryDir dir;
+    TSFF sff;
+    sff.Sprites.push_back(spriteWith(encode(picture8(6, 5, [](int x, int y) { return x > 2 && y > 1 ? 4 : 0; }))));
+    sff.Sprites[0]->AxisX = 10;
+    sff.Sprites[0]->AxisY = 10;
+    sff.Sprites.push_back(spriteWith(std::nullopt));
+    sff.setPaletteType(PaletteType::Global);
+    const QString in = dir.filePath("in.sff"), out = dir.filePath("out.sff");
+    sff.Save(in);
+
+    const auto r = runKind(cli::kSffKind, "crop", {s(in), s(out)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1 sprites cropped\n");
+    TSFF cropped;
+    cropped.Load(out);
+    EXPECT_EQ(cropped.paletteType(), PaletteType::Global);
+    ASSERT_EQ(cropped.count(), 2);
+    EXPECT_EQ(cropped.sprite(0).AxisX, 7);
+    EXPECT_EQ(cropped.sprite(0).AxisY, 8);
+    TSpriteDisplayState state;
+    TakeOpeningPalette(cropped, state);
+    EXPECT_EQ(ShownSpritePicture(cropped, 0, state).size(), QSize(3, 3));
+
+    // A file whose palette the editor would ask for needs it given.
+    const std::string shares = s(writeSample(dir, 1));
+    EXPECT_EQ(runKind(cli::kSffKind, "crop", {shares, s(out)}).code, 1);
+    PaletteBlock block{};
+    palette::SaveToFile(block, dir.filePath("p.act"));
+    EXPECT_EQ(runKind(cli::kSffKind, "crop", {shares, s(out), "--palette", s(dir.filePath("p.act"))}).code, 0);
+    EXPECT_EQ(runKind(cli::kSffKind, "crop", {shares, s(out), "--pal"}).code, 1);
 }
