@@ -24,9 +24,10 @@ constexpr const char* kSaveUsage = "sff save IN OUT [--global|--individual]";
 constexpr const char* kStripUsage = "sff strip IN OUT";
 constexpr const char* kCropUsage = "sff crop IN OUT [--palette PALFILE]";
 
-TSFF load(const std::string& file) {
+// Reading warnings go to stderr, one line each.
+TSFF load(const std::string& file, Io& io) {
     TSFF sff;
-    sff.Load(path(file));
+    sff.Load(path(file), [&io](const std::string& text) { io.err << "warning: " << text << '\n'; });
     if (sff.Sprites.empty()) throw Error(kNoSpritesText);
     return sff;
 }
@@ -44,24 +45,40 @@ std::pair<int, int> shownSize(const TSFF& sff, int index) {
 
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
-    const TSFF sff = load(args[0]);
+    const TSFF sff = load(args[0], io);
     Json sprites = Json::array();
     for (int i = 0; i < sff.count(); ++i) {
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
         const auto [w, h] = shownSize(sff, i);
-        sprites.push(Json::object({{"index", i},
-                                   {"group", unsigned(s.Group)},
-                                   {"image", unsigned(s.ImageNo)},
-                                   {"axis_x", int(s.AxisX)},
-                                   {"axis_y", int(s.AxisY)},
-                                   {"link", unsigned(s.LinkIndex)},
-                                   {"same_palette", unsigned(s.SamePalette)},
-                                   {"comment", s.comment()},
-                                   {"data_bytes", s.hasData() ? s.PcxData->size() : std::size_t(0)},
-                                   {"width", w},
-                                   {"height", h}}));
+        Json sprite = Json::object({{"index", i},
+                                    {"group", unsigned(s.Group)},
+                                    {"image", unsigned(s.ImageNo)},
+                                    {"axis_x", int(s.AxisX)},
+                                    {"axis_y", int(s.AxisY)},
+                                    {"link", unsigned(s.LinkIndex)},
+                                    {"same_palette", unsigned(s.SamePalette)},
+                                    {"comment", s.comment()},
+                                    {"data_bytes", s.hasData() ? s.PcxData->size() : std::size_t(0)},
+                                    {"width", w},
+                                    {"height", h}});
+        if (s.V2Node) {
+            sprite.set("format", sff2FormatName(s.V2Node->Format));
+            sprite.set("depth", unsigned(s.V2Node->Depth));
+            sprite.set("palette", unsigned(s.V2Node->Palette));
+        }
+        sprites.push(std::move(sprite));
     }
-    printJson(io, Json::object({{"palette_type", unsigned(sff.FileHeader[32])}, {"sprites", std::move(sprites)}}));
+    Json info = Json::object({{"version", sff.versionText()},
+                              {"palette_type", unsigned(sff.FileHeader[32])},
+                              {"sprites", std::move(sprites)}});
+    if (sff.isFromV2()) {
+        Json palettes = Json::array();
+        for (const Sff2PaletteNode& p : sff.V2Palettes)
+            palettes.push(Json::object(
+                {{"group", unsigned(p.Group)}, {"item", unsigned(p.Item)}, {"colours", unsigned(p.Colours)}}));
+        info.set("palettes", std::move(palettes));
+    }
+    printJson(io, info);
     return 0;
 }
 
@@ -100,7 +117,7 @@ bool openedState(const TSFF& sff, const std::string& paletteFile, TSpriteDisplay
 int exportSprites(const Args& args, Io& io) {
     expectArgs(args, 2, 6, kExportUsage);
     const ExportOptions opt = exportOptions(args);
-    const TSFF sff = load(args[0]);
+    const TSFF sff = load(args[0], io);
     TSpriteDisplayState opened;
     openedState(sff, opt.palette, opened);
     const QDir dir = outputFolder(args[1]);
@@ -128,9 +145,9 @@ int exportSprites(const Args& args, Io& io) {
     return 0;
 }
 
-int save(const Args& args, Io&) {
+int save(const Args& args, Io& io) {
     expectArgs(args, 2, 3, kSaveUsage);
-    TSFF sff = load(args[0]);
+    TSFF sff = load(args[0], io);
     if (args.size() == 3) {
         if (args[2] == "--global") sff.setPaletteType(PaletteType::Global);
         else if (args[2] == "--individual") sff.setPaletteType(PaletteType::Individual);
@@ -142,7 +159,7 @@ int save(const Args& args, Io&) {
 
 int strip(const Args& args, Io& io) {
     expectArgs(args, 2, 2, kStripUsage);
-    TSFF sff = load(args[0]);
+    TSFF sff = load(args[0], io);
     std::uint32_t removed = 0;
     sff.StripPalettes(removed);
     sff.Save(path(args[1]));
@@ -156,7 +173,7 @@ int crop(const Args& args, Io& io) {
     std::string paletteFile;
     if (args.size() == 4 && args[2] == "--palette") paletteFile = args[3];
     else if (args.size() != 2) throw UsageError(std::string("usage: tessaron-cli ") + kCropUsage);
-    TSFF sff = load(args[0]);
+    TSFF sff = load(args[0], io);
     TSpriteDisplayState state;
     // Without the palette the editor asks for, sprites with their own palette
     // would be written with no palette at all: refused rather than spoilt.

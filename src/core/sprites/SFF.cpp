@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "common/Product.h"
+#include "sprites/Sff2Reader.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -105,19 +106,32 @@ void TSFFSprite::setComment(std::string_view text) {
     CommentLength = std::uint8_t(n);
 }
 
-void TSFF::Load(const QString& fileName) {
+void TSFF::Load(const QString& fileName) { Load(fileName, {}); }
+
+void TSFF::Load(const QString& fileName, const SffWarningHandler& warn) {
     Sprites.clear();
     QFile f(fileName);
     openForReading(f);
-    Load(f);
+    Load(f, warn);
 }
 
-void TSFF::Load(QIODevice& dev) {
+void TSFF::Load(QIODevice& dev) { Load(dev, {}); }
+
+void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
     Sprites.clear();
+    V2Palettes.clear();
     const qint64 fileSize = dev.size();
     if (!dev.seek(0)) throw Error("Erro ao ler o arquivo SFF.");
     readOrFail(dev, FileHeader.data(), kSffHeaderSize, "O arquivo SFF está incompleto: falta o cabeçalho.");
     if (std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) != 0) return;  // includes the zero byte
+    if (isSff2Header(FileHeader)) {
+        // Its records point anywhere in the file: it is read whole.
+        Bytes file(static_cast<std::size_t>(fileSize));
+        std::copy(FileHeader.begin(), FileHeader.end(), file.begin());
+        readOrFail(dev, file.data() + kSffHeaderSize, file.size() - kSffHeaderSize, "Erro ao ler o arquivo SFF.");
+        readSff2(file, *this, warn);
+        return;
+    }
 
     const std::uint32_t images = u32At(FileHeader, 20);
     qint64 pos = kSffHeaderSize;
@@ -148,7 +162,14 @@ void TSFF::Load(QIODevice& dev) {
 }
 
 void TSFF::Save(const QString& fileName) {
-    writeFileAtomic(fileName, [this](QIODevice& dev) { Save(dev); });
+    // A failed save leaves the list as read, also its version.
+    const auto header = FileHeader;
+    try {
+        writeFileAtomic(fileName, [this](QIODevice& dev) { Save(dev); });
+    } catch (...) {
+        FileHeader = header;
+        throw;
+    }
 }
 
 void TSFF::Save(QIODevice& dev) {
@@ -177,6 +198,13 @@ void TSFF::Save(QIODevice& dev) {
     }
     out.flush();
 }
+
+std::string TSFF::versionText() const {
+    if (std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) != 0) return {};
+    return std::to_string(FileHeader[15]) + "." + std::to_string(FileHeader[14]) + std::to_string(FileHeader[13]);
+}
+
+bool TSFF::isFromV2() const { return isSff2Header(FileHeader); }
 
 bool TSFF::StripPalettes(std::uint32_t& removedBytes) {
     removedBytes = 0;

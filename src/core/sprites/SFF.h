@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/Bytes.h"
+#include "sprites/Sff2Format.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,8 @@ struct TSFFSprite {
     std::uint8_t CommentLength = 0;
     std::array<std::uint8_t, 12> CommentChars{};
     std::optional<Bytes> PcxData;
+    // For a sprite read from an SFF v2 file: its node there, as read.
+    std::optional<Sff2SpriteNode> V2Node;
 
     bool hasData() const { return PcxData.has_value(); }
     std::string comment() const;
@@ -46,6 +50,11 @@ enum class PaletteType : std::uint8_t { Individual = 0, Global = 1 };
 
 enum class DuplicateMode { Linked, Copy };
 
+// Called with the text of each warning while a sprite file is read: a
+// picture whose data is damaged, dropped alpha (once per file), a palette
+// or link that leads nowhere. Reading goes on.
+using SffWarningHandler = std::function<void(const std::string& text)>;
+
 // The open sprite file. Records are held through pointers so that a window's
 // reference to the current sprite survives inserts and moves.
 class TSFF {
@@ -53,11 +62,17 @@ public:
     std::array<std::uint8_t, kSffHeaderSize> FileHeader{};
     std::vector<std::unique_ptr<TSFFSprite>> Sprites;
 
-    // Replaces the list with the file's sprites. A file without the signature
-    // leaves the list empty without an error; a damaged one throws Error and
-    // keeps the sprites read before the damage.
+    // For a list read from an SFF v2 file: its palette nodes, as read.
+    std::vector<Sff2PaletteNode> V2Palettes;
+
+    // Replaces the list with the file's sprites; SFF v2 files are converted
+    // (see Sff2Reader.h). A file without the signature leaves the list empty
+    // without an error; a damaged one throws Error and keeps the sprites
+    // read before the damage.
     void Load(const QString& fileName);
+    void Load(const QString& fileName, const SffWarningHandler& warn);
     void Load(QIODevice& device);
+    void Load(QIODevice& device, const SffWarningHandler& warn);
     // Atomic: a failed save leaves the old file whole.
     void Save(const QString& fileName);
     void Save(QIODevice& device);
@@ -65,6 +80,11 @@ public:
     // Removes the palettes that the palette type makes unnecessary; false for
     // an empty list.
     bool StripPalettes(std::uint32_t& removedBytes);
+
+    // The version of the file the list was last read from or saved to:
+    // "1.01", "2.00", "2.01"; empty for a new list. Saving writes SFF v1.
+    std::string versionText() const;
+    bool isFromV2() const;
 
     PaletteType paletteType() const { return FileHeader[32] == 1 ? PaletteType::Global : PaletteType::Individual; }
     void setPaletteType(PaletteType t) { FileHeader[32] = std::uint8_t(t); }

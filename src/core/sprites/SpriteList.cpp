@@ -104,6 +104,7 @@ void TSFF::MoveSprite(int from, int to) {
 void TSFF::reset() {
     FileHeader.fill(0);
     Sprites.clear();
+    V2Palettes.clear();
     Sprites.push_back(std::make_unique<TSFFSprite>());
 }
 
