@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "common/Text8.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -7,12 +9,6 @@
 namespace tessaron::cli {
 
 namespace {
-
-// Windows-1252 code points of the bytes 0x80..0x9F; the rest map as Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void writeCodePoint(std::ostream& out, char32_t c) {
     if (c < 0x800) {
@@ -38,7 +34,7 @@ void writeString(std::ostream& out, const std::string& s) {
             } else if (c < 0x80) {
                 out << char(c);
             } else {
-                writeCodePoint(out, c < 0xA0 ? kCp1252High[c - 0x80] : char32_t(c));
+                writeCodePoint(out, text8::toUnicode(c));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "shell/Services.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -84,5 +85,23 @@ QString FileDialogs::run(const QString& name) {
         return {};
     return d.selectedFiles().first();
 }
+
+}  // namespace tessaron::app
+
+namespace tessaron::app {
+
+int FileDialogs::selectedFilter(const QString& name) {
+    QFileDialog& d = dialog(name);
+    return std::max(0, int(d.nameFilters().indexOf(d.selectedNameFilter())));
+}
+
+void FileDialogs::presetFile(const QString& name, const QString& file) {
+    QFileDialog& d = dialog(name);
+    const QFileInfo info(file);
+    d.setDirectory(info.absolutePath());
+    d.selectFile(info.fileName());
+}
+
+void FileDialogs::presetFolder(const QString& name, const QString& folder) { dialog(name).setDirectory(folder); }
 
 }  // namespace tessaron::app

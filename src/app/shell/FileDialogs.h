@@ -37,6 +37,11 @@ public:
     // Runs the dialog; the chosen file, or empty when cancelled.
     QString run(const QString& name);
     QStringList runForMany(const QString& name);
+    // The position of the filter chosen when the dialog last closed, from 0.
+    int selectedFilter(const QString& name);
+    // The file name the dialog offers next, and the folder it opens in.
+    void presetFile(const QString& name, const QString& file);
+    void presetFolder(const QString& name, const QString& folder);
 
 private:
     QWidget* owner_;

@@ -37,4 +37,8 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     return services().ask(parent, icon, caption, text, buttons);
 }
 
+void showMessage(QWidget* parent, const QString& text) {
+    ask(parent, QMessageBox::NoIcon, "Tessaron", text, QMessageBox::Ok);
+}
+
 }  // namespace tessaron::app

@@ -33,5 +33,7 @@ void resetServices();
 // A modal message box through services().ask.
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                 const QString& text, QMessageBox::StandardButtons buttons);
+// A report with only an OK button, captioned with the program's name.
+void showMessage(QWidget* parent, const QString& text);
 
 }  // namespace tessaron::app

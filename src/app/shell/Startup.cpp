@@ -24,7 +24,7 @@ CommandLineOpeners Startup::openers() {
     // Each kind's row is filled by the window that opens it: OpenSFF, OpenSND,
     // OpenPalette, OpenAIR and OpenCharacter on the main window, OpenCMD and
     // OpenCNS on the CMD/CNS editor. A row left empty opens nothing.
-    return {};
+    return main_->openers();
 }
 
 void Startup::begin(const QStringList& arguments, std::chrono::milliseconds splashTime) {

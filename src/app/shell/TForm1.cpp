@@ -7,11 +7,13 @@
 #include "shell/Artwork.h"
 #include "shell/HelpPage.h"
 #include "shell/MenuBuilder.h"
+#include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/TNoteBook.h"
 #include "shell/TSobreDlg.h"
 #include "sounds/SoundTab.h"
 #include "sprites/SpriteOrganizer.h"
+#include "sprites/SpriteFileCommands.h"
 #include "sprites/SpriteTab.h"
 #include "sprites/SpriteView.h"
 #include "sprites/TZoom.h"
@@ -33,6 +35,10 @@ namespace tessaron::app {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scaler_(this) {
     workspace_.fileDialogs = &fileDialogs_;
+    workspace_.window = this;
+    // The view exists before the tabs, which draw through it.
+    ScrollBox1_ = new SpriteView;
+    workspace_.view = ScrollBox1_;
     setObjectName("TForm1");
     setWindowTitle("Tessaron");
     setWindowIcon(Artwork::windowIcon());
@@ -43,7 +49,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scale
     FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+    FormDestroy();
+    // The tabs and views read the workspace's documents: they go before it.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::buildLayout() {
     auto* central = new QWidget(this);
@@ -59,13 +69,14 @@ void TForm1::buildLayout() {
     NoteBook1_ = new TNoteBook(Splitter1_);
     NoteBook1_->setObjectName("NoteBook1");
     NoteBook1_->setMinimumWidth(2);
-    pages_ = {new SpriteTab(workspace_),  new PaletteTab(workspace_),    new SoundTab(workspace_),
+    pages_ = {spriteTab_ = new SpriteTab(workspace_), new PaletteTab(workspace_), new SoundTab(workspace_),
               new AnimationTab(workspace_), commandsTab_ = new CommandsTab(workspace_),
               new DefinitionTab(workspace_), new SpriteOrganizer(workspace_)};
     const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         NoteBook1_->addTab(pages_[i], captions[i]);
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
+    connect(&workspace_, &Workspace::tabRequested, NoteBook1_, &TNoteBook::setCurrentIndex);
 
     Panel1_ = new QWidget(Splitter1_);
     Panel1_->setObjectName("Panel1");
@@ -76,8 +87,7 @@ void TForm1::buildLayout() {
     Splitter2_->setObjectName("Splitter2");
     Splitter2_->setHandleWidth(7);
     Splitter2_->setOpaqueResize(true);
-    ScrollBox1_ = new SpriteView(Splitter2_);
-    workspace_.view = ScrollBox1_;
+    Splitter2_->addWidget(ScrollBox1_);
     Zoom1_ = new TZoom(Splitter2_);
     Splitter2_->setStretchFactor(0, 1);
     Splitter2_->setStretchFactor(1, 0);
@@ -111,7 +121,7 @@ void TForm1::buildLayout() {
 }
 
 QList<QAction*> TForm1::ownActions() {
-    const struct { const char* name; void (TForm1::*slot)(); } own[] = {
+    QList<QAction*> actions = publishActions<TForm1>(this, {
         {"Novajanela1Click", &TForm1::Novajanela1Click},
         {"BotesGrandes1Click", &TForm1::BotesGrandes1Click},
         {"DiminuirControlesem101Click", &TForm1::DiminuirControlesem101Click},
@@ -119,12 +129,16 @@ QList<QAction*> TForm1::ownActions() {
         {"Sair1Click", &TForm1::Sair1Click},
         {"Contedo1Click", &TForm1::Contedo1Click},
         {"Sobre1Click", &TForm1::Sobre1Click},
-    };
-    QList<QAction*> actions;
-    for (const auto& entry : own) {
+        {"ExibirOcultarCruz1", &TForm1::ExibirOcultarCruz1Click},
+        {"Centralizarimagem1", &TForm1::Reposicionarimagem1Click},
+        {"AtivarZoom1Click", &TForm1::AtivarZoom1Click},
+        {"DesativarZoom1Click", &TForm1::DesativarZoom1Click},
+    });
+    // "1x" … "10x" set the magnifier's factor.
+    for (int factor : {1, 2, 3, 4, 5, 7, 10}) {
         auto* action = new QAction(this);
-        action->setObjectName(entry.name);
-        connect(action, &QAction::triggered, this, entry.slot);
+        action->setObjectName(QString("N%1x1Click").arg(factor));
+        connect(action, &QAction::triggered, this, [this, factor] { Zoom1_->setZoom(factor); });
         actions << action;
     }
     return actions;
@@ -157,11 +171,12 @@ TabPage* TForm1::page(int index) const {
 void TForm1::FormCreate() {
     if (!QDir().mkpath(Workspace::temporaryFolder()))
         qWarning("Tessaron: cannot create %s", qPrintable(Workspace::temporaryFolder()));
-    workspace_.DisplayPalette.clear();
-    workspace_.HoldDisplayPalette = true;
-    // The new sprite list, sound list and animation document, and the palette
-    // grid's start palette, are made by their documents' owners once they exist.
-    // Qt paints every widget double-buffered.
+    workspace_.display.DisplayPalette.clear();
+    workspace_.display.HoldDisplayPalette = true;
+    spriteTab_->fileCommands().NovoSFF();
+    // The new sound list and animation document are made by their documents'
+    // owners once they exist; the palette document starts with the system
+    // palette. Qt paints every widget double-buffered.
     NoteBook1Change(NoteBook1_->currentIndex());
 }
 
@@ -252,6 +267,20 @@ void TForm1::Cordefundo1Click() {
 }
 
 void TForm1::Sair1Click() { close(); }
+
+void TForm1::ExibirOcultarCruz1Click() {
+    if (auto* action = qobject_cast<QAction*>(sender())) ScrollBox1_->setCrossVisible(action->isChecked());
+}
+
+void TForm1::Reposicionarimagem1Click() { ScrollBox1_->Reposicionarimagem1Click(); }
+void TForm1::AtivarZoom1Click() { Zoom1_->setZoomEnabled(true); }
+void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
+
+CommandLineOpeners TForm1::openers() {
+    CommandLineOpeners o;
+    o.OpenSFF = [this](const QString& file) { spriteTab_->fileCommands().OpenSFF(file); };
+    return o;
+}
 
 void TForm1::Contedo1Click() { services().openUrl(QUrl::fromLocalFile(helpPagePath())); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/CommandLine.h"
 #include "shell/ControlScaler.h"
 #include "shell/FileDialogs.h"
+#include "shell/TabIndex.h"
 #include "shell/Workspace.h"
 
 #include <QColor>
@@ -17,6 +19,7 @@ class QStatusBar;
 namespace tessaron::app {
 
 class CommandsTab;
+class SpriteTab;
 class SpriteView;
 class TNoteBook;
 class TSobreDlg;
@@ -28,7 +31,6 @@ class TabPage;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    enum Tab { SFFTabIndex, ACTTabIndex, SNDTabIndex, AIRTabIndex, CMDTabIndex, DEFTabIndex, SFFOrgIndex };
     static constexpr int kNoteBookWidth = 225;
 
     explicit TForm1(QWidget* parent = nullptr);
@@ -44,6 +46,9 @@ public:
 
     void setAboutBox(TSobreDlg* box) { about_ = box; }
     void setCommandEditor(QWidget* form9);
+    // The open operations of the main window's tabs, for the command line.
+    CommandLineOpeners openers();
+    TZoom* Zoom1() const { return Zoom1_; }
 
 signals:
     void closed();
@@ -61,6 +66,10 @@ public slots:
     void NoteBook1Change(int index);
     void Splitter1Moved();
     void Splitter2Moved();
+    void ExibirOcultarCruz1Click();
+    void Reposicionarimagem1Click();
+    void AtivarZoom1Click();
+    void DesativarZoom1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,6 +109,7 @@ private:
 
     std::vector<TabPage*> pages_;
     CommandsTab* commandsTab_ = nullptr;
+    SpriteTab* spriteTab_ = nullptr;
     TSobreDlg* about_ = nullptr;
     int shownTab_ = -1;
     bool destroying_ = false;

@@ -1,40 +1,61 @@
 #pragma once
 
-#include "common/Bytes.h"
+#include "sprites/SpriteDisplay.h"
 
+#include <QObject>
 #include <QString>
+
+class QWidget;
 
 namespace tessaron::app {
 
 class FileDialogs;
+class PaletteDocument;
+class SpriteDocument;
 class SpriteView;
 
-// What the main window's tabs share: the documents the window owns and the
-// display state the sprite view shows them with.
-class Workspace {
+// What the main window's tabs share: the documents the window owns, the
+// display state the sprite view shows sprites with, and the operations every
+// tab may call (showing a sprite).
+class Workspace : public QObject {
+    Q_OBJECT
 public:
     Workspace();
-    ~Workspace();
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
+    ~Workspace() override;
 
     // The per-user folder where the sound tab writes the sample it plays.
     static QString temporaryFolder();
     static QString temporarySample();  // temporaryFolder() + "/Sample1.wav"
 
-    // The documents, one of each kind, each living from its "Novo" or open
-    // command until the next replaces it:
-    //   the sprite list (TSFF), the palette of the palette grid, the sound
-    //   list (TSND), the animation document (TAIR), the definition (TDefinition).
-    // They join here as their libraries arrive.
+    // The documents, one of each kind, living as long as the window; "Novo"
+    // and the open commands replace their content.
+    SpriteDocument& sprites() { return *sprites_; }
+    PaletteDocument& palette() { return *palette_; }
 
-    Bytes DisplayPalette;  // a palette block, or empty
-    bool HoldDisplayPalette = true;
+    // DisplayPalette and HoldDisplayPalette.
+    TSpriteDisplayState display;
+    // The sprite last shown, or -1 before any.
     int CurrentSprite = -1;
+
+    // Shows sprite index in the view with the display rules and places it
+    // under the SFF cross; -1 empties the view. False for an index outside
+    // the list. Listeners hear spriteShown for every index of 0 or more;
+    // decoded says whether a new picture came into the view.
+    bool ShowSprite(int index);
 
     // Owned by the main window.
     SpriteView* view = nullptr;  // ScrollBox1
     FileDialogs* fileDialogs = nullptr;
+    QWidget* window = nullptr;   // the parent of the messages
+
+signals:
+    void spriteShown(int index, bool decoded);
+    // A command asks for one of the main window's tabs to come to the front.
+    void tabRequested(int index);
+
+private:
+    SpriteDocument* sprites_;
+    PaletteDocument* palette_;
 };
 
 }  // namespace tessaron::app

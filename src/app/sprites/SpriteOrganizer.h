@@ -2,13 +2,39 @@
 
 #include "shell/TabPage.h"
 
+class QPushButton;
+class QTreeView;
+
 namespace tessaron::app {
 
-// The "SFF Organizador" tab: the sprite list at a glance, and the batch tools.
+class SpriteListModel;
+
+// The "SFF Organizador" tab: the sprite list at a glance, where sprites move
+// up and down; selecting a row shows that sprite.
 class SpriteOrganizer : public TabPage {
     Q_OBJECT
 public:
-    SpriteOrganizer(Workspace& workspace, QWidget* parent = nullptr) : TabPage(workspace, "SFFOrg", parent) {}
+    explicit SpriteOrganizer(Workspace& workspace, QWidget* parent = nullptr);
+
+    void tabShown() override;
+    QTreeView* ListView1() const { return ListView1_; }
+
+public slots:
+    void RefreshSpriteList();
+    void BitBtn17Click();
+    void BitBtn18Click();
+    void SpeedButton1Click();
+    void ListView1SelectItem();
+
+private:
+    int selectedRow() const;
+    void moveSelected(int by);
+
+    SpriteListModel* model_;
+    QTreeView* ListView1_;
+    QPushButton* BitBtn17_;
+    QPushButton* BitBtn18_;
+    QPushButton* SpeedButton1_;
 };
 
 }  // namespace tessaron::app

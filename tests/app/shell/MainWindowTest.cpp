@@ -79,14 +79,14 @@ private slots:
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
         dragSplitter(splitter, 80);
         QVERIFY(qAbs(w.NoteBook1()->width() - (TForm1::kNoteBookWidth + 80)) <= 1);
-        w.NoteBook1()->setCurrentIndex(TForm1::ACTTabIndex);
+        w.NoteBook1()->setCurrentIndex(ACTTabIndex);
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
         dragSplitter(splitter, 60);
         const int dragged = w.NoteBook1()->width();
         QVERIFY(qAbs(dragged - (TForm1::kNoteBookWidth + 60)) <= 1);
-        w.NoteBook1()->setCurrentIndex(TForm1::CMDTabIndex);
+        w.NoteBook1()->setCurrentIndex(CMDTabIndex);
         QCOMPARE(w.NoteBook1()->width(), dragged);
-        w.NoteBook1()->setCurrentIndex(TForm1::SFFOrgIndex);
+        w.NoteBook1()->setCurrentIndex(SFFOrgIndex);
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
     }
 
@@ -98,14 +98,14 @@ private slots:
             captions << book->tabText(i) + '=' + book->widget(i)->objectName();
         QCOMPARE(captions, QStringList({"SFF=SFFTab", "ACT=ACTTab", "SND=SNDTab", "AIR=AIRTab", "CMD/CNS=CMDTab",
                                         "DEF=DEFTab", "SFF Organizador=SFFOrg"}));
-        const QPoint at = book->tabRect(TForm1::DEFTabIndex).center();
+        const QPoint at = book->tabRect(DEFTabIndex).center();
         QWidget* tabs = book->childAt(at);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->mapFrom(book, at));
-        QCOMPARE(book->currentIndex(), int(TForm1::DEFTabIndex));
+        QCOMPARE(book->currentIndex(), int(DEFTabIndex));
         QCOMPARE(book->currentWidget()->objectName(), QString("DEFTab"));
         // The active tab's row lies next to the page.
         for (int i = 0; i < book->count(); ++i)
-            QVERIFY(book->tabRect(i).bottom() <= book->tabRect(TForm1::DEFTabIndex).bottom());
+            QVERIFY(book->tabRect(i).bottom() <= book->tabRect(DEFTabIndex).bottom());
     }
 
     void tabRowsFollowTheClientHeight() {
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(button->font().bold());
         const double points = w.font().pointSizeF();
         // A control with a size of its own keeps its proportion to the others.
-        auto* big = new QLabel("20 pt", w.NoteBook1()->widget(TForm1::CMDTabIndex));
+        auto* big = new QLabel("20 pt", w.NoteBook1()->widget(CMDTabIndex));
         big->setObjectName("Big");
         QFont font = big->font();
         font.setPointSizeF(20);
@@ -235,7 +235,7 @@ private slots:
 
         TForm9 editor;
         w.setCommandEditor(&editor);
-        w.NoteBook1()->setCurrentIndex(TForm1::CMDTabIndex);
+        w.NoteBook1()->setCurrentIndex(CMDTabIndex);
         QTest::mouseClick(w.findChild<QPushButton*>("BitBtn32"), Qt::LeftButton);
         QVERIFY(editor.isVisible());
 
@@ -249,7 +249,7 @@ private slots:
         TForm1& w = shown();
         auto* button = w.findChild<QPushButton*>("BitBtn32");
         button->setToolTip("Editor|Abre o editor de CMD e CNS");
-        w.NoteBook1()->widget(TForm1::CMDTabIndex)->setToolTip("A aba CMD/CNS");
+        w.NoteBook1()->widget(CMDTabIndex)->setToolTip("A aba CMD/CNS");
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(button, &enter);
         QCOMPARE(w.statusBar()->currentMessage(), QString("Abre o editor de CMD e CNS"));

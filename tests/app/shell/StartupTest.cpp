@@ -77,8 +77,10 @@ private slots:
         QSettings("Tessaron", "Tessaron").remove("AssFilesQ");
         int questions = 0;
         QStringList windowsAtQuestion;
-        services().ask = [&](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+        services().ask = [&](QWidget*, QMessageBox::Icon icon, const QString&, const QString&,
                              QMessageBox::StandardButtons) {
+            // The named file does not exist; that report is no question.
+            if (icon != QMessageBox::Question) return QMessageBox::Ok;
             ++questions;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (!w->objectName().isEmpty() && (w->isVisible() || w->objectName() == "TForm1"))
@@ -123,8 +125,8 @@ private slots:
         QDir(testHome() + "/cache").removeRecursively();
         TForm1 window;
         QVERIFY(QFileInfo(Workspace::temporaryFolder()).isDir());
-        QVERIFY(window.workspace().DisplayPalette.empty());
-        QVERIFY(window.workspace().HoldDisplayPalette);
+        QVERIFY(window.workspace().display.DisplayPalette.empty());
+        QVERIFY(window.workspace().display.HoldDisplayPalette);
     }
 };
 

@@ -1,0 +1,65 @@
+#include "sprites/SpriteBatchCommands.h"
+
+#include "shell/FileDialogs.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteTab.h"
+
+#include <QAction>
+
+namespace tessaron::app {
+
+SpriteBatchCommands::SpriteBatchCommands(Workspace& workspace, SpriteTab& tab)
+    : QObject(&tab), workspace_(workspace), tab_(tab) {}
+
+QWidget* SpriteBatchCommands::window() const { return tab_.window(); }
+
+QList<QAction*> SpriteBatchCommands::publishedActions() {
+    return publishActions<SpriteBatchCommands>(this, {
+        {"Organizadordesprites1Click", &SpriteBatchCommands::Organizadordesprites1Click},
+        {"OtimzarClick", &SpriteBatchCommands::OtimzarClick},
+        {"CortarClick", &SpriteBatchCommands::CortarClick},
+        {"CortarTodosClick", &SpriteBatchCommands::CortarTodosClick},
+        {"Inserirvriasimagens1Click", &SpriteBatchCommands::Inserirvriasimagens1Click},
+        {"Salvartodasasimagens1Click", &SpriteBatchCommands::Salvartodasasimagens1Click},
+    });
+}
+
+void SpriteBatchCommands::OtimzarClick() {
+    std::uint32_t removed = 0;
+    if (!workspace_.sprites().stripPalettes(removed)) {
+        showMessage(window(), QString::fromUtf8("Ocorreu um erro ao fazer a otimização."));
+        return;
+    }
+    const QString first = "Foram otimizados %1";
+    showMessage(window(), removed < 1024 ? first.arg(removed) + " Bytes." : first.arg(removed / 1024) + " Kbytes.");
+    tab_.SelImgChange();
+}
+
+void SpriteBatchCommands::CortarClick() {}
+
+void SpriteBatchCommands::CortarTodosClick() {}
+
+void SpriteBatchCommands::Inserirvriasimagens1Click() {
+    const QStringList files = workspace_.fileDialogs->runForMany("AbrPCXDlg");
+    if (files.isEmpty()) return;
+    // Each goes right after the current sprite, so they end up in reverse order.
+    for (const QString& file : files) {
+        try {
+            workspace_.sprites().insertSprite(tab_.position(), file);
+        } catch (const std::exception& e) {
+            showMessage(window(), QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    showMessage(window(), QString("Foram adicionados %1 novos sprites.").arg(files.size()));
+}
+
+void SpriteBatchCommands::Salvartodasasimagens1Click() {}
+
+void SpriteBatchCommands::Organizadordesprites1Click() { emit workspace_.tabRequested(SFFOrgIndex); }
+
+}  // namespace tessaron::app

@@ -1,0 +1,99 @@
+#include "sprites/SpriteFileCommands.h"
+
+#include "palettes/PaletteDocument.h"
+#include "shell/FileDialogs.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteTab.h"
+#include "sprites/SpriteView.h"
+#include "sprites/TSFFFormatOpt.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace tessaron::app {
+
+SpriteFileCommands::SpriteFileCommands(Workspace& workspace, SpriteTab& tab)
+    : QObject(&tab), workspace_(workspace), tab_(tab) {}
+
+QWidget* SpriteFileCommands::window() const { return tab_.window(); }
+
+QList<QAction*> SpriteFileCommands::publishedActions() {
+    return publishActions<SpriteFileCommands>(this, {
+        {"NovoSFF", &SpriteFileCommands::NovoSFF},
+        {"AbrirSFFClick", &SpriteFileCommands::AbrirSFFClick},
+        {"SalvarSFFClick", &SpriteFileCommands::SalvarSFFClick},
+    });
+}
+
+void SpriteFileCommands::NovoSFF() {
+    workspace_.display.HoldDisplayPalette = true;
+    workspace_.sprites().newList();
+    tab_.setFileLabel("Sprites:");
+    tab_.showAt(0);
+}
+
+void SpriteFileCommands::AbrirSFFClick() {
+    const QString file = workspace_.fileDialogs->run("AbrSFFDlg");
+    if (!file.isEmpty()) OpenSFF(file);
+    workspace_.view->Reposicionarimagem1Click();
+}
+
+bool SpriteFileCommands::OpenSFF(const QString& fileName) {
+    const QFileInfo info(fileName);
+    FileDialogs& dialogs = *workspace_.fileDialogs;
+    SpriteDocument& doc = workspace_.sprites();
+    QStringList warnings;
+    bool hasSprites = false;
+    try {
+        hasSprites = doc.load(fileName, [&](const std::string& w) { warnings << QString::fromUtf8(w); });
+    } catch (const std::exception& e) {
+        showMessage(window(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!warnings.isEmpty()) showMessage(window(), warnings.join('\n'));
+    if (!hasSprites) {
+        // A file without sprites leaves a new list, as "Novo" makes it.
+        showMessage(window(), QString::fromUtf8(kNoSpritesText));
+        NovoSFF();
+        return true;
+    }
+    tab_.setFileLabel(info.fileName());
+    dialogs.presetFile("SavSFFDlg", info.absoluteFilePath());
+    dialogs.presetFolder("AbrPALDlg", info.absolutePath());
+    tab_.showAt(0);
+    if (TakeOpeningPalette(doc.sff(), workspace_.display)) {
+        const QString paletteFile = dialogs.run("AbrPALDlg");
+        if (!paletteFile.isEmpty()) {
+            workspace_.display.DisplayPalette.clear();
+            try {
+                workspace_.palette().load(paletteFile);
+                workspace_.display.DisplayPalette = workspace_.palette().block();
+            } catch (const std::exception& e) {
+                showMessage(window(), QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    tab_.showAt(0);
+    emit workspace_.tabRequested(0);
+    return true;
+}
+
+void SpriteFileCommands::SalvarSFFClick() {
+    const QString file = workspace_.fileDialogs->run("SavSFFDlg");
+    if (file.isEmpty()) return;
+    SpriteDocument& doc = workspace_.sprites();
+    if (!formatDialog_) formatDialog_ = new TSFFFormatOpt(window());
+    const bool global = formatDialog_->askGlobal(doc.sff().paletteType() == PaletteType::Global);
+    try {
+        doc.save(file, global ? PaletteType::Global : PaletteType::Individual);
+    } catch (const std::exception& e) {
+        showMessage(window(), QString::fromUtf8(e.what()));
+        return;
+    }
+    tab_.setFileLabel(QFileInfo(file).fileName());
+}
+
+}  // namespace tessaron::app

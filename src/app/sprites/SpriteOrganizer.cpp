@@ -1,0 +1,113 @@
+#include "sprites/SpriteOrganizer.h"
+
+#include "shell/Services.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteListModel.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace tessaron::app {
+
+SpriteOrganizer::SpriteOrganizer(Workspace& workspace, QWidget* parent)
+    : TabPage(workspace, "SFFOrg", parent), model_(new SpriteListModel(workspace.sprites(), this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* Panel6 = new QWidget(this);
+    Panel6->setObjectName("Panel6");
+    Panel6->setFixedHeight(47);
+    auto* Label11 = new QLabel("Organizador de Sprites:", Panel6);
+    Label11->setObjectName("Label11");
+    QFont bold = Label11->font();
+    bold.setBold(true);
+    Label11->setFont(bold);
+    Label11->move(8, 6);
+    auto* line = new QFrame(Panel6);
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(8, 22, 400, 2);
+    auto* Label13 = new QLabel("Lista de Sprites:", Panel6);
+    Label13->setObjectName("Label13");
+    Label13->move(8, 28);
+    column->addWidget(Panel6);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(8, 0, 8, 0);
+    ListView1_ = new QTreeView(this);
+    ListView1_->setObjectName("ListView1");
+    ListView1_->setRootIsDecorated(false);
+    ListView1_->setUniformRowHeights(true);
+    ListView1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1_->setModel(model_);
+    const int widths[] = {100, 70, 70, 70, 70};
+    for (int i = 0; i < 5; ++i)
+        ListView1_->header()->resizeSection(i, widths[i]);
+    ListView1_->header()->setStretchLastSection(false);
+    middle->addWidget(ListView1_);
+    column->addLayout(middle, 1);
+    connect(ListView1_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SpriteOrganizer::ListView1SelectItem);
+
+    auto* Panel7 = new QWidget(this);
+    Panel7->setObjectName("Panel7");
+    Panel7->setFixedHeight(73);
+    BitBtn17_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), "Subir", Panel7);
+    BitBtn17_->setObjectName("BitBtn17");
+    BitBtn17_->setGeometry(8, 8, 89, 25);
+    BitBtn18_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), "Descer", Panel7);
+    BitBtn18_->setObjectName("BitBtn18");
+    BitBtn18_->setGeometry(104, 8, 89, 25);
+    SpeedButton1_ = new QPushButton("Voltar ao Editor de Sprites", Panel7);
+    SpeedButton1_->setObjectName("SpeedButton1");
+    SpeedButton1_->setFlat(true);
+    SpeedButton1_->setGeometry(8, 40, 185, 25);
+    column->addWidget(Panel7);
+    connect(BitBtn17_, &QPushButton::clicked, this, &SpriteOrganizer::BitBtn17Click);
+    connect(BitBtn18_, &QPushButton::clicked, this, &SpriteOrganizer::BitBtn18Click);
+    connect(SpeedButton1_, &QPushButton::clicked, this, &SpriteOrganizer::SpeedButton1Click);
+}
+
+void SpriteOrganizer::tabShown() { RefreshSpriteList(); }
+
+void SpriteOrganizer::RefreshSpriteList() { model_->refresh(); }
+
+int SpriteOrganizer::selectedRow() const {
+    const QModelIndexList rows = ListView1_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SpriteOrganizer::moveSelected(int by) {
+    const int i = selectedRow();
+    const int to = i + by;
+    if (i < 0 || to < 0 || to >= workspace().sprites().count()) return;
+    workspace().sprites().moveSprite(i, to);
+    RefreshSpriteList();
+    const QModelIndex row = model_->index(to, 0);
+    ListView1_->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListView1_->setCurrentIndex(row);
+    ListView1_->scrollTo(row);
+    ListView1_->setFocus();
+}
+
+void SpriteOrganizer::BitBtn17Click() { moveSelected(-1); }
+void SpriteOrganizer::BitBtn18Click() { moveSelected(+1); }
+
+void SpriteOrganizer::SpeedButton1Click() { emit workspace().tabRequested(SFFTabIndex); }
+
+void SpriteOrganizer::ListView1SelectItem() {
+    const int row = selectedRow();
+    if (row < 0) return;
+    if (!workspace().ShowSprite(row)) showMessage(window(), QString::fromUtf8("Este Sprite não pode ser localizado."));
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,344 @@
+#include "sprites/SpriteTab.h"
+
+#include "common/Error.h"
+#include "common/Text8.h"
+#include "shell/FileDialogs.h"
+#include "shell/NumberFields.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/Workspace.h"
+#include "sprites/PictureFiles.h"
+#include "sprites/SpriteBatchCommands.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteFileCommands.h"
+#include "sprites/SpriteView.h"
+#include "sprites/TDuplicarSprDlg.h"
+
+#include "common/FileIO.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tessaron::app {
+
+namespace {
+
+constexpr const char* kNotFoundText = "Este Sprite não pode ser localizado.";
+
+Bytes spriteDataFromPictureFile(const QString& file) {
+    return QFileInfo(file).suffix().toLower() == "bmp" ? encodeBmpFile(file) : readWholeFile(file);
+}
+
+QLabel* label(const char* text, int x, int y, QWidget* parent, int width = 0) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->move(x, y);
+    if (width) l->setFixedWidth(width);
+    else l->adjustSize();
+    return l;
+}
+
+QLineEdit* edit(const char* name, int x, int y, int width, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, width, 21);
+    return e;
+}
+
+QPushButton* flatButton(const char* name, const char* caption, QRect at, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setFlat(true);
+    b->setGeometry(at);
+    return b;
+}
+
+}  // namespace
+
+SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "SFFTab", parent) {
+    buildControls();
+    files_ = new SpriteFileCommands(workspace, *this);
+    batch_ = new SpriteBatchCommands(workspace, *this);
+    connect(SpeedButton11_, &QPushButton::clicked, batch_, &SpriteBatchCommands::OtimzarClick);
+    connect(SpeedButton10_, &QPushButton::clicked, batch_, &SpriteBatchCommands::CortarClick);
+    connect(SpeedButton12_, &QPushButton::clicked, batch_, &SpriteBatchCommands::CortarTodosClick);
+    connect(SpeedButton2_, &QPushButton::clicked, batch_, &SpriteBatchCommands::Organizadordesprites1Click);
+    connect(&workspace, &Workspace::spriteShown, this, &SpriteTab::spriteShown);
+    SpriteDocument& doc = workspace.sprites();
+    for (auto signal : {&SpriteDocument::reset, &SpriteDocument::allSpritesChanged})
+        connect(&doc, signal, this, &SpriteTab::syncRange);
+    connect(&doc, &SpriteDocument::spritesInserted, this, &SpriteTab::syncRange);
+    connect(&doc, &SpriteDocument::spritesRemoved, this, &SpriteTab::syncRange);
+    SpriteView* view = workspace.view;
+    // Releasing the SFF cross stores the axis it shows.
+    connect(view, &SpriteView::crossDragged, this, [this](QPoint axis) {
+        Xaxis_->setText(QString::number(axis.x()));
+        Yaxis_->setText(QString::number(axis.y()));
+    });
+    connect(view, &SpriteView::crossReleased, this, &SpriteTab::UpdateExit);
+    // Centring shows the current sprite again under the cross.
+    connect(view, &SpriteView::centred, this, &SpriteTab::SelImgChange);
+}
+
+SpriteTab::~SpriteTab() = default;
+
+QToolButton* SpriteTab::pictureButton(const char* name, const char* hint, int x, int icon) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+    b->setGeometry(x, 60, 37, 25);
+    return b;
+}
+
+void SpriteTab::buildControls() {
+    ArqNome_ = new QLabel("Sprites:", this);
+    ArqNome_->setObjectName("ArqNome");
+    QFont bold = ArqNome_->font();
+    bold.setBold(true);
+    ArqNome_->setFont(bold);
+    ArqNome_->setGeometry(8, 8, 209, 18);
+
+    Label1_ = new QLabel("0 / 0", this);
+    Label1_->setObjectName("Label1");
+    Label1_->setAlignment(Qt::AlignCenter);
+    Label1_->setGeometry(8, 35, 57, 14);
+    SelImg_ = new QScrollBar(Qt::Horizontal, this);
+    SelImg_->setObjectName("SelImg");
+    SelImg_->setGeometry(72, 32, 129, 19);
+    SelImg_->setRange(0, 0);
+    SelImg_->setPageStep(0);
+    // Taking the focus makes a number field being edited store its value
+    // before the scroll bar moves on to another sprite.
+    SelImg_->setFocusPolicy(Qt::StrongFocus);
+    connect(SelImg_, &QScrollBar::valueChanged, this, &SpriteTab::SelImgChange);
+
+    BitBtn6_ = pictureButton("BitBtn6", "Nova Imagem", 8, QStyle::SP_FileIcon);
+    BitBtn7_ = pictureButton("BitBtn7", "Abrir imagem", 49, QStyle::SP_DialogOpenButton);
+    BitBtn8_ = pictureButton("BitBtn8", "Salvar imagem", 90, QStyle::SP_DialogSaveButton);
+    BitBtn10_ = pictureButton("BitBtn10", "Duplicar", 131, QStyle::SP_FileLinkIcon);
+    BitBtn9_ = pictureButton("BitBtn9", "Excluir", 172, QStyle::SP_TrashIcon);
+    connect(BitBtn6_, &QToolButton::clicked, this, &SpriteTab::BitBtn6Click);
+    connect(BitBtn7_, &QToolButton::clicked, this, &SpriteTab::AbrImgClick);
+    connect(BitBtn8_, &QToolButton::clicked, this, &SpriteTab::BitBtn8Click);
+    connect(BitBtn10_, &QToolButton::clicked, this, &SpriteTab::BitBtn10Click);
+    connect(BitBtn9_, &QToolButton::clicked, this, &SpriteTab::BitBtn9Click);
+
+    label("Nome da imagem ou comentário:", 8, 96, this)->setObjectName("Label6");
+    Comentario_ = edit("Comentario", 8, 112, 193, this);
+    Comentario_->setMaxLength(12);
+    connect(Comentario_, &QLineEdit::editingFinished, this, &SpriteTab::ComentarioExit);
+
+    label("Grupo:", 8, 142, this)->setObjectName("Label2");
+    Grupo_ = edit("Grupo", 8, 158, 89, this);
+    label("Imagem:", 112, 142, this)->setObjectName("Label3");
+    Imagem_ = edit("Imagem", 112, 158, 89, this);
+    label("X axis:", 8, 186, this)->setObjectName("Label4");
+    Xaxis_ = edit("Xaxis", 8, 202, 89, this);
+    label("Y axis:", 112, 186, this)->setObjectName("Label5");
+    Yaxis_ = edit("Yaxis", 112, 202, 89, this);
+    Xaxis_->setMaxLength(6);
+    Yaxis_->setMaxLength(6);
+    for (QLineEdit* e : {Grupo_, Imagem_, Xaxis_, Yaxis_}) {
+        e->setText("0");
+        GrupoKeyPress(e);
+        connect(e, &QLineEdit::editingFinished, this, &SpriteTab::UpdateExit);
+    }
+
+    PrevPalette_ = new QCheckBox("Paleta da imagem anterior.", this);
+    PrevPalette_->setObjectName("PrevPalette");
+    PrevPalette_->setToolTip("Faz com que seja gravada ou apagada a paleta da imagem atual.");
+    PrevPalette_->setGeometry(8, 234, 209, 19);
+    // clicked comes only from the user, so filling the fields runs no handler.
+    connect(PrevPalette_, &QCheckBox::clicked, this, &SpriteTab::PrevPaletteClick);
+    LnkSpr_ = new QCheckBox("Sprite linkado ao 0.", this);
+    LnkSpr_->setObjectName("LnkSpr");
+    LnkSpr_->setEnabled(false);
+    LnkSpr_->setGeometry(8, 256, 209, 19);
+    TamBmp_ = new QLabel("Tamanho 0 x 0 pixels.", this);
+    TamBmp_->setObjectName("TamBmp");
+    TamBmp_->setAlignment(Qt::AlignCenter);
+    TamBmp_->setGeometry(8, 282, 185, 14);
+
+    SpeedButton11_ = flatButton("SpeedButton11", "Otimizar", QRect(8, 306, 95, 22), this);
+    SpeedButton10_ = flatButton("SpeedButton10", "Cortar", QRect(106, 306, 95, 22), this);
+    SpeedButton12_ = flatButton("SpeedButton12", "Cortar todos", QRect(8, 330, 95, 22), this);
+    SpeedButton2_ = flatButton("SpeedButton2", "Organizador de sprites", QRect(8, 354, 193, 22), this);
+}
+
+QList<QAction*> SpriteTab::publishedActions() {
+    QList<QAction*> actions = publishActions<SpriteTab>(this, {
+        {"BitBtn6Click", &SpriteTab::BitBtn6Click},
+        {"AbrImgClick", &SpriteTab::AbrImgClick},
+        {"BitBtn8Click", &SpriteTab::BitBtn8Click},
+        {"BitBtn10Click", &SpriteTab::BitBtn10Click},
+        {"BitBtn9Click", &SpriteTab::BitBtn9Click},
+    });
+    actions << files_->publishedActions() << batch_->publishedActions();
+    return actions;
+}
+
+int SpriteTab::position() const { return SelImg_->value(); }
+
+void SpriteTab::syncRange() {
+    const QSignalBlocker quiet(SelImg_);
+    SelImg_->setMaximum(std::max(0, workspace().sprites().count() - 1));
+}
+
+void SpriteTab::showAt(int index) {
+    syncRange();
+    if (SelImg_->value() == index) SelImgChange();
+    else SelImg_->setValue(index);
+}
+
+void SpriteTab::setFileLabel(const QString& text) { ArqNome_->setText(text); }
+QString SpriteTab::fileLabel() const { return ArqNome_->text(); }
+
+void SpriteTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
+
+void SpriteTab::spriteShown(int index, bool decoded) {
+    const TSFFSprite& s = workspace().sprites().sprite(index);
+    PrevPalette_->setEnabled(index != 0);
+    Grupo_->setText(QString::number(s.Group));
+    Imagem_->setText(QString::number(s.ImageNo));
+    Xaxis_->setText(QString::number(s.AxisX));
+    Yaxis_->setText(QString::number(s.AxisY));
+    LnkSpr_->setChecked(!s.hasData());
+    LnkSpr_->setText(QString("Sprite linkado ao %1.").arg(s.LinkIndex));
+    PrevPalette_->setChecked(s.SamePalette != 0);
+    Comentario_->setText(text8::toQString(s.comment()));
+    if (decoded) {
+        const QSize size = workspace().view->picture().size();
+        TamBmp_->setText(QString("Tamanho %1 x %2 pixels.").arg(size.width()).arg(size.height()));
+    }
+    Label1_->setText(QString("%1 / %2").arg(index).arg(SelImg_->maximum()));
+    const QSignalBlocker quiet(SelImg_);
+    SelImg_->setValue(index);
+}
+
+void SpriteTab::SelImgChange() {
+    if (!workspace().ShowSprite(position())) showMessage(window(), QString::fromUtf8(kNotFoundText));
+}
+
+void SpriteTab::BitBtn6Click() {
+    workspace().sprites().insertSprite(position());
+    showAt(position() + 1);
+}
+
+void SpriteTab::AbrImgClick() {
+    const QString file = workspace().fileDialogs->run("AbrPCXDlg");
+    if (file.isEmpty()) return;
+    const int index = workspace().CurrentSprite;
+    try {
+        SpriteDocument& doc = workspace().sprites();
+        doc.setPicture(index, spriteDataFromPictureFile(file));
+        if (doc.sprite(index).comment().empty())
+            doc.setComment(index, text8::fromQString(QFileInfo(file).fileName()));
+    } catch (const std::exception& e) {
+        report(e);
+        return;
+    }
+    SelImgChange();
+}
+
+void SpriteTab::BitBtn8Click() {
+    const int index = workspace().CurrentSprite;
+    SpriteDocument& doc = workspace().sprites();
+    if (index < 0 || index >= doc.count() || !doc.sprite(index).hasData()) return;
+    FileDialogs& dialogs = *workspace().fileDialogs;
+    const QString name = dialogs.run("SavPCXDlg");
+    if (name.isEmpty()) return;
+    // The extension of the chosen kind is always appended to the name given.
+    try {
+        switch (dialogs.selectedFilter("SavPCXDlg")) {
+        case 0: {
+            const TSFFSprite& s = doc.sprite(index);
+            Bytes data = *s.PcxData;
+            if (s.SamePalette) data.insert(data.end(), workspace().display.DisplayPalette.begin(),
+                                           workspace().display.DisplayPalette.end());
+            writeFileAtomic(name + ".pcx", data);
+            break;
+        }
+        case 1: savePictureFile(workspace().view->picture(), name + ".bmp"); break;
+        default: savePictureFile(workspace().view->picture(), name + ".png"); break;
+        }
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void SpriteTab::BitBtn10Click() {
+    if (!duplicateDialog_) duplicateDialog_ = new TDuplicarSprDlg(window());
+    const int choice = duplicateDialog_->choose();
+    if (choice == 0) return;
+    SpriteDocument& doc = workspace().sprites();
+    try {
+        if (choice == 1) {
+            doc.duplicateSprite(position(), DuplicateMode::Linked);
+        } else {
+            const int current = workspace().CurrentSprite;
+            if (current < 0 || !doc.sprite(current).hasData()) throw Error(kCannotDuplicateText);
+            doc.duplicateSprite(position(), DuplicateMode::Copy);
+        }
+    } catch (const std::exception& e) {
+        report(e);
+        return;
+    }
+    showAt(position() + 1);
+}
+
+void SpriteTab::BitBtn9Click() {
+    SpriteDocument& doc = workspace().sprites();
+    if (doc.count() <= 1) return;
+    if (ask(window(), QMessageBox::Question, "Excluir?", QString::fromUtf8("Você está certo disso?\n\rPosso excluir?"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const int at = position();
+    doc.deleteSprite(at);
+    showAt(std::min(at, doc.count() - 1));
+}
+
+void SpriteTab::UpdateExit() {
+    const int index = workspace().CurrentSprite;
+    SpriteDocument& doc = workspace().sprites();
+    if (index < 0 || index >= doc.count()) return;
+    if (auto* left = qobject_cast<QLineEdit*>(sender()); left && left->text().isEmpty()) left->setText("0");
+    const TSFFSprite& s = doc.sprite(index);
+    SpriteDocument::Numbers n{s.Group, s.ImageNo, s.AxisX, s.AxisY};
+    // Stored in this order; a field that is not a whole number stops the
+    // storing there, and the fields before it keep their new values.
+    try {
+        n.group = std::uint16_t(wholeNumber(Grupo_->text()));
+        n.image = std::uint16_t(wholeNumber(Imagem_->text()));
+        n.axisX = std::int16_t(wholeNumber(Xaxis_->text()));
+        n.axisY = std::int16_t(wholeNumber(Yaxis_->text()));
+    } catch (const std::exception& e) {
+        doc.setNumbers(index, n);
+        report(e);
+        return;
+    }
+    doc.setNumbers(index, n);
+    workspace().view->moveCrossToAxis(QPoint(n.axisX, n.axisY));
+}
+
+void SpriteTab::ComentarioExit() {
+    const int index = workspace().CurrentSprite;
+    if (index < 0 || index >= workspace().sprites().count()) return;
+    workspace().sprites().setComment(index, text8::fromQString(Comentario_->text()).substr(0, 12));
+}
+
+void SpriteTab::PrevPaletteClick() {
+    const int index = workspace().CurrentSprite;
+    if (index < 0 || index >= workspace().sprites().count()) return;
+    workspace().sprites().setSamePalette(index, PrevPalette_->isChecked(), workspace().display.DisplayPalette);
+    SelImgChange();
+}
+
+}  // namespace tessaron::app

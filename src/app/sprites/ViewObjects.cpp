@@ -1,0 +1,84 @@
+#include "sprites/ViewObjects.h"
+
+#include <QPainter>
+
+namespace tessaron::app {
+
+ViewPicture::ViewPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName("ImgView");
+    resize(0, 0);
+}
+
+void ViewPicture::setImage(const QImage& image) {
+    image_ = image;
+    resize(image_.size());
+    update();
+}
+
+void ViewPicture::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    QPainter(this).drawImage(0, 0, image_);
+}
+
+CrossMark::CrossMark(Style style, QWidget* parent) : QWidget(parent), image_(artwork(style)) {
+    setObjectName(style == Style::Sprite ? "Cruz" : "CruzAIR");
+    resize(kSize, kSize);
+}
+
+QImage CrossMark::artwork(Style style) {
+    const QColor line = style == Style::Sprite ? Qt::black : Qt::white;
+    const QColor edge = style == Style::Sprite ? Qt::white : Qt::blue;
+    QImage image(kSize, kSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    auto onLine = [](int x, int y) {
+        const bool arm = (x == kMiddle && y >= 1 && y <= kSize - 2) || (y == kMiddle && x >= 1 && x <= kSize - 2);
+        return arm && !(x == kMiddle && y == kMiddle);
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (onLine(x, y)) {
+                image.setPixelColor(x, y, line);
+                continue;
+            }
+            if (x == kMiddle && y == kMiddle) continue;
+            bool nearLine = false;
+            for (int dy = -1; dy <= 1 && !nearLine; ++dy)
+                for (int dx = -1; dx <= 1 && !nearLine; ++dx)
+                    nearLine = onLine(x + dx, y + dy);
+            if (nearLine) image.setPixelColor(x, y, edge);
+        }
+    // The SFF cross leaves its middle open; the AIR cross marks it black.
+    if (style == Style::Animation) image.setPixelColor(kMiddle, kMiddle, Qt::black);
+    return image;
+}
+
+void CrossMark::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, image_); }
+
+SizerHandle::SizerHandle(QWidget* parent) : QWidget(parent) {
+    setObjectName("ClsnSizer");
+    resize(kSize, kSize);
+    setCursor(Qt::SizeFDiagCursor);
+    hide();
+}
+
+void SizerHandle::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
+
+ClsnShape::ClsnShape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
+
+QColor ClsnShape::outline() const { return kind_ == Kind::Clsn1 ? QColor(255, 0, 0) : QColor(0, 0, 255); }
+
+void ClsnShape::setHatched(bool hatched) {
+    if (hatched_ == hatched) return;
+    hatched_ = hatched;
+    update();
+}
+
+void ClsnShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (hatched_) p.fillRect(rect(), QBrush(outline(), Qt::BDiagPattern));
+    p.setPen(outline());
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,455 @@
+#include "AppTesting.h"
+#include "Corpus.h"
+#include "SpriteTesting.h"
+#include "TestMain.h"
+
+#include "palettes/PaletteDocument.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteView.h"
+#include "sprites/TDuplicarSprDlg.h"
+#include "sprites/TSFFFormatOpt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeView>
+
+using namespace tessaron;
+using namespace tessaron::app;
+using namespace tessaron::testing;
+
+QObject* makeSpriteViewTest();
+
+namespace {
+
+// The colours the view shows for palette entry i.
+QRgb shownColour(const SpriteView& view, int i) { return view.picture().color(i); }
+
+QRgb blockColour(const Bytes& block, int i) {
+    return qRgb(block[std::size_t(3 * i)], block[std::size_t(3 * i + 1)], block[std::size_t(3 * i + 2)]);
+}
+
+Bytes paletteOf(const Bytes& pcx) { return Bytes(pcx.end() - 768, pcx.end()); }
+
+}  // namespace
+
+class SpriteEditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window_;
+    QTemporaryDir dir_;
+
+    TForm1& shown() {
+        window_ = std::make_unique<TForm1>();
+        window_->resize(900, 700);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+        return *window_;
+    }
+    template <class T = QWidget>
+    T* control(const char* name) {
+        T* found = window_->findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    Workspace& ws() { return window_->workspace(); }
+    SpriteDocument& doc() { return ws().sprites(); }
+    void trigger(const char* action) { control<QAction>(action)->trigger(); }
+
+    QString saved(TSFF& sff, const char* name) {
+        const QString path = dir_.filePath(name);
+        sff.Save(path);
+        return path;
+    }
+
+    // Sprite 0: own palette (seed 1); 1: same palette; 2: group 9000 with its
+    // own palette (seed 2); 3: linked to 0; 4: linked to 3.
+    QString paletteRulesFile(PaletteType type) {
+        TSFF sff;
+        sff.setPaletteType(type);
+        sff.Sprites.push_back(spriteWith(pcx8(4, 3, 1), 0, 0));
+        Bytes noPalette = pcx8(5, 2, 9);
+        noPalette.resize(noPalette.size() - 768);
+        sff.Sprites.push_back(spriteWith(noPalette, 0, 1, 1));
+        sff.Sprites.push_back(spriteWith(pcx8(2, 2, 2), 9000, 0));
+        sff.Sprites.push_back(spriteWith(std::nullopt, 1, 0));
+        sff.Sprites.push_back(spriteWith(std::nullopt, 1, 1));
+        sff.Sprites[4]->LinkIndex = 3;
+        return saved(sff, type == PaletteType::Global ? "global.sff" : "individual.sff");
+    }
+
+    void open(const QString& file) { control<QAction>("AbrirSFFClick"); window_->openers().OpenSFF(file); }
+    void show(int index) { control<QScrollBar>("SelImg")->setValue(index); }
+
+private slots:
+    void cleanup() {
+        window_.reset();
+        resetServices();
+    }
+
+    void startsWithOneEmptySprite() {
+        shown();
+        QCOMPARE(doc().count(), 1);
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("Sprites:"));
+        QCOMPARE(control<QLabel>("Label1")->text(), QString("0 / 0"));
+        QVERIFY(!control<QCheckBox>("PrevPalette")->isEnabled());
+        QVERIFY(control<QCheckBox>("LnkSpr")->isChecked());
+        QVERIFY(ws().view->picture().isNull());
+    }
+
+    void opensRealFilesWithTheirPaletteRules() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        shown();
+        // A global-palette character whose first sprite carries its palette: it is held.
+        open(corpusFile("kfm/kfm.sff"));
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("kfm.sff"));
+        QCOMPARE(control<QScrollBar>("SelImg")->maximum(), doc().count() - 1);
+        QVERIFY(ws().display.HoldDisplayPalette);
+        const Bytes held = ws().display.DisplayPalette;
+        QCOMPARE(held, paletteOf(*doc().sprite(0).PcxData));
+        const int samePalette = [&] {
+            for (int i = 1; i < doc().count(); ++i)
+                if (doc().sprite(i).hasData() && doc().sprite(i).SamePalette && doc().sprite(i).Group != 9000)
+                    return i;
+            return -1;
+        }();
+        QVERIFY(samePalette > 0);
+        show(samePalette);
+        QCOMPARE(shownColour(*ws().view, 37), blockColour(held, 37));
+        QCOMPARE(control<QLabel>("Label1")->text(), QString("%1 / %2").arg(samePalette).arg(doc().count() - 1));
+        QVERIFY(control<QLabel>("TamBmp")->text().startsWith("Tamanho "));
+
+        // Effects with individual palettes: each picture is shown with its own.
+        open(corpusFile("data/fightfx.sff"));
+        QVERIFY(!ws().display.HoldDisplayPalette);
+        for (int i = 0; i < doc().count(); ++i) {
+            const TSFFSprite& s = doc().sprite(i);
+            if (!s.hasData() || s.SamePalette) continue;
+            show(i);
+            QCOMPARE(ws().display.DisplayPalette, paletteOf(*s.PcxData));
+            QCOMPARE(shownColour(*ws().view, 200), blockColour(paletteOf(*s.PcxData), 200));
+        }
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void showsEachSpriteWithThePaletteTheRulesGive() {
+        Messages messages;
+        shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        const Bytes own0 = paletteOf(*doc().sprite(0).PcxData);
+        QVERIFY(!ws().display.HoldDisplayPalette);
+        show(1);
+        QCOMPARE(shownColour(*ws().view, 5), blockColour(own0, 5));
+        QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 5 x 2 pixels."));
+        QVERIFY(control<QCheckBox>("PrevPalette")->isChecked());
+        // A held palette is used as it stands, whatever the list holds.
+        Bytes held(768, 0);
+        held[15] = 99;
+        ws().display.DisplayPalette = held;
+        ws().display.HoldDisplayPalette = true;
+        show(0);
+        QCOMPARE(shownColour(*ws().view, 5), qRgb(99, 0, 0));
+        // Group 9000 sprites keep their own palette even then.
+        show(2);
+        QCOMPARE(shownColour(*ws().view, 5), blockColour(paletteOf(*doc().sprite(2).PcxData), 5));
+        // A sprite linked to a linked sprite shows the end of the chain.
+        show(4);
+        QVERIFY(control<QCheckBox>("LnkSpr")->isChecked());
+        QCOMPARE(control<QCheckBox>("LnkSpr")->text(), QString("Sprite linkado ao 3."));
+        QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 4 x 3 pixels."));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void aGlobalFileWithoutAFirstPaletteAsksForOne() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        shown();
+        TSFF sff;
+        sff.setPaletteType(PaletteType::Global);
+        Bytes noPalette = pcx8(3, 3);
+        noPalette.resize(noPalette.size() - 768);
+        sff.Sprites.push_back(spriteWith(noPalette, 0, 0, 1));
+        const QString file = saved(sff, "askpal.sff");
+        Dialogs dialogs;
+        dialogs.choose("AbrPALDlg", {corpusFile("kfm/kfm.act")});
+        open(file);
+        QCOMPARE(dialogs.runs, QStringList({"AbrPALDlg"}));
+        QCOMPARE(dialogs.offeredFolder["AbrPALDlg"], QFileInfo(file).absolutePath());
+        QVERIFY(ws().display.HoldDisplayPalette);
+        QCOMPARE(ws().display.DisplayPalette, ws().palette().block());
+        QCOMPARE(shownColour(*ws().view, 1), blockColour(ws().palette().block(), 1));
+    }
+
+    void aFileThatFailsLeavesTheOpenList() {
+        Messages messages;
+        shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        QFile damaged(dir_.filePath("damaged.sff"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        TSFF one;
+        one.Sprites.push_back(spriteWith(pcx8(4, 4)));
+        Bytes bytes = saveToBytes(one);
+        bytes.resize(bytes.size() - 100);
+        damaged.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        damaged.close();
+        open(damaged.fileName());
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(doc().count(), 5);
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("individual.sff"));
+        // A file without sprites starts a new list, and says so.
+        QFile empty(dir_.filePath("empty.sff"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.write(QByteArray(512, 'x'));
+        empty.close();
+        open(empty.fileName());
+        QCOMPARE(messages.texts.last(), QString::fromUtf8("O arquivo não contém nenhum sprite."));
+        QCOMPARE(doc().count(), 1);
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("Sprites:"));
+    }
+
+    void numberFieldsStoreWhenLeft() {
+        Messages messages;
+        shown();
+        auto* grupo = control<QLineEdit>("Grupo");
+        grupo->setFocus();
+        grupo->selectAll();
+        QTest::keyClicks(grupo, "7a0-0.00");
+        QCOMPARE(grupo->text(), QString("70-000"));
+        grupo->setText("70000");
+        QTest::keyClick(grupo, Qt::Key_Return);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(4464));
+        // The minus sign types; -1 wraps to 65535.
+        grupo->setText("-1");
+        QTest::keyClick(grupo, Qt::Key_Return);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(65535));
+        // Not a whole number: reported, and the fields before it keep their new values.
+        grupo->setText("12");
+        control<QLineEdit>("Xaxis")->setText("1-2");
+        control<QLineEdit>("Yaxis")->setText("5");
+        QTest::keyClick(grupo, Qt::Key_Return);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().contains("1-2"));
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(12));
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(0));
+        // An emptied field becomes 0.
+        grupo->setText("");
+        control<QLineEdit>("Xaxis")->setText("3");
+        QTest::keyClick(grupo, Qt::Key_Return);
+        QCOMPARE(grupo->text(), QString("0"));
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(3));
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(5));
+        // The cross stands on the stored axis.
+        QCOMPARE(ws().view->Cruz()->pos(), ws().view->ImgView()->pos() + QPoint(3 - 7, 5 - 7));
+    }
+
+    void draggingTheCrossChangesTheAxisOnRelease() {
+        shown();
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(40, 40)));
+        sff.Sprites[0]->AxisX = 30;
+        sff.Sprites[0]->AxisY = 10;
+        open(saved(sff, "axis.sff"));
+        CrossMark* cross = ws().view->Cruz();
+        drag(cross, {7, 7}, {5, 2}, 1, Qt::ShiftModifier);
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(30));
+        QCOMPARE(doc().isModified(), false);
+        drag(cross, {7, 7}, {5, 2}, 5);
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(35));
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(12));
+        QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("35"));
+        QVERIFY(doc().isModified());
+        // Dragging the picture only pans the view.
+        drag(ws().view->ImgView(), {3, 3}, {20, 20});
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(35));
+        QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("35"));
+    }
+
+    void centringShowsTheSpriteUnderTheMiddle() {
+        shown();
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(60, 120)));
+        sff.Sprites[0]->AxisX = 30;
+        sff.Sprites[0]->AxisY = 100;
+        open(saved(sff, "centre.sff"));
+        trigger("Centralizarimagem1");
+        const QSize box = ws().view->viewport()->size();
+        QCOMPARE(ws().view->Cruz()->pos(), QPoint(box.width() / 2, box.height() / 2));
+        QCOMPARE(ws().view->ImgView()->pos(), QPoint(box.width() / 2 - 30 + 7, box.height() / 2 - 100 + 7));
+        // "Exibir Cruz SFF" hides and shows the cross.
+        trigger("ExibirOcultarCruz1");
+        QVERIFY(!ws().view->Cruz()->isVisible());
+        trigger("ExibirOcultarCruz1");
+        QVERIFY(ws().view->Cruz()->isVisible());
+    }
+
+    void deleteAsksAndKeepsTheLastSprite() {
+        Messages messages;
+        shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        show(4);
+        messages.answer = QMessageBox::No;
+        trigger("BitBtn9Click");
+        QCOMPARE(doc().count(), 5);
+        QCOMPARE(messages.captions, QStringList({"Excluir?"}));
+        QCOMPARE(messages.texts.first(), QString::fromUtf8("Você está certo disso?\n\rPosso excluir?"));
+        QCOMPARE(messages.icons.first(), QMessageBox::Question);
+        messages.answer = QMessageBox::Yes;
+        trigger("BitBtn9Click");
+        QCOMPARE(doc().count(), 4);
+        QCOMPARE(control<QScrollBar>("SelImg")->value(), 3);
+        QCOMPARE(ws().CurrentSprite, 3);
+        QCOMPARE(control<QLabel>("Label1")->text(), QString("3 / 3"));
+        for (int i = 0; i < 3; ++i) trigger("BitBtn9Click");
+        QCOMPARE(doc().count(), 1);
+        const int asked = messages.texts.size();
+        trigger("BitBtn9Click");
+        QCOMPARE(doc().count(), 1);
+        QCOMPARE(messages.texts.size(), asked);
+    }
+
+    void duplicatesLinkedOrWithThePicture() {
+        Messages messages;
+        shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        Dialogs dialogs;
+        int choice = 1;
+        dialogs.other = [&](QDialog& d) {
+            auto& dup = dynamic_cast<TDuplicarSprDlg&>(d);
+            (choice == 1 ? dup.Rb1() : dup.Rb2())->setChecked(true);
+            return choice ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        show(2);
+        trigger("BitBtn10Click");
+        QCOMPARE(doc().count(), 6);
+        QCOMPARE(ws().CurrentSprite, 3);
+        QVERIFY(!doc().sprite(3).hasData());
+        QCOMPARE(doc().sprite(3).LinkIndex, std::uint16_t(2));
+        QCOMPARE(doc().sprite(3).Group, std::uint16_t(9000));
+        choice = 2;
+        show(0);
+        trigger("BitBtn10Click");
+        QCOMPARE(doc().count(), 7);
+        QCOMPARE(*doc().sprite(1).PcxData, *doc().sprite(0).PcxData);
+        // A sprite without a picture cannot be copied with it.
+        show(5);
+        trigger("BitBtn10Click");
+        QCOMPARE(doc().count(), 7);
+        QCOMPARE(messages.texts, QStringList({QString::fromUtf8("Não foi possível duplicar este sprite.")}));
+        choice = 0;
+        trigger("BitBtn10Click");
+        QCOMPARE(doc().count(), 7);
+    }
+
+    void insertsManyPicturesInReverseOrderAfterTheCurrent() {
+        Messages messages;
+        shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        QStringList files;
+        for (const char* name : {"A.pcx", "B.pcx", "C.txt"}) {
+            QFile f(dir_.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const Bytes data = pcx8(name[0] - 'A' + 1, 2);
+            f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size()));
+            files << f.fileName();
+        }
+        Dialogs dialogs;
+        dialogs.choose("AbrPCXDlg", files);
+        show(4);
+        trigger("Inserirvriasimagens1Click");
+        QCOMPARE(doc().count(), 8);
+        QCOMPARE(doc().sprite(5).comment(), std::string(""));  // not a picture file: no data, no comment
+        QVERIFY(!doc().sprite(5).hasData());
+        QCOMPARE(doc().sprite(6).comment(), std::string("B.pcx"));
+        QCOMPARE(doc().sprite(7).comment(), std::string("A.pcx"));
+        QCOMPARE(messages.texts, QStringList({"Foram adicionados 3 novos sprites."}));
+        // The view is not changed.
+        QCOMPARE(ws().CurrentSprite, 4);
+        QCOMPARE(control<QScrollBar>("SelImg")->maximum(), 7);
+    }
+
+    void optimiserReportsWhatItRemoved() {
+        Messages messages;
+        shown();
+        TSFF sff;
+        sff.setPaletteType(PaletteType::Global);
+        sff.Sprites.push_back(spriteWith(pcx8(2, 2), 0, 0));
+        sff.Sprites.push_back(spriteWith(pcx8(2, 2), 0, 1));
+        sff.Sprites.push_back(spriteWith(pcx8(2, 2), 9000, 0));
+        open(saved(sff, "strip.sff"));
+        trigger("OtimzarClick");
+        QCOMPARE(messages.texts.last(), QString("Foram otimizados 1 Kbytes."));
+        trigger("OtimzarClick");
+        QCOMPARE(messages.texts.last(), QString("Foram otimizados 0 Bytes."));
+        sff.Sprites.pop_back();
+        sff.Sprites.pop_back();
+        open(saved(sff, "strip1.sff"));
+        trigger("OtimzarClick");
+        QCOMPARE(messages.texts.last(), QString("Foram otimizados 768 Bytes."));
+    }
+
+    void organiserMovesSprites() {
+        Messages messages;
+        TForm1& w = shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        trigger("Organizadordesprites1Click");
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFOrgIndex));
+        auto* list = control<QTreeView>("ListView1");
+        QCOMPARE(list->model()->rowCount(), 5);
+        QCOMPARE(list->model()->index(1, 4).data().toString(), QString("Anterior"));
+        QCOMPARE(list->model()->index(2, 1).data().toString(), QString("9000"));
+        QCOMPARE(list->model()->index(4, 3).data().toString(), QString("3"));
+        list->setCurrentIndex(list->model()->index(2, 0));
+        QCOMPARE(ws().CurrentSprite, 2);
+        const std::uint16_t movedGroup = doc().sprite(2).Group;
+        control<QPushButton>("BitBtn18")->click();
+        QCOMPARE(doc().sprite(3).Group, movedGroup);
+        QCOMPARE(list->currentIndex().row(), 3);
+        QCOMPARE(ws().CurrentSprite, 3);
+        QCOMPARE(control<QLineEdit>("Grupo")->text(), QString::number(movedGroup));
+        // The first row goes no higher, the last no lower.
+        list->setCurrentIndex(list->model()->index(0, 0));
+        control<QPushButton>("BitBtn17")->click();
+        QCOMPARE(list->currentIndex().row(), 0);
+        list->setCurrentIndex(list->model()->index(4, 0));
+        control<QPushButton>("BitBtn18")->click();
+        QCOMPARE(list->currentIndex().row(), 4);
+        control<QPushButton>("SpeedButton1")->click();
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void savesWithTheChosenPaletteFormat() {
+        shown();
+        open(paletteRulesFile(PaletteType::Global));
+        Dialogs dialogs;
+        const QString out = dir_.filePath("out.sff");
+        dialogs.choose("SavSFFDlg", {out});
+        bool offeredGlobal = false;
+        dialogs.other = [&](QDialog& d) {
+            auto& format = dynamic_cast<TSFFFormatOpt&>(d);
+            offeredGlobal = format.OptGlobal()->isChecked();
+            format.OptIndividual()->setChecked(true);
+            return int(QDialog::Rejected);  // however it closes, the choice counts
+        };
+        trigger("SalvarSFFClick");
+        QVERIFY(offeredGlobal);
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("out.sff"));
+        TSFF back;
+        back.Load(out);
+        QCOMPARE(back.paletteType(), PaletteType::Individual);
+        QCOMPARE(back.count(), 5);
+        QCOMPARE(*back.Sprites[0]->PcxData, *doc().sprite(0).PcxData);
+        QVERIFY(!doc().isModified());
+    }
+};
+
+TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest())
+
+#include "SpriteEditorTest.moc"
