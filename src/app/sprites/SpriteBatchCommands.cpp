@@ -39,9 +39,17 @@ void SpriteBatchCommands::OtimzarClick() {
     tab_.SelImgChange();
 }
 
-void SpriteBatchCommands::CortarClick() {}
+void SpriteBatchCommands::CortarClick() {
+    const int index = workspace_.CurrentSprite;
+    if (index < 0 || index >= workspace_.sprites().count()) return;
+    if (workspace_.sprites().cropSprite(index, workspace_.display)) tab_.SelImgChange();
+}
 
-void SpriteBatchCommands::CortarTodosClick() {}
+void SpriteBatchCommands::CortarTodosClick() {
+    const int position = tab_.position();
+    workspace_.sprites().cropAll(workspace_.display);
+    tab_.showAt(position);
+}
 
 void SpriteBatchCommands::Inserirvriasimagens1Click() {
     const QStringList files = workspace_.fileDialogs->runForMany("AbrPCXDlg");

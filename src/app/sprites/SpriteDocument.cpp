@@ -1,5 +1,7 @@
 #include "sprites/SpriteDocument.h"
 
+#include "sprites/SpriteCrop.h"
+
 #include <algorithm>
 
 namespace tessaron::app {
@@ -27,8 +29,7 @@ void SpriteDocument::newList() {
 
 bool SpriteDocument::load(const QString& fileName, const std::function<void(const std::string&)>& warn) {
     TSFF read;
-    read.Load(fileName);
-    (void)warn;
+    read.Load(fileName, warn);
     const bool hasSprites = !read.Sprites.empty();
     if (hasSprites) {
         sff_ = std::move(read);
@@ -124,6 +125,21 @@ void SpriteDocument::setPicture(int index, Bytes pcxData) {
 void SpriteDocument::replaceSprite(int index, const TSFFSprite& sprite) {
     sff_.sprite(index) = sprite;
     changed(index);
+}
+
+bool SpriteDocument::cropSprite(int index, TSpriteDisplayState& display) {
+    if (!CropSprite(sff_, index, display)) return false;
+    changed(index);
+    return true;
+}
+
+int SpriteDocument::cropAll(TSpriteDisplayState& display) {
+    const int cropped = CropAllSprites(sff_, display);
+    if (cropped > 0) {
+        setModified(true);
+        emit allSpritesChanged();
+    }
+    return cropped;
 }
 
 bool SpriteDocument::stripPalettes(std::uint32_t& removedBytes) {

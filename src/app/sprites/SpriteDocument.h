@@ -2,6 +2,7 @@
 
 #include "common/Bytes.h"
 #include "sprites/SFF.h"
+#include "sprites/SpriteDisplay.h"
 
 #include <QObject>
 #include <QString>
@@ -24,13 +25,16 @@ public:
     const TSFFSprite& sprite(int index) const { return sff_.sprite(index); }
     const QString& fileName() const { return fileName_; }
     bool isModified() const { return modified_; }
+    // Read from an SFF v2 file and not saved since (saving writes SFF v1).
+    bool isFromV2() const { return sff_.isFromV2(); }
+    QString versionText() const { return QString::fromStdString(sff_.versionText()); }
 
     // "Novo": one empty sprite, individual palettes, no file.
     void newList();
     // Reads the file into a fresh list and takes it only when it reads: a file
     // that fails leaves the open list as it was (and throws Error). A file
     // without sprites gives a new list and returns false.
-    bool load(const QString& fileName, const std::function<void(const std::string&)>& warn = {});
+    bool load(const QString& fileName, const SffWarningHandler& warn = {});
     void save(const QString& fileName, PaletteType type);
 
     // The list operations; each returns the index it made.
@@ -55,6 +59,10 @@ public:
     void setPicture(int index, Bytes pcxData);
     // The whole record at once (cropping changes data, axis and link together).
     void replaceSprite(int index, const TSFFSprite& sprite);
+    // "Cortar" of one sprite, with the palette it is shown with; false when
+    // nothing changed. "Cortar todos": how many changed.
+    bool cropSprite(int index, TSpriteDisplayState& display);
+    int cropAll(TSpriteDisplayState& display);
     // "Otimizar"; false for an empty list.
     bool stripPalettes(std::uint32_t& removedBytes);
 

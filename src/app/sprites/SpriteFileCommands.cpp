@@ -15,6 +15,15 @@
 
 namespace tessaron::app {
 
+namespace {
+
+// The file's name, and for an SFF v2 file its version.
+QString fileLabel(const QString& name, const SpriteDocument& doc) {
+    return doc.isFromV2() ? QString("%1 (SFF v%2)").arg(name, doc.versionText()) : name;
+}
+
+}  // namespace
+
 SpriteFileCommands::SpriteFileCommands(Workspace& workspace, SpriteTab& tab)
     : QObject(&tab), workspace_(workspace), tab_(tab) {}
 
@@ -60,7 +69,7 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
         NovoSFF();
         return true;
     }
-    tab_.setFileLabel(info.fileName());
+    tab_.setFileLabel(fileLabel(info.fileName(), doc));
     dialogs.presetFile("SavSFFDlg", info.absoluteFilePath());
     dialogs.presetFolder("AbrPALDlg", info.absolutePath());
     tab_.showAt(0);
@@ -85,6 +94,9 @@ void SpriteFileCommands::SalvarSFFClick() {
     const QString file = workspace_.fileDialogs->run("SavSFFDlg");
     if (file.isEmpty()) return;
     SpriteDocument& doc = workspace_.sprites();
+    if (doc.isFromV2())
+        showMessage(window(), QString::fromUtf8("Este arquivo é um SFF v%1: ele será gravado como SFF v1.")
+                                  .arg(doc.versionText()));
     if (!formatDialog_) formatDialog_ = new TSFFFormatOpt(window());
     const bool global = formatDialog_->askGlobal(doc.sff().paletteType() == PaletteType::Global);
     try {

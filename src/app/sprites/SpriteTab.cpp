@@ -258,14 +258,7 @@ void SpriteTab::BitBtn8Click() {
     // The extension of the chosen kind is always appended to the name given.
     try {
         switch (dialogs.selectedFilter("SavPCXDlg")) {
-        case 0: {
-            const TSFFSprite& s = doc.sprite(index);
-            Bytes data = *s.PcxData;
-            if (s.SamePalette) data.insert(data.end(), workspace().display.DisplayPalette.begin(),
-                                           workspace().display.DisplayPalette.end());
-            writeFileAtomic(name + ".pcx", data);
-            break;
-        }
+        case 0: writeFileAtomic(name + ".pcx", *SpriteDataWithPalette(doc.sprite(index), workspace().display)); break;
         case 1: savePictureFile(workspace().view->picture(), name + ".bmp"); break;
         default: savePictureFile(workspace().view->picture(), name + ".png"); break;
         }

@@ -374,6 +374,64 @@ private slots:
         QCOMPARE(control<QScrollBar>("SelImg")->maximum(), 7);
     }
 
+    void cropsOneSpriteOrAll() {
+        shown();
+        // 3 empty columns on the left and 5 empty rows on top.
+        const Bytes bordered = encode(picture8(20, 20, [](int x, int y) { return x >= 3 && y >= 5 ? 9 : 0; }));
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(bordered, 0, 0));
+        sff.Sprites.push_back(spriteWith(bordered, 9000, 0));
+        sff.Sprites.push_back(spriteWith(bordered, 5, 0));
+        sff.Sprites[0]->AxisX = 40;
+        sff.Sprites[2]->AxisX = 40;
+        sff.Sprites[2]->AxisY = 8;
+        open(saved(sff, "crop.sff"));
+        trigger("CortarClick");
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(37));
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(0));
+        QCOMPARE(ws().view->picture().size(), QSize(17, 15));
+        QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 17 x 15 pixels."));
+        // Crop all leaves group 9000 alone and comes back to the current sprite.
+        show(1);
+        trigger("CortarTodosClick");
+        QCOMPARE(doc().sprite(1).PcxData->size(), bordered.size());
+        QCOMPARE(doc().sprite(2).AxisX, std::int16_t(37));
+        QCOMPARE(doc().sprite(2).AxisY, std::int16_t(3));
+        QCOMPARE(ws().CurrentSprite, 1);
+        // "Cortar" on a group 9000 sprite crops it.
+        trigger("CortarClick");
+        QCOMPARE(ws().view->picture().size(), QSize(17, 15));
+    }
+
+    void readsSffV2AndSaysItSavesV1() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        shown();
+        open(corpusFile("mugen10/kfm/kfm.sff"));
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("kfm.sff (SFF v2.00)"));
+        QVERIFY(doc().count() > 100);
+        for (int i : {0, 1, doc().count() - 1}) {
+            show(i);
+            QVERIFY2(!ws().view->picture().isNull() || !doc().sprite(i).hasData(), qPrintable(QString::number(i)));
+        }
+        Dialogs dialogs;
+        const QString out = dir_.filePath("v1.sff");
+        dialogs.choose("SavSFFDlg", {out});
+        dialogs.other = [](QDialog&) { return int(QDialog::Accepted); };
+        const int before = messages.texts.size();
+        trigger("SalvarSFFClick");
+        QCOMPARE(messages.texts.size(), before + 1);
+        QVERIFY(messages.texts.last().contains("SFF v1"));
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("v1.sff"));
+        // Saved once, the document is a v1 one: no second message.
+        trigger("SalvarSFFClick");
+        QCOMPARE(messages.texts.size(), before + 1);
+        TSFF back;
+        back.Load(out);
+        QCOMPARE(back.count(), doc().count());
+        QCOMPARE(*back.Sprites[1]->PcxData, *doc().sprite(1).PcxData);
+    }
+
     void optimiserReportsWhatItRemoved() {
         Messages messages;
         shown();
