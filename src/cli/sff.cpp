@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 #include "palettes/PaletteFile.h"
 #include "sprites/PCX.h"
+#include "sprites/PictureExport.h"
 #include "sprites/PictureFiles.h"
 #include "sprites/SFF.h"
 #include "sprites/SpriteCrop.h"
@@ -121,27 +122,25 @@ int exportSprites(const Args& args, Io& io) {
     TSpriteDisplayState opened;
     openedState(sff, opt.palette, opened);
     const QDir dir = outputFolder(args[1]);
+    const PictureFormat format = opt.format == "pcx"   ? PictureFormat::Pcx
+                                 : opt.format == "bmp" ? PictureFormat::Bmp
+                                                       : PictureFormat::Png;
     ExportNames names;
-    int files = 0, failed = 0;
+    std::vector<PictureJob> jobs;
     for (int i = 0; i < sff.count(); ++i) {
         TSpriteDisplayState state = opened;
-        const auto data = ShownSpriteData(sff, i, state);
+        auto data = ShownSpriteData(sff, i, state);
         if (!data) continue;
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
         const std::string name = names.next(s.Group, s.ImageNo, std::size_t(i));
-        const QString file = dir.filePath(QString::fromStdString(name + "." + opt.format));
-        TPCX pcx;
-        if (!pcx.LoadFromBytes(*data)) {
-            io.err << "warning: sprite " << i << " cannot be decoded\n";
-            ++failed;
-            continue;
-        }
-        if (opt.format == "pcx") writeFileAtomic(file, *data);
-        else savePictureFile(pcx.toQImage(), file);
-        ++files;
+        jobs.push_back({i, dir.filePath(QString::fromStdString(name + "." + opt.format)), std::move(*data), format});
     }
-    io.out << files << " pictures written\n";
-    if (failed > 0) throw Error(std::to_string(failed) + " sprites could not be decoded");
+    const ExportReport report = WritePictures(std::move(jobs));
+    for (const int i : report.undecodable) io.err << "warning: sprite " << i << " cannot be decoded\n";
+    if (!report.errors.empty()) throw Error(report.errors.front());
+    io.out << report.written << " pictures written\n";
+    if (!report.undecodable.empty())
+        throw Error(std::to_string(report.undecodable.size()) + " sprites could not be decoded");
     return 0;
 }
 

@@ -45,6 +45,12 @@ inline std::unique_ptr<TSFFSprite> spriteWith(std::optional<Bytes> data, std::ui
     return s;
 }
 
+// PCX data without its 768-byte palette tail.
+inline Bytes withoutPalette(Bytes d) {
+    d.resize(d.size() - 768);
+    return d;
+}
+
 inline Bytes filled(std::size_t n, std::uint8_t v) { return Bytes(n, v); }
 
 inline Bytes saveToBytes(TSFF& sff) {

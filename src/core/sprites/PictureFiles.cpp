@@ -39,20 +39,28 @@ Bytes encodeBmpFile(const QString& fileName) {
     return std::move(encoder.Output);
 }
 
+Bytes encodePicture(const QImage& picture, const QString& format) {
+    QImage out = picture;
+    if (format == "bmp" && (out.format() == QImage::Format_Mono || out.format() == QImage::Format_MonoLSB))
+        out = out.convertToFormat(QImage::Format_Indexed8);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!out.save(&buffer, format == "png" ? "PNG" : "BMP")) throw Error("Não foi possível gravar a imagem.");
+    const QByteArray& bytes = buffer.data();
+    return Bytes(bytes.begin(), bytes.end());
+}
+
 void savePictureFile(const QImage& picture, const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext != "png" && ext != "bmp")
         throw Error("Formato de imagem não suportado: \"" + fileName.toStdString() + "\".");
-    QImage out = picture;
-    if (ext == "bmp" && (out.format() == QImage::Format_Mono || out.format() == QImage::Format_MonoLSB))
-        out = out.convertToFormat(QImage::Format_Indexed8);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!out.save(&buffer, ext == "png" ? "PNG" : "BMP"))
+    Bytes bytes;
+    try {
+        bytes = encodePicture(picture, ext);
+    } catch (const Error&) {
         throw Error("Não foi possível gravar a imagem \"" + fileName.toStdString() + "\".");
-    const QByteArray& bytes = buffer.data();
-    writeFileAtomic(fileName, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        std::size_t(bytes.size())));
+    }
+    writeFileAtomic(fileName, bytes);
 }
 
 }  // namespace tessaron

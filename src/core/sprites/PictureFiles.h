@@ -16,6 +16,10 @@ TImage loadPictureFile(const QString& fileName);
 // A BMP file encoded to PCX data with its palette.
 Bytes encodeBmpFile(const QString& fileName);
 
+// The picture as the bytes of a PNG or BMP file (format "png" or "bmp");
+// BMP files of pictures with a palette are 8-bit. Throws Error.
+Bytes encodePicture(const QImage& picture, const QString& format);
+
 // Writes the picture as PNG or BMP, by the file's extension; BMP files of
 // pictures with a palette are 8-bit. Atomic; throws Error.
 void savePictureFile(const QImage& picture, const QString& fileName);

@@ -16,11 +16,6 @@ using namespace tessaron::testing;
 
 namespace {
 
-Bytes withoutPalette(Bytes d) {
-    d.resize(d.size() - 768);
-    return d;
-}
-
 // A global file: a portrait with its own palette, a sprite with its own
 // palette, one sharing it, one linked to sprite 1 with the same pair, one
 // linked to itself.

@@ -17,11 +17,6 @@ Bytes blockPicture(int w, int h, int left, int top, std::uint8_t seed = 7) {
 
 Bytes paletteOf(const Bytes& d) { return Bytes(d.end() - 768, d.end()); }
 
-Bytes withoutPalette(Bytes d) {
-    d.resize(d.size() - 768);
-    return d;
-}
-
 }  // namespace
 
 TEST(SpriteCrop, CutsTheBorderAndMovesTheAxisAboveZero) {
