@@ -8,20 +8,63 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <unordered_map>
+
 namespace tessaron {
+
+namespace {
+
+QImage readCheckedImage(const Bytes& file, const QString& fileName) {
+    CheckPictureFile(file, fileName);
+    QImage image;
+    // A picture Qt complains about is not trusted, even when it gave one.
+    QtMessageCatcher complaints;
+    const bool read = image.loadFromData(file.data(), int(file.size()));
+    if (read && complaints.any()) RefuseDamagedPicture(fileName);
+    if (!read) throw Error("Não foi possível ler a imagem \"" + fileName.toStdString() + "\".");
+    return image;
+}
+
+// A picture of at most 256 colours as 8 bits with its palette: an indexed
+// one keeps its palette, a true-colour one gets its colours in the order they
+// first appear (so the top-left pixel, usually the background, is entry 0).
+// Transparency is not kept: a pixel counts by its colour alone.
+TImage eightBitPicture(const QImage& image, const QString& fileName) {
+    if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
+        image.format() == QImage::Format_MonoLSB)
+        return TImage::fromQImage(image, 8);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    std::unordered_map<QRgb, int> entries;
+    QList<QRgb> table;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* dst = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = src[x] | 0xFF000000u;
+            auto [it, added] = entries.try_emplace(c, int(table.size()));
+            if (added) {
+                if (table.size() == 256) throw Error(tooManyColoursText(fileName));
+                table.push_back(c);
+            }
+            dst[x] = uchar(it->second);
+        }
+    }
+    indexed.setColorTable(table);
+    return TImage::fromQImage(indexed, 8);
+}
+
+}  // namespace
+
+std::string tooManyColoursText(const QString& fileName) {
+    return "A imagem \"" + fileName.toStdString() +
+           "\" tem mais de 256 cores; um sprite aceita só imagens de até 256 cores.";
+}
 
 TImage loadPictureFile(const QString& fileName) {
     const Bytes file = readWholeFile(fileName);
-    CheckPictureFile(file, fileName);
+    const QImage image = readCheckedImage(file, fileName);
     const int bmpBits = BmpBitCount(file);
-    QImage image;
-    {
-        // A picture Qt complains about is not trusted, even when it gave one.
-        QtMessageCatcher complaints;
-        const bool read = image.loadFromData(file.data(), int(file.size()));
-        if (read && complaints.any()) RefuseDamagedPicture(fileName);
-        if (!read) throw Error("Não foi possível ler a imagem \"" + fileName.toStdString() + "\".");
-    }
     int bits = 0;
     if (bmpBits != 0) {
         bits = bmpBits;
@@ -37,6 +80,21 @@ Bytes encodeBmpFile(const QString& fileName) {
     TPCXEncoder encoder;
     encoder.Encode(loadPictureFile(fileName));
     return std::move(encoder.Output);
+}
+
+Bytes encodePngFile(const QString& fileName) {
+    const Bytes file = readWholeFile(fileName);
+    TPCXEncoder encoder;
+    encoder.Encode(eightBitPicture(readCheckedImage(file, fileName), fileName));
+    return std::move(encoder.Output);
+}
+
+std::optional<Bytes> SpriteDataFromPictureFile(const QString& fileName, OtherPictureFiles others) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == "bmp") return encodeBmpFile(fileName);
+    if (ext == "png") return encodePngFile(fileName);
+    if (ext == "pcx" || others == OtherPictureFiles::AsBytes) return readWholeFile(fileName);
+    return std::nullopt;
 }
 
 Bytes encodePicture(const QImage& picture, const QString& format) {

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 namespace tessaron {
 
 // A BMP or PNG file as a bitmap with its palette. For BMP files the depth is
@@ -15,6 +18,21 @@ TImage loadPictureFile(const QString& fileName);
 
 // A BMP file encoded to PCX data with its palette.
 Bytes encodeBmpFile(const QString& fileName);
+// A PNG file encoded to 8-bit PCX data with its palette: an indexed PNG
+// keeps its palette; a true-colour one of at most 256 colours is converted;
+// more colours are refused (tooManyColoursText).
+Bytes encodePngFile(const QString& fileName);
+std::string tooManyColoursText(const QString& fileName);
+
+enum class OtherPictureFiles { Skip, AsBytes };
+
+// What a picture file becomes as a sprite's data, by its extension in small
+// letters: ".pcx" its bytes unchanged, ".bmp" encodeBmpFile, ".png"
+// encodePngFile. Other files give none ("Inserir" makes a sprite without
+// data), or with AsBytes their bytes unchanged ("Abrir imagem"). Throws
+// Error when the file cannot be read or is refused.
+std::optional<Bytes> SpriteDataFromPictureFile(const QString& fileName,
+                                               OtherPictureFiles others = OtherPictureFiles::Skip);
 
 // The picture as the bytes of a PNG or BMP file (format "png" or "bmp");
 // BMP files of pictures with a palette are 8-bit. Throws Error.

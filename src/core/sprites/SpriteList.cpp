@@ -60,15 +60,11 @@ int TSFF::ResolveLink(int index) const {
 TSFFSprite& TSFF::InsertSprite(int currentPosition, const QString& pictureFile) {
     auto s = std::make_unique<TSFFSprite>();
     if (!pictureFile.isEmpty()) {
-        const QFileInfo info(pictureFile);
-        const QString ext = info.suffix().toLower();
-        bool taken = true;
-        if (ext == "pcx") s->PcxData = readWholeFile(pictureFile);
-        else if (ext == "bmp") s->PcxData = encodeBmpFile(pictureFile);
-        else taken = false;
+        s->PcxData = SpriteDataFromPictureFile(pictureFile);
+        const bool taken = s->PcxData.has_value();
         // Data of no bytes would be saved as a linked sprite.
         if (s->PcxData && s->PcxData->empty()) s->PcxData.reset();
-        if (taken) s->setComment(info.fileName().toLatin1().toStdString());
+        if (taken) s->setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
     }
     const int at = std::clamp(currentPosition + 1, 0, count());
     return **Sprites.insert(Sprites.begin() + at, std::move(s));
