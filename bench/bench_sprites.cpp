@@ -6,7 +6,9 @@
 #include "sprites/PCXEncoder.h"
 #include "sprites/PCXFile.h"
 #include "sprites/SFF.h"
+#include "sprites/SpriteDisplay.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -165,18 +167,18 @@ void BM_SffLoadPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SffLoadPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A 640 x 480 sprite: blobs of colour over a transparent background, with
-// some noise, as a character sprite has.
-TImage spritePicture() {
+// A sprite of w x h (640 x 480 unless told): blobs of colour over a
+// transparent background, with some noise, as a character sprite has.
+TImage spritePicture(int w = 640, int h = 480) {
     TImage img;
-    img.allocate(640, 480, 8);
+    img.allocate(w, h, 8);
     for (int i = 0; i < 256; ++i) img.setColor(i, std::uint8_t(i), std::uint8_t(i / 2), std::uint8_t(255 - i));
     std::mt19937 rng(2);
-    for (int y = 0; y < 480; ++y) {
+    for (int y = 0; y < h; ++y) {
         std::uint8_t* row = img.line(y);
-        for (int x = 0; x < 640; ++x) {
-            const int dx = x - 320, dy = y - 240;
-            if (dx * dx / 4 + dy * dy > 200 * 200) continue;
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - w / 2, dy = y - h / 2, r = std::min(w / 2, h) * 5 / 12;
+            if (dx * dx / 4 + dy * dy > r * r) continue;
             row[x] = std::uint8_t(((x / 6) + (y / 9)) % 200 + 1 + ((rng() & 15) == 0 ? rng() % 50 : 0));
         }
     }
@@ -223,5 +225,67 @@ void BM_PcxFileRead640x480(benchmark::State& state) {
     pixelRate(state);
 }
 BENCHMARK(BM_PcxFileRead640x480)->Unit(benchmark::kMicrosecond);
+
+// ShowSprite's work for a sprite sharing the palette of sprite 0: the data
+// with the display palette fetched and appended, decoded to the view's image.
+void BM_ShowSprite(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    TSFF sff;
+    TPCXEncoder e;
+    e.Encode(spritePicture(8, 8));
+    sff.Sprites.push_back(std::make_unique<TSFFSprite>());
+    sff.Sprites[0]->PcxData = e.Output;
+    e.Encode(spritePicture(w, h));
+    sff.Sprites.push_back(std::make_unique<TSFFSprite>());
+    sff.Sprites[1]->PcxData = Bytes(e.Output.begin(), e.Output.end() - kPaletteBytes);
+    sff.Sprites[1]->SamePalette = 1;
+    TSpriteDisplayState display;
+    display.HoldDisplayPalette = false;
+    for (auto _ : state) {
+        const QImage shown = ShownSpritePicture(sff, 1, display);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+}
+BENCHMARK(BM_ShowSprite)->Args({100, 120})->Args({640, 480})->Unit(benchmark::kMicrosecond);
+
+// 2,000 files of 3 KB through one batch: the flush of the file system once,
+// or each file's data at commit.
+void BM_BatchFlush(benchmark::State& state) {
+    const BatchFlush how = state.range(0) == 0 ? BatchFlush::FileSystem : BatchFlush::EachFile;
+    setBatchFlush(how);
+    const Bytes data(3000, 7);
+    QTemporaryDir dir(QDir::currentPath() + "/bench-XXXXXX");  // on the disk, not a tmpfs
+    for (auto _ : state) {
+        AtomicFileBatch batch;
+        for (int i = 0; i < 2000; ++i) batch.add(dir.filePath(QString("f%1.pcx").arg(i)), data);
+        batch.commit();
+    }
+    setBatchFlush(BatchFlush::FileSystem);
+    state.SetLabel(how == BatchFlush::FileSystem ? "syncfs once" : "fdatasync each at commit");
+}
+BENCHMARK(BM_BatchFlush)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// PNG encoding of a 100 x 120 sprite at Qt's compression levels (quality
+// -1 is Qt's default).
+void BM_PngEncode100x120(benchmark::State& state) {
+    TPCXEncoder e;
+    e.Encode(spritePicture(100, 120));
+    TPCX pcx;
+    pcx.LoadFromBytes(e.Output);
+    const QImage img = pcx.toQImage();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG", int(state.range(0)));
+        size = std::size_t(buf.size());
+    }
+    state.counters["bytes"] = double(size);
+}
+BENCHMARK(BM_PngEncode100x120)->Arg(-1)->Arg(50)->Arg(70)->Arg(80)->Arg(90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
