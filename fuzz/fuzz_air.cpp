@@ -1,5 +1,5 @@
-// Any text: the reader neither crashes nor hangs, and after one save the
-// canonical layout is a fixed point of reading and writing. A frame text that
+// Any text: the reader neither crashes nor hangs, and the first save is
+// already a fixed point of reading and writing. A frame text that
 // holds one of the reader's keys (possible after a box count that ran into a
 // frame line) makes its written line read as that key, so such documents only
 // have to read without harm.
@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second.LoadFromText(once, [&](int) { ++warnings; });
     if (warnings != 0) std::abort();
     const std::string twice = second.SaveToText();
+    if (twice != once) std::abort();
     TAIR third;
     third.LoadFromText(twice);
     if (third.SaveToText() != twice) std::abort();

@@ -102,30 +102,54 @@ private:
         return comment;
     }
 
-    // A "Clsn…: n" header and the n lines after it. The first box line decides
-    // which list receives the boxes; the header decides the Default flag.
+    // A "Clsn…: n" header and the n box lines after it. The first box line
+    // decides which list receives the boxes; the header decides the Default
+    // flag. Box lines are the next lines that are neither blank nor comments:
+    // files edited by hand have such lines among them, and the engine reads
+    // past them too.
     void readBoxes(int& i) {
-        const std::string_view header = key(i);
-        const auto count = numbers::parseInt32AfterSpaces(text::trim(header.substr(header.find(':') + 1)));
+        const int header = i;
+        const std::string_view key0 = key(i);
+        const auto count = numbers::parseInt32AfterSpaces(text::trim(key0.substr(key0.find(':') + 1)));
         if (!count) throw LineFault{};
-        if (has(header, "clsn1default"))
+        if (has(key0, "clsn1default"))
             pending_.clsn1Default = true;
-        else if (has(header, "clsn2default"))
+        else if (has(key0, "clsn2default"))
             pending_.clsn2Default = true;
+        int last = header;  // the step ends on the last line read
         ++i;
-        if (has(key(i), "clsn1[")) pending_.clsn1 = readBoxList(i, *count);
-        if (has(key(i), "clsn2[")) pending_.clsn2 = readBoxList(i, *count);
-        --i;  // the step ends on the last line read
+        skipBlank(i);
+        if (*count <= 0) {
+            // A box under a count of 0 cannot be kept: say so. No list is
+            // made, so that the next save writes what a second reading gives.
+            if (isBoxLine(key(i))) warn(i);
+        } else {
+            if (has(key(i), "clsn1[")) pending_.clsn1 = readBoxList(i, *count, last);
+            skipBlank(i);
+            if (has(key(i), "clsn2[")) pending_.clsn2 = readBoxList(i, *count, last);
+        }
+        i = last;
     }
 
-    // Every one of the count lines gives a box, so that the count holds; an
-    // unreadable one gives an empty box and a warning. Leaves i after them.
-    TRectStream readBoxList(int& i, int count) {
+    static bool isBoxLine(std::string_view key) { return has(key, "clsn1[") || has(key, "clsn2["); }
+
+    // Passes over blank and comment lines, never past the empty line added
+    // after the text.
+    void skipBlank(int& i) const {
+        while (i < end_ && text::trim(key(i)).empty()) ++i;
+    }
+
+    // Every one of the count box lines gives a box, so that the count holds;
+    // an unreadable one gives an empty box and a warning. Leaves i after them
+    // and last on the last of them.
+    TRectStream readBoxList(int& i, int count, int& last) {
         TRectStream list;
         for (int n = 0; n < count; ++n, ++i) {
+            skipBlank(i);
             const auto box = readBoxLine(raw(i));
             if (!box) warn(i);
             list.AddRect(box.value_or(Rect{}));
+            last = i;
         }
         return list;
     }

@@ -34,10 +34,10 @@ TEST(AirCli, InfoPrintsEveryActionAndFrame) {
     }));
     auto r = air("info", {in.toStdString()});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.err, "warning: line 10\n");
+    EXPECT_EQ(r.err, "warning: line 7\nwarning: line 10\n") << "a box under a count of 0, a bad frame";
     Json frame = Json::object({{"group", 0}, {"image", 1}, {"x", 2}, {"y", -3}, {"time", 4}, {"flip", "H"},
                                {"color", "A"}, {"loopstart", true}, {"clsn1_default", false},
-                               {"clsn2_default", true}, {"clsn1", Json::array()},
+                               {"clsn2_default", true}, {"clsn1", nullptr},
                                {"clsn2", Json::array({Json::array({1, -2, 3, 4})})}});
     Json bad = Json::object({{"group", 0}, {"image", 0}, {"x", 0}, {"y", 0}, {"time", 0}, {"flip", ""},
                              {"color", ""}, {"loopstart", false}, {"clsn1_default", false},

@@ -117,3 +117,19 @@ TEST(AirCorpus, FightEffectsByHand) {
     EXPECT_EQ(action(air, 3).Frames.at(0).Color, "");
     EXPECT_EQ(action(air, 3).Frames.at(1).Color, "A1");
 }
+
+TEST(AirCorpus, KungFuManKeepsItsBoxesWithALoneCrAfterEveryBoxLine) {
+    TESSARON_REQUIRE_CORPUS();
+    const std::string text = readWholeTextFile(corpusFile("kfm/kfm.air"));
+    // CR LF followed by a lone CR after every header and box line: an empty
+    // line stands between each of them and the next line.
+    std::string mixed;
+    for (const std::string& line : text::splitLines(text)) {
+        mixed += line + "\r\n";
+        if (text::toLowerAscii(text::trim(line)).starts_with("clsn")) mixed += "\r";
+    }
+    ASSERT_GT(mixed.size(), text.size() + 1000);
+    auto r = readAir(mixed);
+    EXPECT_EQ(r.warnings, std::vector<int>{});
+    EXPECT_EQ(r.air.Actions, readCorpus("kfm/kfm.air").air.Actions);
+}

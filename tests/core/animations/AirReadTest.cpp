@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace tessaron;
 using tessaron::testing::airText;
 using tessaron::testing::boxes;
@@ -173,7 +175,7 @@ TEST(AirRead, BoxesBelongToTheFrameDirectlyBelowThem) {
         " Clsn1[0] = 1, 1, 1, 1",
         "0,4, 0,0, 5",
     }));
-    EXPECT_EQ(r.warnings, Warnings{});
+    EXPECT_EQ(r.warnings, Warnings{16}) << "the box under a count of 0";
     const auto& frames = r.air.Actions.at(0).Frames;
     ASSERT_EQ(frames.size(), 5u);
 
@@ -193,7 +195,67 @@ TEST(AirRead, BoxesBelongToTheFrameDirectlyBelowThem) {
     EXPECT_FALSE(frames[1].LoopStart);
 
     EXPECT_FALSE(frames[3].Clsn1.has_value()) << "a count of 0 with no box line makes no list";
-    EXPECT_EQ(frames[4].Clsn1, TRectStream{}) << "a count of 0 over a box line makes an empty list";
+    EXPECT_FALSE(frames[4].Clsn1.has_value()) << "a count of 0 over a box line makes no list";
+}
+
+TEST(AirRead, BoxLinesAreTheNextLinesThatAreNeitherBlankNorComments) {
+    const Rect a{-13, 0, 16, -79}, b{5, -79, -7, -93};
+    struct Case { const char* name; std::string text; std::optional<TRectStream> clsn1, clsn2; };
+    const Case cases[] = {
+        {"blank line after the header",
+         airText({"[Begin Action 0]", "Clsn2Default: 1", "", "  Clsn2[0] = -13, 0, 16,-79", "0,0, 0,0, 10"}),
+         std::nullopt, boxes({a})},
+        {"comment lines after the header",
+         airText({"[Begin Action 0]", "Clsn2Default: 1", "; body", "   ;", "  Clsn2[0] = -13, 0, 16,-79", "0,0, 0,0, 10"}),
+         std::nullopt, boxes({a})},
+        {"blank line between boxes",
+         airText({"[Begin Action 0]", "Clsn2Default: 2", " Clsn2[0] = -13, 0, 16,-79", " \t", " Clsn2[1] = 5,-79, -7,-93",
+                  "0,0, 0,0, 10"}),
+         std::nullopt, boxes({a, b})},
+        {"comment between the Clsn1 and the Clsn2 lines of one header",
+         airText({"[Begin Action 0]", "Clsn1: 1", " Clsn1[0] = -13, 0, 16,-79", "; then", " Clsn2[0] = 5,-79, -7,-93",
+                  "0,0, 0,0, 10"}),
+         boxes({a}), boxes({b})},
+        {"CR LF followed by a lone CR",
+         "[Begin Action 0]\r\nClsn2Default: 2\r\n\r Clsn2[0] = -13, 0, 16,-79\r\n\r Clsn2[1] = 5,-79, -7,-93\r\n\r"
+         "0,0, 0,0, 10\r\n",
+         std::nullopt, boxes({a, b})},
+    };
+    for (const Case& c : cases) {
+        auto r = readAir(c.text);
+        EXPECT_EQ(r.warnings, Warnings{}) << c.name;
+        ASSERT_EQ(r.air.Actions.at(0).Frames.size(), 1u) << c.name;
+        const TAIRFrame& f = r.air.Actions[0].Frames[0];
+        EXPECT_EQ(f.Clsn1, c.clsn1) << c.name;
+        EXPECT_EQ(f.Clsn2, c.clsn2) << c.name;
+        EXPECT_EQ(f.Time, 10) << c.name;
+        EXPECT_EQ(readAir(r.air.SaveToText()).air.Actions, r.air.Actions) << c.name << ": the save keeps the boxes";
+    }
+}
+
+TEST(AirRead, BlankLinesAfterAHeaderAtTheEndOfTheTextAreNoBoxes) {
+    auto r = readAir(airText({"[Begin Action 1]", "0,0, 0,0, 1", "Clsn1: 1", "", "; end"}));
+    EXPECT_EQ(r.warnings, Warnings{});
+    EXPECT_EQ(r.air.Actions.at(0).Frames.size(), 1u);
+}
+
+TEST(AirRead, ABoxUnderACountOfZeroWarnsAndSavingTwiceWritesTheSame) {
+    for (const auto& lines : {std::vector<std::string>{"Clsn2: 0", " Clsn2[0] = 1, 2, 3, 4"},
+                              std::vector<std::string>{"Clsn2Default: 0", "", " Clsn2[0] = 1, 2, 3, 4"},
+                              std::vector<std::string>{"Clsn1: 0", "; x", " Clsn2[0] = 1, 2, 3, 4"}}) {
+        std::string text = "[Begin Action 1]\r\n";
+        for (const auto& l : lines) text += l + "\r\n";
+        text += "0,0, 0,0, 1\r\n";
+        auto first = readAir(text);
+        EXPECT_EQ(first.warnings, Warnings{int(lines.size()) + 1}) << lines[0];
+        ASSERT_EQ(first.air.Actions.at(0).Frames.size(), 1u);
+        EXPECT_FALSE(first.air.Actions[0].Frames[0].Clsn1.has_value());
+        EXPECT_FALSE(first.air.Actions[0].Frames[0].Clsn2.has_value());
+        const std::string once = first.air.SaveToText();
+        auto second = readAir(once);
+        EXPECT_EQ(second.warnings, Warnings{});
+        EXPECT_EQ(second.air.SaveToText(), once) << lines[0];
+    }
 }
 
 TEST(AirRead, FirstBoxLineChoosesTheListAndTheHeaderTheFlag) {
