@@ -23,8 +23,10 @@ std::string upperAscii(std::string_view s) {
     return out;
 }
 
+// Trimmed again after the cut: a blank at the cut would not read back, and
+// the next save would differ from this one.
 std::string frameText(std::string_view s) {
-    return std::string(text::trim(s).substr(0, TAIRFrame::kTextMax));
+    return std::string(text::trim(text::trim(s).substr(0, TAIRFrame::kTextMax)));
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST(AirRead, FrameLines) {
         {"1,2, -32769, 65535, 5", 1, 2, 32767, -1, 5, "", "", false},
         {"1,2,3,4,5, abcdefghijklmn , a, b,c", 1, 2, 3, 4, 5, "ABCDEFGHIJ", "A, B,C", false},
         {"1,2,3,4,5,h,abcdefghijklmn", 1, 2, 3, 4, 5, "H", "ABCDEFGHIJ", false},
+        {"1,2,3,4,5,h,0,0,10,0, 5", 1, 2, 3, 4, 5, "H", "0,0,10,0,", false},
+        {"1,2,3,4,5,abcdefghi jk", 1, 2, 3, 4, 5, "ABCDEFGHI", "", false},
         // Faults: what was read before stays, the rest is 0, Flip and Color empty.
         {"0 ,5, 0,0, 1", 0, 0, 0, 0, 0, "", "", true},
         {"7, 8, 9,10", 7, 8, 9, 0, 0, "", "", true},
@@ -134,6 +136,7 @@ TEST(AirRead, FrameLines) {
         EXPECT_EQ(f.Flip, c.flip) << c.line;
         EXPECT_EQ(f.Color, c.color) << c.line;
         EXPECT_EQ(r.warnings, c.warns ? Warnings{2} : Warnings{}) << c.line;
+        EXPECT_EQ(readAir(r.air.SaveToText()).air.Actions, r.air.Actions) << c.line << ": the save reads back";
     }
 }
 
