@@ -23,7 +23,7 @@ CommandLineKind OpenCommandLineFile(const QStringList& arguments, const CommandL
         return CommandLineKind::None;
     const QString& file = arguments.first();
     const CommandLineKind kind = commandLineKind(file);
-    const std::function<void(const QString&)>* opener = nullptr;
+    const FileOpener* opener = nullptr;
     switch (kind) {
     case CommandLineKind::None: return kind;
     case CommandLineKind::SFF: opener = &openers.OpenSFF; break;

@@ -11,15 +11,17 @@ namespace tessaron::app {
 enum class CommandLineKind { None, SFF, SND, ACT, AIR, DEF, CMD, CNS };
 
 // One open operation per row of the dispatch table. A row whose operation is
-// empty opens nothing.
+// empty opens nothing. Each shows its own error and returns whether the file
+// opened; opening a whole character stops at the first that did not.
+using FileOpener = std::function<bool(const QString&)>;
 struct CommandLineOpeners {
-    std::function<void(const QString&)> OpenSFF;
-    std::function<void(const QString&)> OpenSND;
-    std::function<void(const QString&)> OpenPalette;
-    std::function<void(const QString&)> OpenAIR;
-    std::function<void(const QString&)> OpenCharacter;
-    std::function<void(const QString&)> OpenCMD;
-    std::function<void(const QString&)> OpenCNS;
+    FileOpener OpenSFF;
+    FileOpener OpenSND;
+    FileOpener OpenPalette;
+    FileOpener OpenAIR;
+    FileOpener OpenCharacter;
+    FileOpener OpenCMD;
+    FileOpener OpenCNS;
 };
 
 // The kind the file name's extension (compared in small letters) stands for.

@@ -278,7 +278,10 @@ void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
 
 CommandLineOpeners TForm1::openers() {
     CommandLineOpeners o;
-    o.OpenSFF = [this](const QString& file) { spriteTab_->fileCommands().OpenSFF(file); };
+    o.OpenSFF = [this](const QString& file) { return spriteTab_->fileCommands().OpenSFF(file); };
+    // Each tab fills its own row here once it has its open operation:
+    // OpenSND (sound tab), OpenPalette (palette tab), OpenAIR (animation tab);
+    // OpenCMD, OpenCNS (CMD/CNS editor) and OpenCharacter (definition tab).
     return o;
 }
 

@@ -51,7 +51,10 @@ private slots:
         QFETCH(CommandLineKind, kind);
         QStringList opened;
         auto record = [&opened](const char* by) {
-            return [&opened, by](const QString& file) { opened << QString(by) + ':' + file; };
+            return [&opened, by](const QString& file) {
+                opened << QString(by) + ':' + file;
+                return true;
+            };
         };
         const CommandLineOpeners openers{record("OpenSFF"), record("OpenSND"),       record("OpenPalette"),
                                          record("OpenAIR"), record("OpenCharacter"), record("OpenCMD"),
@@ -68,7 +71,10 @@ private slots:
     void aRowWithoutItsOperationOpensNothing() {
         CommandLineOpeners openers;
         int calls = 0;
-        openers.OpenSND = [&calls](const QString&) { ++calls; };
+        openers.OpenSND = [&calls](const QString&) {
+            ++calls;
+            return true;
+        };
         QCOMPARE(OpenCommandLineFile({"kfm.sff"}, openers), CommandLineKind::SFF);
         QCOMPARE(calls, 0);
     }
