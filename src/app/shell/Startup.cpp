@@ -29,9 +29,7 @@ CommandLineOpeners Startup::openers() {
 
 void Startup::begin(const QStringList& arguments, std::chrono::milliseconds splashTime) {
     auto splash = std::make_unique<TForm4>();
-    splash->show();
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->showPainted();
 
     // The splash stays for its time whatever the machine's speed; nothing is
     // handled meanwhile.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QLabel;
 
 namespace tessaron::app {
@@ -11,6 +13,11 @@ class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
+
+    // Shows the window and puts the Logo on the display before returning, so
+    // that it stays visible while the caller blocks. Waits at most exposeLimit
+    // for the window system to map the window, then goes on without the picture.
+    void showPainted(std::chrono::milliseconds exposeLimit = std::chrono::milliseconds(500));
 
 public slots:
     void FormCreate();

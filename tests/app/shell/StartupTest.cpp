@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "commands/TForm9.h"
+#include "shell/Artwork.h"
 #include "shell/CommandLine.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -10,14 +11,56 @@
 #include "shell/Workspace.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QWindow>
 
 using namespace tessaron::app;
 
 Q_DECLARE_METATYPE(tessaron::app::CommandLineKind)
 
 QObject* makeAssociationsTest();
+
+namespace {
+
+QWidget* splash() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "TForm4")
+            return w;
+    return nullptr;
+}
+
+// Hands the splash its first expose a little late, as a window manager does
+// that maps a window only after a round trip, and notes when the splash's
+// picture was last painted.
+class LateFirstExpose : public QObject {
+public:
+    QElapsedTimer sincePaint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !heldBack_ && splash() && watched == splash()->windowHandle()) {
+            heldBack_ = true;
+            auto* window = static_cast<QWindow*>(watched);
+            QTimer::singleShot(20, window, [window] {
+                QExposeEvent expose(QRect(QPoint(), window->size()));
+                QCoreApplication::sendEvent(window, &expose);
+            });
+            return true;
+        }
+        if (event->type() == QEvent::Paint && watched->objectName() == "Image1" && watched->parent() == splash())
+            sincePaint.start();
+        return false;
+    }
+
+private:
+    bool heldBack_ = false;
+};
+
+}  // namespace
 
 
 class StartupTest : public QObject {
@@ -109,6 +152,32 @@ private slots:
         // The splash is gone once the command-line file was handled.
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(w->objectName() != "TForm4");
+    }
+
+    void theSplashIsPaintedBeforeItsWait() {
+        QSettings("Tessaron", "Tessaron").remove("AssFilesQ");
+        LateFirstExpose late;
+        qApp->installEventFilter(&late);
+        const std::chrono::milliseconds splashTime(100);
+        qint64 paintedAgo = -1;
+        QImage onScreen;
+        // The question comes right after the wait, with no event handled in between.
+        services().ask = [&](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                             QMessageBox::StandardButtons) {
+            if (late.sincePaint.isValid())
+                paintedAgo = late.sincePaint.elapsed();
+            if (QWidget* s = splash())
+                onScreen = s->screen()->grabWindow(s->winId()).toImage();
+            return QMessageBox::No;
+        };
+        Startup startup;
+        startup.begin({}, splashTime);
+        qApp->removeEventFilter(&late);
+        QVERIFY2(paintedAgo >= splashTime.count(),
+                 qPrintable(QString("painted %1 ms before the question").arg(paintedAgo)));
+        // What the screen holds where the splash is, not only what was painted.
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 Artwork::logo().convertToFormat(QImage::Format_RGB32));
     }
 
     void aStaleSampleGoesAtTheEnd() {
