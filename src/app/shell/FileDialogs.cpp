@@ -14,8 +14,13 @@ const std::vector<FileDialogDef>& fileDialogDefs() {
     static const std::vector<FileDialogDef> defs{
         {"AbrSFFDlg", false, "Abrir...", "SFF - MUGEN Sprite File Format|*.sff", 0, ""},
         {"SavSFFDlg", true, "Salvar", "SFF - MUGEN Sprite File Format|*.sff", 0, ".sff"},
-        {"AbrPCXDlg", false, "Abrir...", "PCX - ZSoft PC Paintbrush|*.pcx", 0, ""},
-        {"SavPCXDlg", true, "Salvar", "PCX - ZSoft PC Paintbrush|*.pcx|Bitmap|*.bmp", 0, ""},
+        // Beyond PCX and BMP, pictures come and go as PNG too.
+        {"AbrPCXDlg", false, "Abrir...",
+         "PCX - ZSoft PC Paintbrush|*.pcx|Bitmap|*.bmp|PNG - Portable Network Graphics|*.png|"
+         "Todos os formatos suportados|*.pcx;*.bmp;*.png",
+         0, ""},
+        {"SavPCXDlg", true, "Salvar",
+         "PCX - ZSoft PC Paintbrush|*.pcx|Bitmap|*.bmp|PNG - Portable Network Graphics|*.png", 0, ""},
         {"AbrPALDlg", false, "Abrir Paleta de cores...",
          "MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Todos os formatos suportados|*.act;*.pcx", 3, ""},
         {"SavPALDlg", true, "Salvar", "MUGEN Palette File|*.act", 0, ".act"},

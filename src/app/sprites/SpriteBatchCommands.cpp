@@ -5,10 +5,13 @@
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
 #include "shell/Workspace.h"
+#include "sprites/PictureExport.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteTab.h"
 
 #include <QAction>
+
+#include <algorithm>
 
 namespace tessaron::app {
 
@@ -66,7 +69,18 @@ void SpriteBatchCommands::Inserirvriasimagens1Click() {
     showMessage(window(), QString("Foram adicionados %1 novos sprites.").arg(files.size()));
 }
 
-void SpriteBatchCommands::Salvartodasasimagens1Click() {}
+void SpriteBatchCommands::Salvartodasasimagens1Click() {
+    FileDialogs& dialogs = *workspace_.fileDialogs;
+    const QString name = dialogs.run("SavPCXDlg");
+    if (name.isEmpty()) return;
+    const PictureFormat formats[] = {PictureFormat::Pcx, PictureFormat::Bmp, PictureFormat::Png};
+    const PictureFormat format = formats[std::clamp(dialogs.selectedFilter("SavPCXDlg"), 0, 2)];
+    const int position = tab_.position();
+    const ExportReport report =
+        WritePictures(SaveAllImagesJobs(workspace_.sprites().sff(), workspace_.display, name, format));
+    tab_.showAt(position);
+    if (!report.errors.empty()) showMessage(window(), QString::fromUtf8(report.errors.front()));
+}
 
 void SpriteBatchCommands::Organizadordesprites1Click() { emit workspace_.tabRequested(SFFOrgIndex); }
 

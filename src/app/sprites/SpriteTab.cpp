@@ -33,10 +33,6 @@ namespace {
 
 constexpr const char* kNotFoundText = "Este Sprite não pode ser localizado.";
 
-Bytes spriteDataFromPictureFile(const QString& file) {
-    return QFileInfo(file).suffix().toLower() == "bmp" ? encodeBmpFile(file) : readWholeFile(file);
-}
-
 QLabel* label(const char* text, int x, int y, QWidget* parent, int width = 0) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->move(x, y);
@@ -238,7 +234,7 @@ void SpriteTab::AbrImgClick() {
     const int index = workspace().CurrentSprite;
     try {
         SpriteDocument& doc = workspace().sprites();
-        doc.setPicture(index, spriteDataFromPictureFile(file));
+        doc.setPicture(index, *SpriteDataFromPictureFile(file, OtherPictureFiles::AsBytes));
         if (doc.sprite(index).comment().empty())
             doc.setComment(index, text8::fromQString(QFileInfo(file).fileName()));
     } catch (const std::exception& e) {

@@ -178,8 +178,12 @@ private slots:
         const QString def = "Arquivo de Definições - MUGEN (*.def)";
         QTest::newRow("AbrSFFDlg") << "AbrSFFDlg" << false << "Abrir..." << QStringList{sff} << 0 << "";
         QTest::newRow("SavSFFDlg") << "SavSFFDlg" << true << "Salvar" << QStringList{sff} << 0 << "sff";
-        QTest::newRow("AbrPCXDlg") << "AbrPCXDlg" << false << "Abrir..." << QStringList{pcx} << 0 << "";
-        QTest::newRow("SavPCXDlg") << "SavPCXDlg" << true << "Salvar" << QStringList{pcx, "Bitmap (*.bmp)"} << 0
+        const QString png = "PNG - Portable Network Graphics (*.png)";
+        QTest::newRow("AbrPCXDlg") << "AbrPCXDlg" << false << "Abrir..."
+                                   << QStringList{pcx, "Bitmap (*.bmp)", png,
+                                                  "Todos os formatos suportados (*.pcx *.bmp *.png)"}
+                                   << 0 << "";
+        QTest::newRow("SavPCXDlg") << "SavPCXDlg" << true << "Salvar" << QStringList{pcx, "Bitmap (*.bmp)", png} << 0
                                    << "";
         QTest::newRow("AbrPALDlg") << "AbrPALDlg" << false << "Abrir Paleta de cores..."
                                    << QStringList{act, pcx, "Todos os formatos suportados (*.act *.pcx)"} << 2 << "";

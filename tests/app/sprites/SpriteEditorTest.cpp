@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "palettes/PaletteDocument.h"
+#include "common/FileIO.h"
 #include "shell/TForm1.h"
 #include "shell/TNoteBook.h"
 #include "shell/Workspace.h"
@@ -430,6 +431,62 @@ private slots:
         back.Load(out);
         QCOMPARE(back.count(), doc().count());
         QCOMPARE(*back.Sprites[1]->PcxData, *doc().sprite(1).PcxData);
+    }
+
+    void importsAPngPictureWithItsPalette() {
+        Messages messages;
+        shown();
+        QImage png(6, 4, QImage::Format_Indexed8);
+        png.setColorCount(256);
+        for (int i = 0; i < 256; ++i) png.setColor(i, qRgb(i, 100, 255 - i));
+        png.fill(37);
+        const QString file = dir_.filePath("face.png");
+        QVERIFY(png.save(file));
+        Dialogs dialogs;
+        dialogs.choose("AbrPCXDlg", {file});
+        trigger("AbrImgClick");
+        QVERIFY(doc().sprite(0).hasData());
+        QCOMPARE(doc().sprite(0).comment(), std::string("face.png"));
+        QCOMPARE(ws().view->picture().size(), QSize(6, 4));
+        QCOMPARE(ws().view->picture().pixelIndex(2, 2), 37);
+        QCOMPARE(paletteOf(*doc().sprite(0).PcxData), paletteOf(encode(TImage::fromQImage(png))));
+        // A picture of more colours than a palette holds is refused, and the sprite stays.
+        QImage many(32, 32, QImage::Format_RGB32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) many.setPixel(x, y, qRgb(x * 8, y * 8, 0));
+        const QString tooMany = dir_.filePath("many.png");
+        QVERIFY(many.save(tooMany));
+        const Bytes before = *doc().sprite(0).PcxData;
+        dialogs.choose("AbrPCXDlg", {tooMany});
+        trigger("AbrImgClick");
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(*doc().sprite(0).PcxData, before);
+    }
+
+    void savesOnePictureOrAll() {
+        Messages messages;
+        shown();
+        TSFF sff;
+        for (int i = 0; i < 13; ++i) sff.Sprites.push_back(spriteWith(pcx8(3, 2, std::uint8_t(i)), 1, std::uint16_t(i)));
+        sff.Sprites[3]->PcxData.reset();
+        sff.Sprites[3]->LinkIndex = 1;
+        open(saved(sff, "many.sff"));
+        Dialogs dialogs;
+        // The extension of the chosen kind is appended to whatever name is given.
+        dialogs.choose("SavPCXDlg", {dir_.filePath("kfm.pcx")}, 0);
+        trigger("BitBtn8Click");
+        QVERIFY(QFile::exists(dir_.filePath("kfm.pcx.pcx")));
+        dialogs.choose("SavPCXDlg", {dir_.filePath("spr")}, 0);
+        trigger("Salvartodasasimagens1Click");
+        for (const char* name : {"spr00.pcx", "spr01.pcx", "spr012.pcx"}) QVERIFY2(QFile::exists(dir_.filePath(name)), name);
+        QVERIFY(!QFile::exists(dir_.filePath("spr03.pcx")));
+        QCOMPARE(readWholeFile(dir_.filePath("spr012.pcx")), *doc().sprite(12).PcxData);
+        dialogs.choose("SavPCXDlg", {dir_.filePath("png")}, 2);
+        show(5);
+        trigger("Salvartodasasimagens1Click");
+        QCOMPARE(QImage(dir_.filePath("png05.png")).size(), QSize(3, 2));
+        QCOMPARE(ws().CurrentSprite, 5);
+        QVERIFY(messages.texts.isEmpty());
     }
 
     void optimiserReportsWhatItRemoved() {
