@@ -1,6 +1,5 @@
 // TSFF::Load from memory, then the display rules over what it read.
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "SpriteFuzz.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,12 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sff.Load(buffer);
     } catch (const tessaron::Error&) {
     }
-    tessaron::TSpriteDisplayState state;
-    tessaron::TakeOpeningPalette(sff, state);
-    for (int i = 0; i < sff.count() && i < 64; ++i) {
-        tessaron::TSpriteDisplayState s = state;
-        (void)tessaron::ShownSpriteData(sff, i, s);
-    }
+    tessaron::fuzz::showFirstSprites(sff);
     std::uint32_t removed = 0;
     sff.StripPalettes(removed);
     return 0;

@@ -3,7 +3,9 @@
 #include "common/Bytes.h"
 #include "sprites/Image.h"
 #include "sprites/PCXEncoder.h"
+#include "sprites/PCX.h"
 #include "sprites/SFF.h"
+#include "sprites/SpriteDisplay.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -66,6 +68,32 @@ inline void loadFromBytes(TSFF& sff, const Bytes& bytes) {
     QBuffer buf(&a);
     buf.open(QIODevice::ReadOnly);
     sff.Load(buf);
+}
+
+// The picture the sprite tab shows for the sprite right after opening the
+// list; empty when it shows none.
+inline TPCX shownPcx(const TSFF& sff, int index) {
+    TSpriteDisplayState state;
+    TakeOpeningPalette(sff, state);
+    TPCX pcx;
+    if (const auto data = ShownSpriteData(sff, index, state)) pcx.LoadFromBytes(*data);
+    return pcx;
+}
+
+// An 8-bit picture's pixels, top row first, and its 256 colours as red,
+// green, blue.
+inline Bytes indicesOf(const TPCX& pcx) {
+    Bytes out;
+    for (int y = 0; y < pcx.Height; ++y) out.insert(out.end(), pcx.line(y), pcx.line(y) + pcx.Width);
+    return out;
+}
+inline Bytes coloursOf(const TPCX& pcx) {
+    Bytes out;
+    for (int i = 0; i < 256 && pcx.BitCount == 8; ++i) {
+        const QRgb c = pcx.color(i);
+        out.insert(out.end(), {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
+    }
+    return out;
 }
 
 }  // namespace tessaron::testing

@@ -64,16 +64,20 @@ void TPCXEncoder::Encode(const TImage& bitmap) {
 
 void TPCXEncoder::feed(const std::uint8_t* bytes, std::size_t n) {
     // A full run of 63 is written at once and leaves length 0 with the same
-    // byte, so that a further equal byte opens the next run.
-    for (std::size_t i = 0; i < n; ++i) {
+    // byte, so that a further equal byte opens the next run. Equal bytes are
+    // counted in one tight loop, up to what the run can still take.
+    for (std::size_t i = 0; i < n;) {
         const std::uint8_t v = bytes[i];
-        if (v == RunByte) {
-            if (++RunLength == 63) flush();
-        } else {
+        if (v != RunByte) {
             flush();
             RunByte = v;
-            RunLength = 1;
         }
+        const std::size_t limit = std::min(n, i + std::size_t(63 - RunLength));
+        std::size_t j = i + 1;
+        while (j < limit && bytes[j] == v) ++j;
+        RunLength = std::uint8_t(RunLength + (j - i));
+        i = j;
+        if (RunLength == 63) flush();
     }
 }
 

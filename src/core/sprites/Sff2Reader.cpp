@@ -4,7 +4,6 @@
 #include "sprites/PCXEncoder.h"
 #include "sprites/PcxHeader.h"
 #include "sprites/SpriteCodecs.h"
-#include "sprites/SpriteDisplay.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -327,10 +326,10 @@ private:
 // Runs job(i) for every i below n, on several threads when the work is
 // large enough to pay for them. The first exception is passed on.
 template <class Job>
-void forEachSprite(std::size_t n, std::uint64_t pixels, const Job& job) {
+void forEachSprite(std::size_t n, std::uint64_t pixels, unsigned maxThreads, const Job& job) {
     const std::uint64_t wanted = pixels < kParallelPixels ? 1 : pixels / kPixelsPerThread;
-    const std::size_t threads = std::size_t(std::min<std::uint64_t>(
-        {wanted, std::max(1u, std::thread::hardware_concurrency()), std::uint64_t(n)}));
+    const unsigned most = maxThreads != 0 ? maxThreads : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::size_t(std::min<std::uint64_t>({wanted, most, std::uint64_t(n)}));
     if (threads <= 1) {
         for (std::size_t i = 0; i < n; ++i) job(i);
         return;
@@ -359,27 +358,25 @@ void forEachSprite(std::size_t n, std::uint64_t pixels, const Job& job) {
 // and a palette of its own; such data loses its palette, as in files the
 // engine writes. True-colour data is marked too, so that the tab's palette
 // rules pass over it and leave its end alone.
-void markSamePalettes(TSFF& sff, const std::vector<std::optional<std::size_t>>& colours) {
+// The tab shows a linked sprite with the palette found from the link's own
+// place: where that is not its target's, the sprite gets a copy of the
+// target's data instead of the link (sprite 0 always, since it shows only
+// data of its own).
+void settlePalettes(TSFF& sff, const std::vector<Sff2SpriteNode>& nodes,
+                    std::vector<std::optional<std::size_t>>& colours) {
     const std::size_t n = sff.Sprites.size();
-    std::vector<std::optional<std::size_t>> shownAt(n);
     std::optional<std::size_t> shown;
     for (std::size_t i = 0; i < n; ++i) {
         TSFFSprite& s = *sff.Sprites[i];
-        if (s.hasData()) {
-            const bool same = !colours[i] || (shown && *shown == *colours[i]);
-            s.SamePalette = same ? 1 : 0;
-            if (!same) shown = colours[i];
+        if (!s.hasData()) {
+            const auto target = followLinks(nodes, i);
+            if (!target || !colours[*target] || colours[*target] == shown) continue;
+            s.PcxData = sff.Sprites[*target]->PcxData;
+            colours[i] = colours[*target];
         }
-        shownAt[i] = shown;
-    }
-    // A linked sprite shows its target's data with the palette found from
-    // its own place: where that differs, the target keeps its own.
-    for (std::size_t i = 0; i < n; ++i) {
-        if (sff.Sprites[i]->hasData()) continue;
-        const int t = ShownSpriteIndex(sff, int(i));
-        if (t < 0 || !colours[std::size_t(t)]) continue;
-        TSFFSprite& target = *sff.Sprites[std::size_t(t)];
-        if (shownAt[i] != colours[std::size_t(t)]) target.SamePalette = 0;
+        const bool same = !colours[i] || (shown && *shown == *colours[i]);
+        s.SamePalette = same ? 1 : 0;
+        if (!same) shown = colours[i];
     }
     for (std::size_t i = 0; i < n; ++i) {
         TSFFSprite& s = *sff.Sprites[i];
@@ -393,7 +390,7 @@ bool isSff2Header(std::span<const std::uint8_t> header) {
     return header.size() >= 16 && std::memcmp(header.data(), kSignature, sizeof kSignature) == 0 && header[15] == 2;
 }
 
-void readSff2(std::span<const std::uint8_t> file, TSFF& sff, const SffWarningHandler& warn) {
+void readSff2(std::span<const std::uint8_t> file, TSFF& sff, const SffWarningHandler& warn, unsigned maxThreads) {
     sff.Sprites.clear();
     sff.V2Palettes.clear();
     const Header h = readHeader(file);
@@ -425,7 +422,7 @@ void readSff2(std::span<const std::uint8_t> file, TSFF& sff, const SffWarningHan
         pixels += std::uint64_t(nodes[i].Width) * nodes[i].Height;
     }
     std::vector<Converted> converted(nodes.size());
-    forEachSprite(withData.size(), pixels, [&](std::size_t k) {
+    forEachSprite(withData.size(), pixels, maxThreads, [&](std::size_t k) {
         const std::size_t i = withData[k];
         const Sff2SpriteNode& n = nodes[i];
         const std::uint32_t blockOffset = n.inTranslatedBlock() ? h.translatedOffset : h.literalOffset;
@@ -453,21 +450,15 @@ void readSff2(std::span<const std::uint8_t> file, TSFF& sff, const SffWarningHan
         }
         sff.Sprites.push_back(std::move(s));
     }
-    // Sprite 0 shows only data of its own.
-    if (!sff.Sprites.empty() && !sff.Sprites[0]->hasData()) {
-        const auto target = followLinks(nodes, 0);
-        TSFFSprite& first = *sff.Sprites[0];
-        if (target) {
-            first.PcxData = sff.Sprites[*target]->PcxData;
-            colours[0] = colours[*target];
-        } else {
-            const std::size_t id = nodes[0].Palette < palettes.ofNode.size() ? palettes.ofNode[nodes[0].Palette]
-                                                                              : palettes.grey;
-            first.PcxData = encodePcx8(Bytes(1, 0), 1, 1, palettes.sets[id]);
-            colours[0] = id;
-        }
+    // Sprite 0 shows only data of its own: without a target it shows an
+    // empty picture.
+    if (!sff.Sprites.empty() && !followLinks(nodes, 0)) {
+        const std::size_t id = nodes[0].Palette < palettes.ofNode.size() ? palettes.ofNode[nodes[0].Palette]
+                                                                          : palettes.grey;
+        sff.Sprites[0]->PcxData = encodePcx8(Bytes(1, 0), 1, 1, palettes.sets[id]);
+        colours[0] = id;
     }
-    markSamePalettes(sff, colours);
+    settlePalettes(sff, nodes, colours);
     sff.V2Palettes = std::move(paletteNodes);
     if (alphaDropped)
         warnings.push_back("A transparência das figuras em cores reais foi descartada: o SFF v1 não a guarda.");

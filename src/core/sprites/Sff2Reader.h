@@ -18,7 +18,10 @@ bool isSff2Header(std::span<const std::uint8_t> header);
 // ones 24-bit PCX data; links, axes, groups and images are kept. Pictures
 // whose data is damaged are kept as far as they decode, each with a warning;
 // a file whose lists or data lie outside it throws Error and keeps the
-// sprites before the damage.
-void readSff2(std::span<const std::uint8_t> file, TSFF& into, const SffWarningHandler& warn);
+// sprites before the damage. Large files are converted on several threads,
+// at most maxThreads (0: as many as the machine has); warnings come on the
+// calling thread, in the order of the sprites.
+void readSff2(std::span<const std::uint8_t> file, TSFF& into, const SffWarningHandler& warn,
+              unsigned maxThreads = 0);
 
 }  // namespace tessaron

@@ -1,8 +1,6 @@
 #include "SpriteTesting.h"
 
 #include "Corpus.h"
-#include "sprites/PCX.h"
-#include "sprites/SpriteDisplay.h"
 
 #include <QCryptographicHash>
 
@@ -17,28 +15,6 @@ std::string sha256(const Bytes& b) {
     return QCryptographicHash::hash(QByteArrayView(b.data(), qsizetype(b.size())), QCryptographicHash::Sha256)
         .toHex()
         .toStdString();
-}
-
-struct Decoded {
-    Bytes indices;  // width x height, top row first
-    Bytes palette;  // red, green, blue of 256 colours
-};
-
-// The picture the sprite tab shows for the sprite right after opening.
-Decoded shown(const TSFF& sff, int index) {
-    TSpriteDisplayState state;
-    TakeOpeningPalette(sff, state);
-    const auto data = ShownSpriteData(sff, index, state);
-    if (!data) return {};
-    TPCX pcx;
-    if (!pcx.LoadFromBytes(*data) || pcx.BitCount != 8) return {};
-    Decoded d;
-    for (int y = 0; y < pcx.Height; ++y) d.indices.insert(d.indices.end(), pcx.line(y), pcx.line(y) + pcx.Width);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = pcx.color(i);
-        d.palette.insert(d.palette.end(), {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
-    }
-    return d;
 }
 
 }  // namespace
@@ -99,9 +75,10 @@ TEST(Sff2Corpus, SpritesShowTheirOwnPixelsAndPalette) {
         sff.Load(corpusFile(c.file), [&](const std::string& w) { warnings.push_back(w); });
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         EXPECT_TRUE(sff.isFromV2());
-        const Decoded d = shown(sff, c.index);
-        EXPECT_EQ(sha256(d.indices), c.pixels);
-        EXPECT_EQ(sha256(d.palette), c.palette);
+        const TPCX pcx = shownPcx(sff, c.index);
+        ASSERT_EQ(pcx.BitCount, 8);
+        EXPECT_EQ(sha256(indicesOf(pcx)), c.pixels);
+        EXPECT_EQ(sha256(coloursOf(pcx)), c.palette);
     }
 }
 
