@@ -2,6 +2,7 @@
 #include "common/FileIO.h"
 #include "common/Numbers.h"
 #include "sounds/SND.h"
+#include "sounds/SoundExport.h"
 #include "sounds/WAVfile.h"
 
 #include <QDir>
@@ -60,14 +61,10 @@ int extract(const Args& args, Io& io) {
     const TSND snd = load(args[0]);
     const QDir dir = outputFolder(args[1]);
     ExportNames names;
-    for (std::size_t i = 0; i < snd.Sounds.size(); ++i) {
-        const TSNDSound& s = snd.Sounds[i];
-        if (!s.HasData()) continue;
-        const std::string name = names.next(s.Group, s.Sample, i);
-        const QString file = dir.filePath(QString::fromStdString(name + ".wav"));
-        writeFileAtomic(file, *s.Data);
-        io.out << file.toStdString() << '\n';
-    }
+    const std::vector<QString> written = ExportSounds(snd, [&](std::size_t i, const TSNDSound& s) {
+        return dir.filePath(QString::fromStdString(names.next(s.Group, s.Sample, i) + ".wav"));
+    });
+    for (const QString& file : written) io.out << file.toStdString() << '\n';
     return 0;
 }
 

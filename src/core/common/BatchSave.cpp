@@ -1,0 +1,84 @@
+#include "common/BatchSave.h"
+
+#include "common/FileIO.h"
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace tessaron {
+
+namespace {
+
+// Below these a batch is written on the calling thread: creating, writing
+// and closing a small file costs some tens of microseconds, less than
+// starting a thread. Measured in bench_sounds.
+constexpr std::size_t kFilesPerThread = 16;
+constexpr std::size_t kBytesPerThread = std::size_t(4) << 20;
+
+// Makes and adds one file; returns what went wrong, empty when nothing did.
+std::string addOne(AtomicFileBatch& batch, const BatchFile& f) {
+    Bytes made;
+    std::span<const std::uint8_t> data = f.bytes;
+    try {
+        if (f.make) {
+            made = f.make();
+            data = made;
+        }
+    } catch (const std::exception& e) {
+        return "O arquivo \"" + f.path.toStdString() + "\" não foi gravado: " + e.what();
+    }
+    try {
+        batch.add(f.path, data);  // its errors name the file
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+unsigned batchThreads(const std::vector<BatchFile>& files) {
+    std::size_t bytes = 0;
+    bool making = false;
+    for (const BatchFile& f : files) {
+        bytes += f.bytes.size();
+        making = making || bool(f.make);
+    }
+    // Making the bytes (encoding pictures) is work worth sharing out per file.
+    const std::size_t wanted = making ? files.size() : std::max(files.size() / kFilesPerThread, bytes / kBytesPerThread);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return unsigned(std::clamp<std::size_t>(std::min(wanted, files.size()), 1, cores));
+}
+
+void saveBatch(const std::vector<BatchFile>& files) { saveBatch(files, batchThreads(files)); }
+
+void saveBatch(const std::vector<BatchFile>& files, unsigned threads) {
+    if (files.empty()) return;
+    AtomicFileBatch batch;
+    std::vector<std::string> failures(files.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        // After a failure the rest is not written: nothing of the batch will land.
+        for (std::size_t i; !failed && (i = next.fetch_add(1)) < files.size();) {
+            failures[i] = addOne(batch, files[i]);
+            if (!failures[i].empty()) failed = true;
+        }
+    };
+    threads = std::clamp<unsigned>(threads, 1, unsigned(files.size()));
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+    }
+    if (failed) {
+        // The first failure in list order; the uncommitted batch removes its temporaries.
+        const auto first = std::find_if(failures.begin(), failures.end(), [](const std::string& f) { return !f.empty(); });
+        throw Error("Nenhum arquivo foi gravado. " + *first);
+    }
+    batch.commit();
+}
+
+}  // namespace tessaron
