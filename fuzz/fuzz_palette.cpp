@@ -1,20 +1,42 @@
-// The palette readers: the text palette, the ACT form and the palette block.
-// Whatever reads writes back and reads again to the same palette.
+// The palette readers: the text palette, JASC-PAL, the RIFF palette, the ACT
+// form and the palette block. Whatever reads writes back and reads again to
+// the same palette.
 #include "common/Error.h"
+#include "palettes/JascPalette.h"
 #include "palettes/PaletteFile.h"
+#include "palettes/RiffPalette.h"
 
 #include <cstdlib>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tessaron;
-    const std::span<const std::uint8_t> bytes(data, size);
+namespace {
+
+using namespace tessaron;
+
+template <class Read, class Write>
+void roundTrip(std::string_view text, Read read, Write write) {
     PaletteBlock p{};
     try {
-        palette::ReadTextPalette(p, std::string_view(reinterpret_cast<const char*>(data), size));
-        PaletteBlock back{};
-        palette::ReadTextPalette(back, palette::WriteTextPalette(p));
-        if (back != p) std::abort();
+        read(p, text);
+    } catch (const Error&) {
+        return;
+    }
+    PaletteBlock back{};
+    read(back, write(p));
+    if (back != p) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    roundTrip(text, palette::ReadTextPalette, palette::WriteTextPalette);
+    roundTrip(text, palette::ReadJascPalette, palette::WriteJascPalette);
+    PaletteBlock p{};
+    try {
+        palette::ReadRiffPalette(p, bytes);
+        if (!palette::IsRiffPalette(bytes)) std::abort();
     } catch (const Error&) {
     }
     try {

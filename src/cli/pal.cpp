@@ -9,8 +9,9 @@ namespace tessaron::cli {
 
 namespace {
 
-constexpr const char* kConvertUsage = "pal convert IN OUT";
-constexpr const char* kEffectUsage = "pal effect IN OUT N";
+constexpr const char* kConvertUsage = "pal convert IN OUT [--jasc]";
+constexpr const char* kEffectUsage = "pal effect IN OUT N [--jasc]";
+constexpr const char* kJasc = "--jasc";
 
 int effectNumber(const std::string& text) {
     int n = 0;
@@ -20,7 +21,16 @@ int effectNumber(const std::string& text) {
     return n;
 }
 
-int run(const std::string& verb, const Args& args, Io&) {
+// --jasc, anywhere among the arguments, writes a ".pal" OUT as JASC-PAL.
+int run(const std::string& verb, const Args& given, Io&) {
+    Args args;
+    bool jasc = false;
+    for (const std::string& a : given) {
+        if (a == kJasc)
+            jasc = true;
+        else
+            args.push_back(a);
+    }
     if (verb == "convert") {
         expectArgs(args, 2, 2, kConvertUsage);
     } else if (verb == "effect") {
@@ -29,10 +39,12 @@ int run(const std::string& verb, const Args& args, Io&) {
         throw UsageError("pal: unknown verb \"" + verb + "\"; see --help");
     }
     const int effect = verb == "effect" ? effectNumber(args[2]) : 0;
+    if (jasc && !palette::IsTextPaletteName(path(args[1])))
+        throw UsageError("pal " + verb + ": --jasc writes a .pal file, not \"" + args[1] + "\"");
     PaletteBlock palette{};
     palette::LoadFromFile(palette, path(args[0]));
     if (effect) palette::ApplyEffect(palette, effect);
-    palette::SaveToFile(palette, path(args[1]));
+    palette::SaveToFile(palette, path(args[1]), jasc ? palette::TextForm::Jasc : palette::TextForm::Counted);
     return 0;
 }
 

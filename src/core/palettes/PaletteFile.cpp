@@ -1,22 +1,25 @@
 #include "palettes/PaletteFile.h"
 
 #include "common/FileIO.h"
+#include "palettes/JascPalette.h"
+#include "palettes/PaletteText.h"
+#include "palettes/RiffPalette.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 
 namespace tessaron::palette {
 
 namespace {
 
-std::string local(const QString& s) { return s.toStdString(); }
-
-// Long enough for any sensible layout of 256 lines; guards against reading a
-// huge file whole only to refuse it.
-constexpr qint64 kMaxTextPaletteSize = 1 << 20;
+// Long enough for any sensible text or RIFF palette; guards against reading
+// a huge file whole only to refuse it.
+constexpr qint64 kMaxWholePaletteSize = 1 << 20;
+// Enough of the file's start to tell the JASC-PAL and RIFF forms.
+constexpr qint64 kHeadSize = 12;
 
 bool hasExtension(const QString& path, const char* ext) {
     return QFileInfo(path).suffix().compare(QLatin1String(ext), Qt::CaseInsensitive) == 0;
@@ -27,78 +30,44 @@ void requireBlock(std::size_t have) {
         throw Error("Uma paleta precisa de 768 bytes; há apenas " + std::to_string(have) + ".");
 }
 
-// Reads the tail of a file without loading the rest (a palette may be asked of
-// any large picture).
-Bytes readTail(const QString& path, std::size_t tail) {
-    QFile f(path);
-    openForReading(f);
-    const qint64 size = f.size();
-    if (size < qint64(tail))
-        throw Error("O arquivo \"" + local(path) + "\" tem " + std::to_string(size) +
-                    " bytes; uma paleta precisa de 768.");
-    Bytes out(tail);
-    if (!f.seek(size - qint64(tail)) ||
-        !readExact(f, out.data(), tail))
-        throw Error("Erro ao ler o arquivo \"" + local(path) + "\".");
-    return out;
-}
-
-std::string readTextPaletteFile(const QString& path) {
-    QFile f(path);
-    openForReading(f);
-    if (f.size() > kMaxTextPaletteSize)
-        throw Error("O arquivo \"" + local(path) + "\" é grande demais para uma paleta de texto.");
-    f.close();
-    return readWholeTextFile(path);
-}
-
-// Numbers are read the way a Pascal text file reads them: blanks and line ends
-// before a number are skipped, the number runs to the next blank, and after
-// each entry the rest of its line is passed over.
-class NumberReader {
+// A palette file opened once and read in the pieces its form needs: its head,
+// its tail (a palette may be asked of any large picture) or, for the small
+// forms, all of it.
+class PaletteSource {
 public:
-    explicit NumberReader(std::string_view text) : text_(text) {}
-
-    long long number(const char* missingText) {
-        while (pos_ < text_.size() && isBlank(text_[pos_])) advance();
-        if (pos_ >= text_.size()) throw Error(missingText);
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isBlank(text_[pos_])) ++pos_;
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        if (first != last && *first == '+') ++first;
-        long long v = 0;
-        auto [end, ec] = std::from_chars(first, last, v);
-        if (ec != std::errc() || end != last || first == last)
-            throw Error("A paleta de texto tem um número ilegível na linha " + std::to_string(line_) + ".");
-        return v;
+    explicit PaletteSource(const QString& path) : file_(path), name_(path.toStdString()) {
+        openForReading(file_);
+        size_ = file_.size();
     }
 
-    void skipRestOfLine() {
-        while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
-        if (pos_ < text_.size()) advance();
+    Bytes head() { return read(0, std::min(size_, kHeadSize)); }
+
+    Bytes tail(std::size_t n) {
+        if (size_ < qint64(n))
+            throw Error("O arquivo \"" + name_ + "\" tem " + std::to_string(size_) + " bytes; uma paleta precisa de 768.");
+        return read(size_ - qint64(n), qint64(n));
     }
 
-    int line() const { return line_; }
+    Bytes whole() {
+        if (size_ > kMaxWholePaletteSize)
+            throw Error("O arquivo \"" + name_ + "\" é grande demais para uma paleta.");
+        return read(0, size_);
+    }
 
 private:
-    static bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-    // Steps over one character, counting CR LF, LF and a lone CR as one line end.
-    void advance() {
-        const char c = text_[pos_++];
-        if (c == '\r') {
-            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-            ++line_;
-        } else if (c == '\n') {
-            ++line_;
-        }
+    Bytes read(qint64 at, qint64 n) {
+        Bytes out(std::size_t(std::max<qint64>(n, 0)));
+        if (!file_.seek(at) || !readExact(file_, out.data(), out.size()))
+            throw Error("Erro ao ler o arquivo \"" + name_ + "\".");
+        return out;
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
+    QFile file_;
+    std::string name_;
+    qint64 size_ = 0;
 };
+
+std::string_view asText(const Bytes& b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
 
 }  // namespace
 
@@ -127,27 +96,8 @@ Bytes WriteAct(const PaletteBlock& palette) {
 }
 
 void ReadTextPalette(PaletteBlock& palette, std::string_view text) {
-    NumberReader in(text);
-    const long long count = in.number("A paleta de texto está vazia.");
-    if (count < 0 || count > 256)
-        throw Error("A paleta de texto diz ter " + std::to_string(count) +
-                    " cores; uma paleta tem de 0 a 256.");
-    in.skipRestOfLine();
-
-    PaletteBlock read{};
-    const std::string missing =
-        "A paleta de texto termina antes das " + std::to_string(count) + " cores que anuncia.";
-    for (long long i = 0; i < count; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            const long long v = in.number(missing.c_str());
-            if (v < 0 || v > 255)
-                throw Error("A paleta de texto tem uma cor fora de 0 a 255 na linha " +
-                            std::to_string(in.line()) + ".");
-            read[std::size_t(3 * i + c)] = std::uint8_t(v);
-        }
-        in.skipRestOfLine();
-    }
-    palette = read;
+    PaletteText in(text);
+    palette = readCountedEntries(in);
 }
 
 std::string WriteTextPalette(const PaletteBlock& palette) {
@@ -163,22 +113,30 @@ std::string WriteTextPalette(const PaletteBlock& palette) {
 }
 
 void LoadFromFile(PaletteBlock& palette, const QString& path) {
-    if (hasExtension(path, "pal")) {
-        ReadTextPalette(palette, readTextPaletteFile(path));
-        return;
+    PaletteSource file(path);
+    const Bytes head = file.head();
+    if (IsJascPalette(head)) {
+        ReadJascPalette(palette, asText(file.whole()));
+    } else if (IsRiffPalette(head)) {
+        ReadRiffPalette(palette, file.whole());
+    } else if (IsTextPaletteName(path)) {
+        ReadTextPalette(palette, asText(file.whole()));
+    } else if (hasExtension(path, "act")) {
+        ReadAct(palette, file.tail(kBlockSize));
+    } else {
+        LoadFromStream(palette, file.tail(kBlockSize));
     }
-    const Bytes tail = readTail(path, kBlockSize);
-    if (hasExtension(path, "act"))
-        ReadAct(palette, tail);
-    else
-        LoadFromStream(palette, tail);
 }
 
-void SaveToFile(const PaletteBlock& palette, const QString& path) {
-    if (hasExtension(path, "pal"))
-        writeFileAtomic(path, WriteTextPalette(palette));
-    else
+bool IsTextPaletteName(const QString& path) { return hasExtension(path, "pal"); }
+
+void SaveToFile(const PaletteBlock& palette, const QString& path, TextForm form) {
+    if (!IsTextPaletteName(path))
         writeFileAtomic(path, WriteAct(palette));
+    else if (form == TextForm::Jasc)
+        writeFileAtomic(path, WriteJascPalette(palette));
+    else
+        writeFileAtomic(path, WriteTextPalette(palette));
 }
 
 }  // namespace tessaron::palette

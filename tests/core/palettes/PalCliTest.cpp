@@ -3,6 +3,7 @@
 #include "Kinds.h"
 #include "PaletteTesting.h"
 #include "palettes/PaletteEffects.h"
+#include "palettes/JascPalette.h"
 #include "palettes/PaletteFile.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,26 @@ TEST(PalCli, CorpusPalettesConvertAndComeBack) {
         ASSERT_EQ(pal("convert", {str(dir.filePath("x.pal")), str(dir.filePath("x.act"))}), 0);
         EXPECT_EQ(readFile(dir.filePath("x.act")), readFile(file)) << str(file);
     }
+}
+
+TEST(PalCli, JascIsWrittenOnRequestAndReadLikeAnyPalette) {
+    QTemporaryDir dir;
+    const PaletteBlock ramp = rampPalette();
+    palette::SaveToFile(ramp, dir.filePath("in.act"));
+    const std::string in = str(dir.filePath("in.act")), jasc = str(dir.filePath("j.pal"));
+
+    ASSERT_EQ(pal("convert", {in, jasc, "--jasc"}), 0);
+    const Bytes text = readFile(dir.filePath("j.pal"));
+    EXPECT_EQ(std::string(text.begin(), text.end()), palette::WriteJascPalette(ramp));
+    ASSERT_EQ(pal("effect", {"--jasc", jasc, str(dir.filePath("e.pal")), "1"}), 0);
+    EXPECT_EQ(readFile(dir.filePath("e.pal")).front(), 'J');
+    ASSERT_EQ(pal("convert", {jasc, str(dir.filePath("back.act"))}), 0);
+    EXPECT_EQ(readFile(dir.filePath("back.act")), readFile(dir.filePath("in.act")));
+    ASSERT_EQ(pal("convert", {str(fixture("palettes/sixteen-riff.pal")), str(dir.filePath("riff.pal"))}), 0);
+    EXPECT_EQ(readFile(dir.filePath("riff.pal")).front(), '2') << "the count-first form stays the default";
+
+    std::string err;
+    EXPECT_EQ(pal("convert", {in, str(dir.filePath("x.act")), "--jasc"}, &err), 1);
+    EXPECT_NE(err.find("--jasc"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.act")));
 }
