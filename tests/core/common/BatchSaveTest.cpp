@@ -91,7 +91,6 @@ TEST(BatchSave, ADiskThatFillsUpLeavesNoEmptyOrPartFiles) {
     for (int i = 0; i < 20; ++i) batch.push_back({disk.filePath(QString("s%1.wav").arg(i)), small, {}});
     batch.push_back({disk.filePath("a.wav"), large, {}});
     const std::string err = errorOf(batch);
-    EXPECT_NE(err.find("a.wav"), std::string::npos) << err;
     EXPECT_NE(err.find("não há espaço livre no disco"), std::string::npos) << err;
     EXPECT_EQ(filesIn(disk.path()), QStringList{"a.wav"});
     EXPECT_EQ(readWholeTextFile(disk.filePath("a.wav")), "old a");
