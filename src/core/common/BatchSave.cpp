@@ -1,11 +1,11 @@
 #include "common/BatchSave.h"
 
 #include "common/FileIO.h"
+#include "common/Parallel.h"
 
 #include <algorithm>
 #include <atomic>
 #include <string>
-#include <thread>
 
 namespace tessaron {
 
@@ -47,9 +47,7 @@ unsigned batchThreads(const std::vector<BatchFile>& files) {
         making = making || bool(f.make);
     }
     // Making the bytes (encoding pictures) is work worth sharing out per file.
-    const std::size_t wanted = making ? files.size() : std::max(files.size() / kFilesPerThread, bytes / kBytesPerThread);
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return unsigned(std::clamp<std::size_t>(std::min(wanted, files.size()), 1, cores));
+    return threadsFor(making ? files.size() : std::max(files.size() / kFilesPerThread, bytes / kBytesPerThread));
 }
 
 void saveBatch(const std::vector<BatchFile>& files) { saveBatch(files, batchThreads(files)); }
@@ -58,21 +56,12 @@ void saveBatch(const std::vector<BatchFile>& files, unsigned threads) {
     if (files.empty()) return;
     AtomicFileBatch batch;
     std::vector<std::string> failures(files.size());
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    auto work = [&] {
-        // After a failure the rest is not written: nothing of the batch will land.
-        for (std::size_t i; !failed && (i = next.fetch_add(1)) < files.size();) {
-            failures[i] = addOne(batch, files[i]);
-            if (!failures[i].empty()) failed = true;
-        }
-    };
-    threads = std::clamp<unsigned>(threads, 1, unsigned(files.size()));
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-    }
+    forEachOnThreads(files.size(), threads, [&](std::size_t i) {
+        if (failed) return;  // nothing of the batch will land: the rest need not be written
+        failures[i] = addOne(batch, files[i]);
+        if (!failures[i].empty()) failed = true;
+    });
     if (failed) {
         // The first failure in list order; the uncommitted batch removes its temporaries.
         const auto first = std::find_if(failures.begin(), failures.end(), [](const std::string& f) { return !f.empty(); });
