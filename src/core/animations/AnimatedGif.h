@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/Bytes.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaron {
+
+// An animated GIF as the animation editor makes it: one picture per frame of
+// an action, each with its own colours, colour 0 transparent, restored to the
+// previous screen after it shows, looping for ever.
+
+struct GifFrame {
+    QImage picture;       // null: the frame holds no picture
+    QPoint position;      // in the view while composing; on the GIF's screen after FitGIFBounds
+    std::uint16_t delay = 0;  // hundredths of a second
+
+    bool holdsPicture() const { return !picture.isNull() && picture.width() > 0 && picture.height() > 0; }
+};
+
+struct AnimatedGif {
+    std::vector<GifFrame> frames;
+    QSize screen;  // set by FitGIFBounds
+};
+
+// The delay of a frame of that Time (ticks of 1/60 s): hundredths, rounded,
+// at least 1; Time 0 gives 0, and a negative Time its low 16 bits, so -1
+// gives 65535 and a holding frame holds.
+std::uint16_t GifDelay(std::int32_t time);
+
+// Moves the frames that hold a picture so that together they start at the
+// screen's top-left (the smallest left and top become 0), and makes the
+// screen the union of their pictures. Frames without a picture stand at 0, 0.
+// Throws Error when the union is larger than a GIF can describe.
+void FitGIFBounds(AnimatedGif& gif);
+
+// The three lines frame 0 carries as its comment.
+std::string GifComment();
+
+// The GIF file: GIF89a, the loop extension (count 0) and the comment on
+// frame 0, a graphic control extension on every frame (delay, transparent
+// colour 0, restore to previous), giflib's LZW. A frame without a picture is
+// one transparent pixel, so that its delay still holds. Throws Error.
+Bytes EncodeGif(const AnimatedGif& gif);
+
+}  // namespace tessaron
