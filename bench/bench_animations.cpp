@@ -1,9 +1,13 @@
 // Reading and writing a large animation file, made of blocks like those of a
 // real character: boxes, flips, colour effects, loop marks and comments.
+#include "animations/ActionGif.h"
 #include "animations/Air.h"
+#include "animations/Playback.h"
+#include "sprites/PCXEncoder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -50,7 +54,79 @@ void BM_WriteAir(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
 }
 
+// A character's action: frames frames of w x h sprites of their own (an
+// oval figure on colour 0), each with its offset, every third one mirrored.
+struct SampleAction {
+    tessaron::TSFF sff;
+    tessaron::TAIRAction action;
+};
+
+SampleAction sampleAction(int frames, int w, int h) {
+    SampleAction out;
+    for (int n = 0; n < frames; ++n) {
+        tessaron::TImage img;
+        img.allocate(w, h, 8);
+        for (int i = 0; i < 256; ++i) img.setColor(i, std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(n));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int dx = 2 * x - w, dy = 2 * y - h;
+                if (dx * dx * h * h + dy * dy * w * w < w * w * h * h) img.line(y)[x] = std::uint8_t(1 + (x * 7 + y * 3 + n) % 250);
+            }
+        tessaron::TPCXEncoder e;
+        e.Encode(img);
+        auto s = std::make_unique<tessaron::TSFFSprite>();
+        s->PcxData = e.Output;
+        s->Group = 0;
+        s->ImageNo = std::uint16_t(n);
+        s->AxisX = std::int16_t(w / 2);
+        s->AxisY = std::int16_t(h);
+        out.sff.Sprites.push_back(std::move(s));
+        tessaron::TAIRFrame f;
+        f.Group = 0;
+        f.Image = n;
+        f.X = std::int16_t(n % 7 * 3);
+        f.Y = std::int16_t(-(n % 5));
+        f.Time = 1 + n % 6;
+        if (n % 3 == 0) f.Flip = "H";
+        out.action.Frames.push_back(f);
+    }
+    return out;
+}
+
+// The GIF of an action of 32 frames of 100 x 110, composed and encoded.
+void BM_ActionGif(benchmark::State& state) {
+    const SampleAction s = sampleAction(32, 100, 110);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        tessaron::TSpriteDisplayState display;
+        TakeOpeningPalette(s.sff, display);
+        const tessaron::Bytes gif = tessaron::ActionGif(s.action, s.sff, display);
+        size = gif.size();
+        benchmark::DoNotOptimize(gif.data());
+    }
+    state.counters["gif_bytes"] = double(size);
+}
+
+// The core's part of one playback tick: the next frame, its sprite decoded,
+// mirrored and placed (the window then draws it with its boxes).
+void BM_PlaybackTickPicture(benchmark::State& state) {
+    const SampleAction s = sampleAction(8, int(state.range(0)), int(state.range(1)));
+    tessaron::TSpriteDisplayState display;
+    TakeOpeningPalette(s.sff, display);
+    int shown = 0, loopStart = 0;
+    for (auto _ : state) {
+        const auto step = tessaron::PlaybackTick(s.action, shown, loopStart);
+        shown = step->frame;
+        loopStart = step->loopStart;
+        const auto picture = tessaron::ShowFramePicture(s.action.Frames[std::size_t(shown)], s.sff, display, {200, 150});
+        benchmark::DoNotOptimize(picture.picture.constBits());
+    }
+}
+
 }  // namespace
+
+BENCHMARK(BM_ActionGif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackTickPicture)->Args({100, 110})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 
 // 5 MB is the measure; 1 and 20 MB show that the time grows with the size alone.
 BENCHMARK(BM_ReadAir)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,17 @@
 #include "Kinds.h"
+#include "SpriteFiles.h"
 
+#include "animations/ActionGif.h"
 #include "animations/Air.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/Numbers.h"
+#include "sprites/PictureFiles.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <ostream>
 
 namespace tessaron::cli {
 
@@ -55,14 +66,85 @@ int save(const Args& args, Io& io) {
     return 0;
 }
 
+constexpr const char* kGifUsage = "air gif AIR SFF ACTION OUT.gif [--palette PALFILE]";
+constexpr const char* kFramesUsage = "air frames AIR SFF ACTION DIR [--palette PALFILE]";
+
+// Both files open in the editor and the action chosen, as they stand when
+// "Prévia do GIF Animado" is pressed.
+struct OpenAction {
+    TAIR air;
+    TSFF sff;
+    TSpriteDisplayState state;
+    std::size_t action = 0;
+};
+
+OpenAction openAction(const Args& args, const char* usage, Io& io) {
+    expectArgs(args, 4, 6, usage);
+    std::string palette;
+    if (args.size() != 4) {
+        if (args.size() != 6 || args[4] != "--palette") throw UsageError(std::string("usage: tessaron-cli ") + usage);
+        palette = args[5];
+    }
+    const auto number = numbers::parseInt32(args[2]);
+    if (!number) throw UsageError("air: ACTION is the number of an action, not \"" + args[2] + "\"");
+    OpenAction open;
+    open.air.LoadFromFile(path(args[0]), warningPrinter(io));
+    open.sff = loadSprites(args[1], io);
+    openedState(open.sff, palette, open.state);
+    const auto& actions = open.air.Actions;
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](const TAIRAction& a) { return a.Number == *number; });
+    if (found == actions.end()) throw Error("O arquivo não tem a ação " + args[2] + ".");
+    if (found->Frames.empty()) throw Error("A ação " + args[2] + " não tem frames.");
+    open.action = std::size_t(found - actions.begin());
+    return open;
+}
+
+int gif(const Args& args, Io& io) {
+    OpenAction open = openAction(args, kGifUsage, io);
+    const TAIRAction& action = open.air.Actions[open.action];
+    writeFileAtomic(path(args[3]), ActionGif(action, open.sff, open.state));
+    io.out << action.Frames.size() << " frames written\n";
+    return 0;
+}
+
+// The pictures of the GIF's frames as PNG files, colour 0 transparent, and
+// where the GIF places them: for other tools and for comparing with them.
+int frames(const Args& args, Io& io) {
+    OpenAction open = openAction(args, kFramesUsage, io);
+    AnimatedGif gif = ComposeActionGif(open.air.Actions[open.action], open.sff, open.state);
+    FitGIFBounds(gif);
+    const QDir dir = outputFolder(args[3]);
+    Json list = Json::array();
+    for (std::size_t i = 0; i < gif.frames.size(); ++i) {
+        const GifFrame& f = gif.frames[i];
+        Json file = nullptr;
+        if (f.holdsPicture()) {
+            QImage picture = f.picture.convertToFormat(QImage::Format_Indexed8);
+            QList<QRgb> table = picture.colorTable();
+            if (!table.isEmpty()) table[0] &= 0x00ffffff;
+            picture.setColorTable(table);
+            const std::string name = std::to_string(i) + ".png";
+            savePictureFile(picture, dir.filePath(QString::fromStdString(name)));
+            file = name;
+        }
+        list.push(Json::object({{"index", int(i)}, {"file", file}, {"left", f.position.x()}, {"top", f.position.y()},
+                                {"width", f.holdsPicture() ? f.picture.width() : 0},
+                                {"height", f.holdsPicture() ? f.picture.height() : 0}, {"delay", int(f.delay)}}));
+    }
+    printJson(io, Json::object({{"width", gif.screen.width()}, {"height", gif.screen.height()}, {"frames", list}}));
+    return 0;
+}
+
 int run(const std::string& verb, const Args& args, Io& io) {
     if (verb == "info") return info(args, io);
     if (verb == "save") return save(args, io);
+    if (verb == "gif") return gif(args, io);
+    if (verb == "frames") return frames(args, io);
     throw UsageError("air: unknown verb \"" + verb + "\"; see --help");
 }
 
 }  // namespace
 
-const Kind kAirKind = {"air", {"air info FILE", "air save IN OUT"}, run};
+const Kind kAirKind = {"air", {"air info FILE", "air save IN OUT", kGifUsage, kFramesUsage}, run};
 
 }  // namespace tessaron::cli

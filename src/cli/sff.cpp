@@ -1,8 +1,8 @@
 #include "Kinds.h"
+#include "SpriteFiles.h"
 
 #include "common/Error.h"
 #include "common/FileIO.h"
-#include "palettes/PaletteFile.h"
 #include "sprites/PCX.h"
 #include "sprites/PictureExport.h"
 #include "sprites/PictureFiles.h"
@@ -25,14 +25,6 @@ constexpr const char* kSaveUsage = "sff save IN OUT [--global|--individual]";
 constexpr const char* kStripUsage = "sff strip IN OUT";
 constexpr const char* kCropUsage = "sff crop IN OUT [--palette PALFILE]";
 
-// Reading warnings go to stderr, one line each.
-TSFF load(const std::string& file, Io& io) {
-    TSFF sff;
-    sff.Load(path(file), [&io](const std::string& text) { io.err << "warning: " << text << '\n'; });
-    if (sff.Sprites.empty()) throw Error(kNoSpritesText);
-    return sff;
-}
-
 // Width and height from the header of the data a sprite shows, 0 when the
 // header describes no picture.
 std::pair<int, int> shownSize(const TSFF& sff, int index) {
@@ -46,7 +38,7 @@ std::pair<int, int> shownSize(const TSFF& sff, int index) {
 
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
-    const TSFF sff = load(args[0], io);
+    const TSFF sff = loadSprites(args[0], io);
     Json sprites = Json::array();
     for (int i = 0; i < sff.count(); ++i) {
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
@@ -101,24 +93,12 @@ ExportOptions exportOptions(const Args& args) {
     return o;
 }
 
-// The display state right after the editor opened the file; the palette file
-// stands for the one the editor asks for. Whether it was asked for.
-bool openedState(const TSFF& sff, const std::string& paletteFile, TSpriteDisplayState& opened) {
-    const bool asked = TakeOpeningPalette(sff, opened);
-    if (asked && !paletteFile.empty()) {
-        PaletteBlock block{};
-        palette::LoadFromFile(block, path(paletteFile));
-        opened.setDisplayPalette(block);
-    }
-    return asked;
-}
-
 // Every sprite that shows a picture, as the sprite tab shows it right after
 // opening the file.
 int exportSprites(const Args& args, Io& io) {
     expectArgs(args, 2, 6, kExportUsage);
     const ExportOptions opt = exportOptions(args);
-    const TSFF sff = load(args[0], io);
+    const TSFF sff = loadSprites(args[0], io);
     TSpriteDisplayState opened;
     openedState(sff, opt.palette, opened);
     const QDir dir = outputFolder(args[1]);
@@ -146,7 +126,7 @@ int exportSprites(const Args& args, Io& io) {
 
 int save(const Args& args, Io& io) {
     expectArgs(args, 2, 3, kSaveUsage);
-    TSFF sff = load(args[0], io);
+    TSFF sff = loadSprites(args[0], io);
     if (args.size() == 3) {
         if (args[2] == "--global") sff.setPaletteType(PaletteType::Global);
         else if (args[2] == "--individual") sff.setPaletteType(PaletteType::Individual);
@@ -158,7 +138,7 @@ int save(const Args& args, Io& io) {
 
 int strip(const Args& args, Io& io) {
     expectArgs(args, 2, 2, kStripUsage);
-    TSFF sff = load(args[0], io);
+    TSFF sff = loadSprites(args[0], io);
     std::uint32_t removed = 0;
     sff.StripPalettes(removed);
     sff.Save(path(args[1]));
@@ -172,7 +152,7 @@ int crop(const Args& args, Io& io) {
     std::string paletteFile;
     if (args.size() == 4 && args[2] == "--palette") paletteFile = args[3];
     else if (args.size() != 2) throw UsageError(std::string("usage: tessaron-cli ") + kCropUsage);
-    TSFF sff = load(args[0], io);
+    TSFF sff = loadSprites(args[0], io);
     TSpriteDisplayState state;
     // Without the palette the editor asks for, sprites with their own palette
     // would be written with no palette at all: refused rather than spoilt.
