@@ -1,45 +1,40 @@
 #include "sprites/SpriteDocument.h"
 
+#include "sprites/PictureFiles.h"
 #include "sprites/SpriteCrop.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <memory>
 
 namespace tessaron::app {
 
-SpriteDocument::SpriteDocument(QObject* parent) : QObject(parent) { sff_.reset(); }
+namespace {
 
-void SpriteDocument::setModified(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit modifiedChanged(modified);
+bool sameSprite(const TSFFSprite& a, const TSFFSprite& b) {
+    return a.AxisX == b.AxisX && a.AxisY == b.AxisY && a.Group == b.Group && a.ImageNo == b.ImageNo &&
+           a.LinkIndex == b.LinkIndex && a.SamePalette == b.SamePalette && a.CommentLength == b.CommentLength &&
+           a.CommentChars == b.CommentChars && a.PcxData == b.PcxData;
 }
 
-void SpriteDocument::changed(int index) {
-    setModified(true);
-    emit spriteChanged(index);
-}
+}  // namespace
+
+SpriteDocument::SpriteDocument(QObject* parent) : Document(parent) { sff_.reset(); }
 
 void SpriteDocument::newList() {
     sff_.reset();
-    fileName_.clear();
-    setModified(false);
-    emit fileNameChanged(fileName_);
+    started({});
     emit reset();
 }
 
-bool SpriteDocument::load(const QString& fileName, const std::function<void(const std::string&)>& warn) {
+bool SpriteDocument::load(const QString& fileName, const SffWarningHandler& warn) {
     TSFF read;
     read.Load(fileName, warn);
     const bool hasSprites = !read.Sprites.empty();
-    if (hasSprites) {
-        sff_ = std::move(read);
-        fileName_ = fileName;
-    } else {
-        sff_.reset();
-        fileName_.clear();
-    }
-    setModified(false);
-    emit fileNameChanged(fileName_);
+    if (hasSprites) sff_ = std::move(read);
+    else sff_.reset();
+    started(hasSprites ? fileName : QString());
     emit reset();
     return hasSprites;
 }
@@ -53,101 +48,208 @@ void SpriteDocument::save(const QString& fileName, PaletteType type) {
         sff_.setPaletteType(before);
         throw;
     }
-    fileName_ = fileName;
-    setModified(false);
-    emit fileNameChanged(fileName_);
+    saved(fileName);
+}
+
+void SpriteDocument::put(int index, const TSFFSprite& sprite, bool withData) {
+    TSFFSprite& s = sff_.sprite(index);
+    if (withData) {
+        s = sprite;
+    } else {
+        std::optional<Bytes> data = std::move(s.PcxData);
+        s = sprite;
+        s.PcxData = std::move(data);
+    }
+    emit spriteChanged(index);
+}
+
+void SpriteDocument::replaceStep(const QString& text, int index, TSFFSprite after) {
+    TSFFSprite before = sff_.sprite(index);
+    if (sameSprite(before, after)) return;
+    // An edit of the numbers alone keeps no copy of the picture.
+    const bool withData = before.PcxData != after.PcxData;
+    if (!withData) before.PcxData.reset(), after.PcxData.reset();
+    step(
+        text, [this, index, after, withData] { put(index, after, withData); },
+        [this, index, before, withData] { put(index, before, withData); },
+        [this, index](bool) { emit currentRequested(index); });
+}
+
+void SpriteDocument::batchStep(const QString& text, const std::vector<TSFFSprite>& before, int current) {
+    // Only the sprites that changed are kept, before and after.
+    struct Change {
+        int index;
+        TSFFSprite before, after;
+    };
+    auto changes = std::make_shared<std::vector<Change>>();
+    for (int i = 0; i < count(); ++i)
+        if (!sameSprite(before[std::size_t(i)], sff_.sprite(i)))
+            changes->push_back({i, before[std::size_t(i)], sff_.sprite(i)});
+    if (changes->empty()) return;
+    bool applied = true;  // the change is already made
+    step(
+        text,
+        [this, changes, applied]() mutable {
+            if (!applied)
+                for (const Change& c : *changes) sff_.sprite(c.index) = c.after;
+            applied = false;
+            emit allSpritesChanged();
+        },
+        [this, changes] {
+            for (const Change& c : *changes) sff_.sprite(c.index) = c.before;
+            emit allSpritesChanged();
+        },
+        [this, current](bool) { emit currentRequested(current); });
+}
+
+void SpriteDocument::insertStep(const QString& text, int at, TSFFSprite sprite) {
+    step(
+        text,
+        [this, at, sprite] {
+            sff_.Sprites.insert(sff_.Sprites.begin() + at, std::make_unique<TSFFSprite>(sprite));
+            emit spritesInserted(at, 1);
+        },
+        [this, at] {
+            sff_.Sprites.erase(sff_.Sprites.begin() + at);
+            emit spritesRemoved(at, 1);
+        },
+        [this, at](bool undone) { emit currentRequested(undone ? at - 1 : at); });
 }
 
 int SpriteDocument::insertSprite(int currentPosition, const QString& pictureFile) {
     const int at = std::clamp(currentPosition + 1, 0, count());
-    sff_.InsertSprite(currentPosition, pictureFile);
-    setModified(true);
-    emit spritesInserted(at, 1);
+    TSFFSprite sprite;
+    if (!pictureFile.isEmpty()) {
+        sprite.PcxData = SpriteDataFromPictureFile(pictureFile);
+        // Data of no bytes would be saved as a linked sprite.
+        if (sprite.PcxData && sprite.PcxData->empty()) sprite.PcxData.reset();
+        if (sprite.PcxData) sprite.setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
+    }
+    insertStep(tr("inserir sprite"), at, std::move(sprite));
     return at;
 }
 
 int SpriteDocument::duplicateSprite(int index, DuplicateMode mode) {
+    // The core makes the copy by its rules (and refuses what it cannot link
+    // or copy); the step then holds that copy.
     sff_.DuplicateSprite(index, mode);
-    setModified(true);
-    emit spritesInserted(index + 1, 1);
+    TSFFSprite copy = *sff_.Sprites[std::size_t(index + 1)];
+    sff_.Sprites.erase(sff_.Sprites.begin() + index + 1);
+    insertStep(tr("duplicar sprite"), index + 1, std::move(copy));
     return index + 1;
 }
 
 void SpriteDocument::deleteSprite(int index) {
-    sff_.DeleteSprite(index);
-    setModified(true);
-    emit spritesRemoved(index, 1);
+    TSFFSprite removed = sff_.sprite(index);
+    step(
+        tr("excluir sprite"),
+        [this, index] {
+            sff_.DeleteSprite(index);
+            emit spritesRemoved(index, 1);
+        },
+        [this, index, removed] {
+            sff_.Sprites.insert(sff_.Sprites.begin() + index, std::make_unique<TSFFSprite>(removed));
+            emit spritesInserted(index, 1);
+        },
+        [this, index](bool undone) { emit currentRequested(undone ? index : std::min(index, count() - 1)); });
 }
 
 void SpriteDocument::moveSprite(int from, int to) {
-    sff_.MoveSprite(from, to);
-    setModified(true);
-    emit spriteMoved(from, to);
+    sff_.sprite(from);
+    sff_.sprite(to);
+    step(
+        tr("mover sprite"),
+        [this, from, to] {
+            sff_.MoveSprite(from, to);
+            emit spriteMoved(from, to);
+        },
+        [this, from, to] {
+            sff_.MoveSprite(to, from);
+            emit spriteMoved(to, from);
+        },
+        [this, from, to](bool undone) { emit currentRequested(undone ? from : to); });
 }
 
 void SpriteDocument::setNumbers(int index, const Numbers& n) {
-    TSFFSprite& s = sff_.sprite(index);
-    if (s.Group == n.group && s.ImageNo == n.image && s.AxisX == n.axisX && s.AxisY == n.axisY) return;
-    s.Group = n.group;
-    s.ImageNo = n.image;
-    s.AxisX = n.axisX;
-    s.AxisY = n.axisY;
-    changed(index);
+    TSFFSprite after = sff_.sprite(index);
+    after.Group = n.group;
+    after.ImageNo = n.image;
+    after.AxisX = n.axisX;
+    after.AxisY = n.axisY;
+    replaceStep(tr("alterar sprite"), index, std::move(after));
 }
 
 void SpriteDocument::setComment(int index, const std::string& comment) {
-    TSFFSprite& s = sff_.sprite(index);
-    if (s.comment() == comment.substr(0, 12)) return;
-    s.setComment(comment);
-    changed(index);
+    TSFFSprite after = sff_.sprite(index);
+    after.setComment(comment);
+    replaceStep(tr("alterar comentário"), index, std::move(after));
 }
 
 void SpriteDocument::setSamePalette(int index, bool same, const Bytes& shownPalette) {
-    TSFFSprite& s = sff_.sprite(index);
-    s.SamePalette = same ? 1 : 0;
-    if (s.PcxData) {
-        Bytes& d = *s.PcxData;
-        if (same)
-            d.resize(d.size() - std::min(d.size(), kPaletteBytes));
-        else
-            d.insert(d.end(), shownPalette.begin(), shownPalette.end());
+    TSFFSprite after = sff_.sprite(index);
+    after.SamePalette = same ? 1 : 0;
+    if (after.PcxData) {
+        Bytes& d = *after.PcxData;
+        if (same) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
+        else d.insert(d.end(), shownPalette.begin(), shownPalette.end());
     }
-    changed(index);
+    replaceStep(tr("alterar paleta"), index, std::move(after));
 }
 
 void SpriteDocument::setPicture(int index, Bytes pcxData) {
-    TSFFSprite& s = sff_.sprite(index);
-    s.PcxData = std::move(pcxData);
-    s.LinkIndex = 0;
-    changed(index);
+    TSFFSprite after = sff_.sprite(index);
+    after.PcxData = std::move(pcxData);
+    after.LinkIndex = 0;
+    replaceStep(tr("trocar imagem"), index, std::move(after));
 }
 
 void SpriteDocument::replaceSprite(int index, const TSFFSprite& sprite) {
-    sff_.sprite(index) = sprite;
-    changed(index);
+    replaceStep(tr("alterar sprite"), index, sprite);
+}
+
+void SpriteDocument::setOwnPalette(int index, const Bytes& palette) {
+    TSFFSprite after = sff_.sprite(index);
+    if (!after.PcxData) return;
+    Bytes& d = *after.PcxData;
+    if (!after.SamePalette) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
+    d.insert(d.end(), palette.begin(), palette.end());
+    after.SamePalette = 0;
+    replaceStep(tr("salvar paleta na imagem"), index, std::move(after));
 }
 
 bool SpriteDocument::cropSprite(int index, TSpriteDisplayState& display) {
+    // The core crops in a list, where the display rules can look back; the
+    // step then holds the one cropped sprite.
+    const TSFFSprite before = sff_.sprite(index);
     if (!CropSprite(sff_, index, display)) return false;
-    changed(index);
+    TSFFSprite after = sff_.sprite(index);
+    sff_.sprite(index) = before;
+    replaceStep(tr("cortar sprite"), index, std::move(after));
     return true;
 }
 
+namespace {
+
+std::vector<TSFFSprite> copyOf(const TSFF& sff) {
+    std::vector<TSFFSprite> copy;
+    copy.reserve(sff.Sprites.size());
+    for (const auto& s : sff.Sprites) copy.push_back(*s);
+    return copy;
+}
+
+}  // namespace
+
 int SpriteDocument::cropAll(TSpriteDisplayState& display) {
+    const std::vector<TSFFSprite> before = copyOf(sff_);
     const int cropped = CropAllSprites(sff_, display);
-    if (cropped > 0) {
-        setModified(true);
-        emit allSpritesChanged();
-    }
+    batchStep(tr("cortar todos"), before, -1);
     return cropped;
 }
 
 bool SpriteDocument::stripPalettes(std::uint32_t& removedBytes) {
+    const std::vector<TSFFSprite> before = copyOf(sff_);
     const bool any = sff_.StripPalettes(removedBytes);
-    if (removedBytes > 0) {
-        setModified(true);
-        emit allSpritesChanged();
-    }
+    batchStep(tr("otimizar"), before, -1);
     return any;
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "common/Bytes.h"
+#include "shell/Document.h"
 #include "sprites/SFF.h"
 #include "sprites/SpriteDisplay.h"
 
-#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace tessaron::app {
 
 // The open sprite file as the windows edit it: the sprite list, its file name
-// and whether it changed since it was opened or saved. Every edit goes through
-// a method here, which announces what changed; views follow the signals.
-class SpriteDocument : public QObject {
+// and its history. Every edit goes through a method here, which makes it one
+// undoable step and announces what changed; views follow the signals.
+class SpriteDocument : public Document {
     Q_OBJECT
 public:
     explicit SpriteDocument(QObject* parent = nullptr);
@@ -23,8 +23,6 @@ public:
     const TSFF& sff() const { return sff_; }
     int count() const { return sff_.count(); }
     const TSFFSprite& sprite(int index) const { return sff_.sprite(index); }
-    const QString& fileName() const { return fileName_; }
-    bool isModified() const { return modified_; }
     // Read from an SFF v2 file and not saved since (saving writes SFF v1).
     bool isFromV2() const { return sff_.isFromV2(); }
     QString versionText() const { return QString::fromStdString(sff_.versionText()); }
@@ -49,6 +47,7 @@ public:
         std::uint16_t image = 0;
         std::int16_t axisX = 0;
         std::int16_t axisY = 0;
+        bool operator==(const Numbers&) const = default;
     };
     void setNumbers(int index, const Numbers& numbers);
     void setComment(int index, const std::string& comment);
@@ -57,8 +56,10 @@ public:
     void setSamePalette(int index, bool same, const Bytes& shownPalette);
     // A new picture for the sprite; a sprite with a picture is no longer linked.
     void setPicture(int index, Bytes pcxData);
-    // The whole record at once (cropping changes data, axis and link together).
+    // The whole record at once.
     void replaceSprite(int index, const TSFFSprite& sprite);
+    // "Salvar na imagem atual": the sprite's palette becomes this one.
+    void setOwnPalette(int index, const Bytes& palette);
     // "Cortar" of one sprite, with the palette it is shown with; false when
     // nothing changed. "Cortar todos": how many changed.
     bool cropSprite(int index, TSpriteDisplayState& display);
@@ -74,16 +75,19 @@ signals:
     void spriteMoved(int from, int to);
     // Every sprite may have changed (a batch command over the whole list).
     void allSpritesChanged();
-    void fileNameChanged(const QString& fileName);
-    void modifiedChanged(bool modified);
+    // After an undo or redo: the sprite to show, the one the step was about.
+    void currentRequested(int index);
 
 private:
-    void setModified(bool modified);
-    void changed(int index);
+    // One step that replaces the sprite at index by after (before is what stands there now).
+    void replaceStep(const QString& text, int index, TSFFSprite after);
+    // One step over the sprites that differ between before and the list as it stands.
+    void batchStep(const QString& text, const std::vector<TSFFSprite>& before, int current);
+    void insertStep(const QString& text, int at, TSFFSprite sprite);
+    // The record at index becomes sprite; without withData its picture stays.
+    void put(int index, const TSFFSprite& sprite, bool withData);
 
     TSFF sff_;
-    QString fileName_;
-    bool modified_ = false;
 };
 
 }  // namespace tessaron::app

@@ -72,6 +72,8 @@ SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace,
         connect(&doc, signal, this, &SpriteTab::syncRange);
     connect(&doc, &SpriteDocument::spritesInserted, this, &SpriteTab::syncRange);
     connect(&doc, &SpriteDocument::spritesRemoved, this, &SpriteTab::syncRange);
+    // An undone or redone step shows the sprite it was about (-1: the current one).
+    connect(&doc, &SpriteDocument::currentRequested, this, [this](int index) { showAt(index < 0 ? position() : index); });
     SpriteView* view = workspace.view;
     // Releasing the SFF cross stores the axis it shows.
     connect(view, &SpriteView::crossDragged, this, [this](QPoint axis) {

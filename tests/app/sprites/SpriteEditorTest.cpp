@@ -27,6 +27,7 @@ using namespace tessaron::app;
 using namespace tessaron::testing;
 
 QObject* makeSpriteViewTest();
+QObject* makeSpriteUndoTest();
 
 namespace {
 
@@ -565,6 +566,6 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest())
+TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest(), makeSpriteUndoTest())
 
 #include "SpriteEditorTest.moc"

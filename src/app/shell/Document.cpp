@@ -1,0 +1,58 @@
+#include "shell/Document.h"
+
+#include <QUndoCommand>
+
+namespace tessaron::app {
+
+namespace {
+
+class Step : public QUndoCommand {
+public:
+    Step(const QString& text, std::function<void()> apply, std::function<void()> revert,
+         std::function<void(bool)> after)
+        : QUndoCommand(text), apply_(std::move(apply)), revert_(std::move(revert)), after_(std::move(after)) {}
+
+    void redo() override {
+        apply_();
+        if (!first_ && after_) after_(false);
+        first_ = false;
+    }
+    void undo() override {
+        revert_();
+        if (after_) after_(true);
+    }
+
+private:
+    std::function<void()> apply_, revert_;
+    std::function<void(bool)> after_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+Document::Document(QObject* parent) : QObject(parent) {
+    stack_.setUndoLimit(kHistoryLimit);
+    connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+void Document::setFileName(const QString& fileName) {
+    fileName_ = fileName;
+    emit fileNameChanged(fileName_);
+}
+
+void Document::started(const QString& fileName) {
+    stack_.clear();  // leaves the stack clean, and says so when it was not
+    setFileName(fileName);
+}
+
+void Document::saved(const QString& fileName) {
+    stack_.setClean();
+    setFileName(fileName);
+}
+
+void Document::step(const QString& text, std::function<void()> apply, std::function<void()> revert,
+                    std::function<void(bool)> after) {
+    stack_.push(new Step(text, std::move(apply), std::move(revert), std::move(after)));
+}
+
+}  // namespace tessaron::app

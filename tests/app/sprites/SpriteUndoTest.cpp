@@ -1,0 +1,182 @@
+#include "AllocatedBytes.h"
+#include "AppTesting.h"
+#include "Corpus.h"
+#include "SpriteTesting.h"
+
+#include "shell/TForm1.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteView.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeView>
+
+using namespace tessaron;
+using namespace tessaron::app;
+using namespace tessaron::testing;
+
+namespace {
+
+bool sameList(const TSFF& a, const TSFF& b) {
+    if (a.count() != b.count()) return false;
+    for (int i = 0; i < a.count(); ++i) {
+        const TSFFSprite &x = *a.Sprites[std::size_t(i)], &y = *b.Sprites[std::size_t(i)];
+        if (x.Group != y.Group || x.ImageNo != y.ImageNo || x.AxisX != y.AxisX || x.AxisY != y.AxisY ||
+            x.LinkIndex != y.LinkIndex || x.SamePalette != y.SamePalette || x.comment() != y.comment() ||
+            x.PcxData != y.PcxData)
+            return false;
+    }
+    return true;
+}
+
+TSFF copyOf(const TSFF& sff) {
+    TSFF copy;
+    copy.FileHeader = sff.FileHeader;
+    for (const auto& s : sff.Sprites) copy.Sprites.push_back(std::make_unique<TSFFSprite>(*s));
+    return copy;
+}
+
+}  // namespace
+
+class SpriteUndoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window_;
+    QTemporaryDir dir_;
+
+    TForm1& shown() {
+        window_ = std::make_unique<TForm1>();
+        window_->resize(900, 700);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+        return *window_;
+    }
+    template <class T = QWidget>
+    T* control(const char* name) {
+        T* found = window_->findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    Workspace& ws() { return window_->workspace(); }
+    SpriteDocument& doc() { return ws().sprites(); }
+    QUndoStack& history() { return *doc().undoStack(); }
+
+    QString fixtureFile() {
+        TSFF sff;
+        const Bytes bordered = encode(picture8(12, 12, [](int x, int y) { return x >= 2 && y >= 3 ? 4 : 0; }));
+        for (int i = 0; i < 6; ++i) {
+            sff.Sprites.push_back(spriteWith(i == 3 ? pcx8(3, 3, 5) : bordered, 1, std::uint16_t(i)));
+            sff.Sprites.back()->AxisX = std::int16_t(10 + i);
+            sff.Sprites.back()->AxisY = 5;
+        }
+        const QString path = dir_.filePath("undo.sff");
+        sff.Save(path);
+        return path;
+    }
+    void enter(const char* field, const QString& text) {
+        auto* edit = control<QLineEdit>(field);
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+private slots:
+    void cleanup() {
+        window_.reset();
+        resetServices();
+    }
+
+    void everyEditUndoesBackToTheFileAndRedoesForward() {
+        Messages messages;
+        shown();
+        const QString file = fixtureFile();
+        window_->openers().OpenSFF(file);
+        TSFF read;
+        read.Load(file);
+        QVERIFY(!doc().isModified());
+        auto* selImg = control<QScrollBar>("SelImg");
+        selImg->setValue(2);
+        enter("Grupo", "77");
+        enter("Xaxis", "-4");
+        control<QLineEdit>("Comentario")->setText("novo nome");
+        QTest::keyClick(control<QLineEdit>("Comentario"), Qt::Key_Return);
+        window_->findChild<QAction*>("CortarClick")->trigger();
+        window_->findChild<QAction*>("BitBtn6Click")->trigger();  // a new sprite after 2
+        selImg->setValue(5);
+        window_->findChild<QAction*>("BitBtn9Click")->trigger();  // deleted, after the question
+        window_->findChild<QAction*>("CortarTodosClick")->trigger();
+        ws().tabRequested(SFFOrgIndex);
+        auto* list = control<QTreeView>("ListView1");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        control<QPushButton>("BitBtn18")->click();
+        QVERIFY(doc().isModified());
+        const TSFF edited = copyOf(doc().sff());
+        QVERIFY(!sameList(edited, read));
+        const int steps = history().count();
+        QCOMPARE(steps, 8);  // each edit above is one step
+        QCOMPARE(history().undoText(), QString("mover sprite"));
+        while (history().canUndo()) history().undo();
+        QVERIFY(sameList(doc().sff(), read));
+        QVERIFY(!doc().isModified());
+        // The view shows the sprite the first step was about.
+        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(control<QLineEdit>("Grupo")->text(), QString("1"));
+        while (history().canRedo()) history().redo();
+        QVERIFY(sameList(doc().sff(), edited));
+        QCOMPARE(ws().CurrentSprite, 2);  // the sprite moved down to 2 in the organiser
+        QCOMPARE(messages.texts.size(), 1);  // the one question of the delete
+    }
+
+    void aCrossDragIsOneStep() {
+        shown();
+        window_->openers().OpenSFF(fixtureFile());
+        control<QScrollBar>("SelImg")->setValue(1);
+        drag(ws().view->Cruz(), {7, 7}, {20, -20}, 20);
+        QCOMPARE(doc().sprite(1).AxisX, std::int16_t(11 + 20));
+        QCOMPARE(history().count(), 1);
+        control<QScrollBar>("SelImg")->setValue(4);
+        history().undo();
+        QCOMPARE(doc().sprite(1).AxisX, std::int16_t(11));
+        QCOMPARE(doc().sprite(1).AxisY, std::int16_t(5));
+        QCOMPARE(ws().CurrentSprite, 1);
+        QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("11"));
+        QCOMPARE(ws().view->Cruz()->pos(), ws().view->ImgView()->pos() + QPoint(11 - 7, 5 - 7));
+        QVERIFY(!doc().isModified());
+    }
+
+    void cropAllIsOneStep() {
+        shown();
+        window_->openers().OpenSFF(fixtureFile());
+        const TSFF before = copyOf(doc().sff());
+        window_->findChild<QAction*>("CortarTodosClick")->trigger();
+        QCOMPARE(history().count(), 1);
+        QCOMPARE(history().undoText(), QString("cortar todos"));
+        history().undo();
+        QVERIFY(sameList(doc().sff(), before));
+        history().redo();
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(8));
+    }
+
+    void axisEditsKeepNoCopyOfTheList() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        shown();
+        window_->openers().OpenSFF(corpusFile("kfm/kfm.sff"));
+        std::size_t listBytes = 0;
+        for (const auto& s : doc().sff().Sprites) listBytes += s->PcxData ? s->PcxData->size() : 0;
+        const std::size_t start = allocatedBytes();
+        for (int i = 0; i < 100; ++i) {
+            const TSFFSprite& s = doc().sprite(i);
+            doc().setNumbers(i, {s.Group, s.ImageNo, std::int16_t(s.AxisX + 1), s.AxisY});
+        }
+        QCOMPARE(history().count(), 100);
+        const std::size_t grown = allocatedBytes() - start;
+        // A step that copied the sprite's picture would come to about a whole list here.
+        QVERIFY2(grown < listBytes / 4, qPrintable(QString("%1 bytes for the history of a list of %2").arg(grown).arg(listBytes)));
+    }
+};
+
+QObject* makeSpriteUndoTest() { return new SpriteUndoTest; }
+
+#include "SpriteUndoTest.moc"
