@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -154,10 +155,13 @@ QByteArray folderOf(const QByteArray& path) {
 }
 
 // A new file beside the target, readable as a new file of the user would be.
-int createTemporary(const Target& t, QByteArray& temp, int& err) {
+// The temporary's name is base + a random part; base is the target's own
+// name unless told.
+int createTemporary(const Target& t, QByteArray& temp, int& err, const QByteArray& base = {}) {
     thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = t.path + "." + QByteArray::number(qulonglong(random() & 0xFFFFFFFFFFull), 36) + ".tmp";
+        temp = (base.isEmpty() ? t.path : base) + "." + QByteArray::number(qulonglong(random() & 0xFFFFFFFFFFull), 36) +
+               ".tmp";
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (t.existed) (void)::fchmod(fd, t.mode);
@@ -301,6 +305,30 @@ AtomicFileBatch::AtomicFileBatch() = default;
 
 AtomicFileBatch::~AtomicFileBatch() {
     for (const auto& p : pending_) ::unlink(p->temp.constData());
+    removeTemporaryFolders();
+}
+
+QByteArray AtomicFileBatch::temporaryFolder(const QByteArray& targetFolder) {
+    const std::lock_guard lock(mutex_);
+    QByteArray& folder = folders_[{targetFolder, std::this_thread::get_id()}];
+    if (folder.isEmpty()) {
+        thread_local std::mt19937_64 random{std::random_device{}()};
+        for (int attempt = 0; attempt < 100 && folder.isEmpty(); ++attempt) {
+            const QByteArray name = targetFolder + "/.tessaron-" +
+                                    QByteArray::number(qulonglong(random() & 0xFFFFFFFFFFull), 36);
+            if (::mkdir(name.constData(), 0700) == 0) folder = name;
+            else if (errno != EEXIST) break;
+        }
+        // Without a folder of its own the temporaries go beside their targets.
+        if (folder.isEmpty()) folder = "-";
+    }
+    return folder == "-" ? QByteArray() : folder + "/f";
+}
+
+void AtomicFileBatch::removeTemporaryFolders() {
+    for (const auto& [key, folder] : folders_)
+        if (folder != "-") ::rmdir(folder.constData());
+    folders_.clear();
 }
 
 void AtomicFileBatch::add(const QString& path, std::span<const std::uint8_t> data) {
@@ -311,7 +339,7 @@ void AtomicFileBatch::add(const QString& path, std::span<const std::uint8_t> dat
     p->path = path;
     p->target = t.path;
     int err = 0;
-    const int fd = createTemporary(t, p->temp, err);
+    const int fd = createTemporary(t, p->temp, err, temporaryFolder(folderOf(t.path)));
     if (fd < 0) throw Error("Não foi possível criar o arquivo \"" + local(path) + "\": " + reasonText(err) + ".");
     if (!writeFd(fd, data.data(), data.size(), err) || !closeFd(fd, err)) {
         ::unlink(p->temp.constData());
@@ -337,19 +365,30 @@ void AtomicFileBatch::commit() {
         }
         if (err != 0 && !pending_.empty()) failedPath = pending_.front()->path;
     } else {
-        for (const auto& p : pending_) {
-            const int fd = ::open(p->temp.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || !syncFd(fd, err)) {
-                if (fd < 0) err = errno;
-                failedPath = p->path;
+        // Concurrent flushes let the file system gather them into few journal commits.
+        std::atomic<std::size_t> next{0};
+        std::mutex failure;
+        auto flushSome = [&] {
+            for (std::size_t i = next++; i < pending_.size(); i = next++) {
+                int e = 0;
+                const int fd = ::open(pending_[i]->temp.constData(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0) e = errno;
+                else syncFd(fd, e), ::close(fd);
+                if (e == 0) continue;
+                const std::lock_guard lock(failure);
+                if (err == 0) err = e, failedPath = pending_[i]->path;
             }
-            if (fd >= 0) ::close(fd);
-            if (err != 0) break;
-        }
+        };
+        std::vector<std::thread> pool;
+        const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), pending_.size());
+        for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(flushSome);
+        flushSome();
+        for (auto& t : pool) t.join();
     }
     if (err != 0) {
         for (const auto& p : pending_) ::unlink(p->temp.constData());
         pending_.clear();
+        removeTemporaryFolders();
         failSave(failedPath, err);
     }
     for (const auto& p : pending_) {
@@ -359,6 +398,7 @@ void AtomicFileBatch::commit() {
         if (err == 0) err = e, failedPath = p->path;
     }
     pending_.clear();
+    removeTemporaryFolders();
     for (const QByteArray& folder : folders) syncFolder(folder);
     if (err != 0) failSave(failedPath, err);
 }

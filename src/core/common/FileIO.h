@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QFile;
@@ -62,12 +64,20 @@ public:
     struct Pending;
 
 private:
+    // Temporaries go to a hidden folder of each writing thread inside the
+    // target's folder, so that threads creating files do not wait on one
+    // folder's lock; they are renamed into place at commit.
+    QByteArray temporaryFolder(const QByteArray& targetFolder);
+    void removeTemporaryFolders();
+
     std::mutex mutex_;
     std::vector<std::unique_ptr<Pending>> pending_;
+    std::map<std::pair<QByteArray, std::thread::id>, QByteArray> folders_;
 };
 
 // How the files of a batch reach the disk: one flush of their file system,
-// or each file's data flushed in turn at commit. Measured in the benchmarks.
+// or each file's data flushed at commit (by several threads at once).
+// Measured in the benchmarks.
 enum class BatchFlush { FileSystem, EachFile };
 void setBatchFlush(BatchFlush how);
 

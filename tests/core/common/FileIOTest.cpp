@@ -138,7 +138,9 @@ TEST(FileIO, BatchWritesLandOnlyAtCommit) {
         batch.commit();
         EXPECT_EQ(textOf(a), "aa");
         EXPECT_EQ(textOf(b), "bbb");
-        EXPECT_EQ(filesIn(dir.path()), (QStringList{"a.pcx", "b.pcx"}));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{"a.pcx", "b.pcx"}))
+            << "no temporary folder left";
         writeFileAtomic(a, std::string("old"));
         QFile::remove(b);
     }
