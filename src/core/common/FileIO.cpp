@@ -1,5 +1,7 @@
 #include "common/FileIO.h"
 
+#include "common/Parallel.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -366,24 +368,16 @@ void AtomicFileBatch::commit() {
         if (err != 0 && !pending_.empty()) failedPath = pending_.front()->path;
     } else {
         // Concurrent flushes let the file system gather them into few journal commits.
-        std::atomic<std::size_t> next{0};
         std::mutex failure;
-        auto flushSome = [&] {
-            for (std::size_t i = next++; i < pending_.size(); i = next++) {
-                int e = 0;
-                const int fd = ::open(pending_[i]->temp.constData(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0) e = errno;
-                else syncFd(fd, e), ::close(fd);
-                if (e == 0) continue;
-                const std::lock_guard lock(failure);
-                if (err == 0) err = e, failedPath = pending_[i]->path;
-            }
-        };
-        std::vector<std::thread> pool;
-        const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), pending_.size());
-        for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(flushSome);
-        flushSome();
-        for (auto& t : pool) t.join();
+        forEachOnThreads(pending_.size(), threadsFor(pending_.size()), [&](std::size_t i) {
+            int e = 0;
+            const int fd = ::open(pending_[i]->temp.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) e = errno;
+            else syncFd(fd, e), ::close(fd);
+            if (e == 0) return;
+            const std::lock_guard lock(failure);
+            if (err == 0) err = e, failedPath = pending_[i]->path;
+        });
     }
     if (err != 0) {
         for (const auto& p : pending_) ::unlink(p->temp.constData());
