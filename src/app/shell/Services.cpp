@@ -41,4 +41,8 @@ void showMessage(QWidget* parent, const QString& text) {
     ask(parent, QMessageBox::NoIcon, "Tessaron", text, QMessageBox::Ok);
 }
 
+void showParseWarning(QWidget* parent, int line) {
+    showMessage(parent, QString::fromUtf8("Aviso:\r\n\r\nHá um erro na linha %1.\r\nO erro será ignorado.").arg(line));
+}
+
 }  // namespace tessaron::app

@@ -35,5 +35,7 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
                                 const QString& text, QMessageBox::StandardButtons buttons);
 // A report with only an OK button, captioned with the program's name.
 void showMessage(QWidget* parent, const QString& text);
+// The warning of the text readers for a line they pass over (1-based).
+void showParseWarning(QWidget* parent, int line);
 
 }  // namespace tessaron::app

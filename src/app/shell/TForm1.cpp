@@ -1,6 +1,6 @@
 #include "shell/TForm1.h"
 
-#include "animations/AnimationTab.h"
+#include "animations/AIRTab.h"
 #include "commands/CommandsTab.h"
 #include "definition/DefinitionTab.h"
 #include "palettes/PaletteTab.h"
@@ -70,7 +70,7 @@ void TForm1::buildLayout() {
     NoteBook1_->setObjectName("NoteBook1");
     NoteBook1_->setMinimumWidth(2);
     pages_ = {spriteTab_ = new SpriteTab(workspace_), new PaletteTab(workspace_), new SoundTab(workspace_),
-              new AnimationTab(workspace_), commandsTab_ = new CommandsTab(workspace_),
+              airTab_ = new AIRTab(workspace_), commandsTab_ = new CommandsTab(workspace_),
               new DefinitionTab(workspace_), new SpriteOrganizer(workspace_)};
     const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
     for (std::size_t i = 0; i < pages_.size(); ++i)
@@ -174,9 +174,10 @@ void TForm1::FormCreate() {
     workspace_.display.DisplayPalette.clear();
     workspace_.display.HoldDisplayPalette = true;
     spriteTab_->fileCommands().NovoSFF();
-    // The new sound list and animation document are made by their documents'
-    // owners once they exist; the palette document starts with the system
-    // palette. Qt paints every widget double-buffered.
+    airTab_->NovoAIR();
+    // The new sound list is made by its document's owner once it exists; the
+    // palette document starts with the system palette. Qt paints every
+    // widget double-buffered.
     NoteBook1Change(NoteBook1_->currentIndex());
 }
 
@@ -279,9 +280,10 @@ void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
 CommandLineOpeners TForm1::openers() {
     CommandLineOpeners o;
     o.OpenSFF = [this](const QString& file) { return spriteTab_->fileCommands().OpenSFF(file); };
+    o.OpenAIR = [this](const QString& file) { return airTab_->OpenAIR(file); };
     // Each tab fills its own row here once it has its open operation:
-    // OpenSND (sound tab), OpenPalette (palette tab), OpenAIR (animation tab);
-    // OpenCMD, OpenCNS (CMD/CNS editor) and OpenCharacter (definition tab).
+    // OpenSND (sound tab), OpenPalette (palette tab); OpenCMD, OpenCNS
+    // (CMD/CNS editor) and OpenCharacter (definition tab).
     return o;
 }
 

@@ -18,6 +18,7 @@ class QStatusBar;
 
 namespace tessaron::app {
 
+class AIRTab;
 class CommandsTab;
 class SpriteTab;
 class SpriteView;
@@ -110,6 +111,7 @@ private:
     std::vector<TabPage*> pages_;
     CommandsTab* commandsTab_ = nullptr;
     SpriteTab* spriteTab_ = nullptr;
+    AIRTab* airTab_ = nullptr;
     TSobreDlg* about_ = nullptr;
     int shownTab_ = -1;
     bool destroying_ = false;

@@ -1,5 +1,6 @@
 #include "shell/Workspace.h"
 
+#include "animations/AnimationDocument.h"
 #include "palettes/PaletteDocument.h"
 #include "sprites/PCX.h"
 #include "sprites/SpriteDocument.h"
@@ -9,7 +10,10 @@
 
 namespace tessaron::app {
 
-Workspace::Workspace() : sprites_(new SpriteDocument(this)), palette_(new PaletteDocument(this)) {}
+Workspace::Workspace()
+    : sprites_(new SpriteDocument(this)),
+      palette_(new PaletteDocument(this)),
+      animation_(new AnimationDocument(this)) {}
 Workspace::~Workspace() = default;
 
 QString Workspace::temporaryFolder() {

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace tessaron::app {
 
+class AnimationDocument;
 class FileDialogs;
 class PaletteDocument;
 class SpriteDocument;
@@ -31,6 +32,7 @@ public:
     // and the open commands replace their content.
     SpriteDocument& sprites() { return *sprites_; }
     PaletteDocument& palette() { return *palette_; }
+    AnimationDocument& animation() { return *animation_; }
 
     // DisplayPalette and HoldDisplayPalette.
     TSpriteDisplayState display;
@@ -56,6 +58,7 @@ signals:
 private:
     SpriteDocument* sprites_;
     PaletteDocument* palette_;
+    AnimationDocument* animation_;
 };
 
 }  // namespace tessaron::app

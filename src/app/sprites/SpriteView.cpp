@@ -70,6 +70,24 @@ void SpriteView::setAirOffset(QPoint offset) {
     cruzAir_->move(cruz_->pos() + offset);
 }
 
+void SpriteView::setGhosts(const std::vector<Ghost>& ghosts) {
+    for (GhostPicture* old : this->ghosts())
+        delete old;
+    for (const Ghost& g : ghosts) {
+        auto* ghost = new GhostPicture(g.picture, canvas_);
+        ghost->move(g.at);
+        ghost->stackUnder(imgView_);
+        ghost->show();
+    }
+}
+
+std::vector<GhostPicture*> SpriteView::ghosts() const {
+    std::vector<GhostPicture*> found;
+    for (QObject* child : canvas_->children())
+        if (auto* ghost = dynamic_cast<GhostPicture*>(child)) found.push_back(ghost);
+    return found;
+}
+
 void SpriteView::raiseCross() { cruz_->raise(); }
 void SpriteView::raiseAirCross() { cruzAir_->raise(); }
 
@@ -96,14 +114,23 @@ void SpriteView::removeBox(ClsnShape* box) {
         selected_ = nullptr;
         sizer_->hide();
     }
-    delete box;
+    discard(box);
 }
 
 void SpriteView::clearBoxes() {
     for (ClsnShape* box : boxesTopDown())
-        delete box;
+        discard(box);
     selected_ = nullptr;
     sizer_->hide();
+}
+
+void SpriteView::discard(ClsnShape* box) {
+    // A box may go while its own mouse event is being handled (a release that
+    // rebuilds the boxes): it leaves the view at once and is deleted after.
+    box->hide();
+    box->removeEventFilter(this);
+    box->setParent(nullptr);
+    box->deleteLater();
 }
 
 std::vector<ClsnShape*> SpriteView::boxesTopDown() const {

@@ -48,6 +48,15 @@ public:
     void raiseCross();
     void raiseAirCross();
 
+    // Faint pictures behind the picture (the onion skin of the AIR tab): each
+    // at its top-left, under everything else, passing the mouse through.
+    struct Ghost {
+        QImage picture;
+        QPoint at;
+    };
+    void setGhosts(const std::vector<Ghost>& ghosts);
+    std::vector<GhostPicture*> ghosts() const;
+
     // Collision boxes, in screen rectangles of the view.
     ClsnShape* addBox(ClsnShape::Kind kind, const QRect& rect);
     void removeBox(ClsnShape* box);
@@ -94,6 +103,7 @@ private:
     void followCross();
     void updateCanvasExtent();
     void track(QWidget* object);
+    void discard(ClsnShape* box);
 
     QWidget* canvas_;
     ViewPicture* imgView_;

@@ -20,6 +20,17 @@ void ViewPicture::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, image_);
 }
 
+GhostPicture::GhostPicture(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(image_.size());
+}
+
+void GhostPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setOpacity(kOpacity);
+    p.drawImage(0, 0, image_);
+}
+
 CrossMark::CrossMark(Style style, QWidget* parent) : QWidget(parent), image_(artwork(style)) {
     setObjectName(style == Style::Sprite ? "Cruz" : "CruzAIR");
     resize(kSize, kSize);

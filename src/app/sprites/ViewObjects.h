@@ -24,6 +24,20 @@ private:
     QImage image_;
 };
 
+// A faint picture behind ImgView (a neighbouring frame of an animation).
+class GhostPicture : public QWidget {
+public:
+    static constexpr double kOpacity = 0.3;
+    GhostPicture(const QImage& image, QWidget* parent);
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage image_;
+};
+
 // Cruz and CruzAIR: a 15 x 15 plus sign whose middle pixel marks a point.
 class CrossMark : public QWidget {
 public:

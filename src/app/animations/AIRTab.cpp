@@ -1,0 +1,594 @@
+#include "animations/AIRTab.h"
+
+#include "animations/AnimationDocument.h"
+#include "animations/AnimationPlayer.h"
+#include "animations/ClsnEditor.h"
+#include "animations/FlippedPicture.h"
+#include "animations/OnionSkin.h"
+#include "animations/TTextAction.h"
+#include "common/Text8.h"
+#include "shell/FileDialogs.h"
+#include "shell/NumberFields.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteView.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tessaron::app {
+
+namespace {
+
+constexpr const char* kFlipHint =
+    "Use:\r\nH - Inverter na Horizontal.\r\nV - Inverter na Vertical.\r\nVH - Inverter em ambos os lados, gira 180°.";
+constexpr const char* kColourHint = "Use:\r\nA - Para adicionar cor\r\nS - Para subtrair cor";
+
+QLabel* label(const char* text, int x, int y, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->move(x, y + 3);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* edit(const char* name, const char* text, QRect at, QWidget* parent) {
+    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+    e->setObjectName(name);
+    e->setGeometry(at);
+    return e;
+}
+
+QCheckBox* checkBox(const char* name, const char* caption, QRect at, QWidget* parent) {
+    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+    c->setObjectName(name);
+    c->setGeometry(at);
+    return c;
+}
+
+// A caption longer than the tab is narrow shows whole in a smaller type.
+void fitCaption(QCheckBox* box) {
+    QFont font = box->font();
+    const int room = box->width() - box->iconSize().width() - 12;
+    for (int px = QFontInfo(font).pixelSize(); px > 8 && QFontMetrics(font).horizontalAdvance(box->text()) > room; --px)
+        font.setPixelSize(px - 1);
+    box->setFont(font);
+}
+
+QScrollBar* scrollBar(const char* name, QRect at, QWidget* parent) {
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setObjectName(name);
+    s->setGeometry(at);
+    s->setRange(0, 0);
+    s->setPageStep(0);
+    // Taking the focus makes a field being edited store its value first.
+    s->setFocusPolicy(Qt::StrongFocus);
+    return s;
+}
+
+// The box buttons: an outlined square of the kind's colour, or a cross.
+QIcon boxIcon(QColor colour, bool remove) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(colour);
+    p.drawRect(2, 2, 11, 11);
+    p.setPen(QPen(Qt::black, 2));
+    if (remove) {
+        p.drawLine(4, 4, 11, 11);
+        p.drawLine(11, 4, 4, 11);
+    } else {
+        p.drawLine(8, 5, 8, 11);
+        p.drawLine(5, 8, 11, 8);
+    }
+    return QIcon(pixmap);
+}
+
+void setText(QLineEdit* e, const QString& text) {
+    if (e->text() != text) e->setText(text);
+}
+
+}  // namespace
+
+AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRTab", parent) {
+    buildControls();
+    boxes_ = new ClsnEditor(workspace, *this, FrameClsn1_, FrameClsn2_);
+    player_ = new AnimationPlayer(workspace, *this, PlayBtnAIR_, StopBtnAIR_, Label21_);
+    connect(BitBtn26_, &QToolButton::clicked, boxes_, &ClsnEditor::BitBtn26Click);
+    connect(BitBtn27_, &QToolButton::clicked, boxes_, &ClsnEditor::BitBtn27Click);
+    connect(DelCLSNBtn_, &QToolButton::clicked, boxes_, &ClsnEditor::DelCLSNBtnClick);
+    for (QCheckBox* c : {FrameClsn1_, FrameClsn2_})
+        connect(c, &QCheckBox::clicked, boxes_, &ClsnEditor::FrameClsnClick);
+    connect(PlayBtnAIR_, &QToolButton::clicked, player_, &AnimationPlayer::PlayBtnAIRClick);
+    connect(StopBtnAIR_, &QToolButton::clicked, player_, &AnimationPlayer::StopBtnAIRClick);
+    connect(BitBtn23_, &QToolButton::clicked, player_, &AnimationPlayer::BitBtn23Click);
+    BitBtn23_->setEnabled(false);  // until the GIF is built
+
+    ExibirOcultarCruzAIR1_ = new QAction(this);
+    ExibirOcultarCruzAIR1_->setObjectName("ExibirOcultarCruzAIR1");
+    ExibirOcultarCruzAIR1_->setCheckable(true);
+    connect(ExibirOcultarCruzAIR1_, &QAction::triggered, this, &AIRTab::ExibirOcultarCruzAIR1Click);
+
+    SpriteView* view = workspace.view;
+    connect(view, &SpriteView::airCrossDragged, this, [this](QPoint offset) {
+        if (!active_) return;
+        FrameX_->setText(QString::number(offset.x()));
+        FrameY_->setText(QString::number(offset.y()));
+    });
+    connect(view, &SpriteView::airCrossReleased, this, [this] {
+        if (active_) UpdateExitAIR();
+    });
+    // Centring shows the frame again under the centred crosses; moving the
+    // picture or the sprite cross puts the boxes and the onion skin back on it.
+    connect(view, &SpriteView::centred, this, [this] {
+        if (active_) showFrameAgain();
+    });
+    auto followView = [this] {
+        if (!active_) return;
+        boxes_->DrawBoxes();
+        showOnionSkin();
+    };
+    connect(view, &SpriteView::pictureDragged, this, followView);
+    connect(view, &SpriteView::crossDragged, this, followView);
+}
+
+AIRTab::~AIRTab() = default;
+
+AnimationDocument& AIRTab::document() { return workspace().animation(); }
+
+QToolButton* AIRTab::toolButton(const char* name, const char* hint, int x, int y, const QIcon& icon) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setIcon(icon);
+    b->setGeometry(x, y, 27, 25);
+    return b;
+}
+
+void AIRTab::buildControls() {
+    Label8_ = new QLabel(QString::fromUtf8("Animações:"), this);
+    Label8_->setObjectName("Label8");
+    QFont bold = Label8_->font();
+    bold.setBold(true);
+    Label8_->setFont(bold);
+    Label8_->setGeometry(8, 8, 209, 18);
+
+    Label19_ = new QLabel("0 / 0", this);
+    Label19_->setObjectName("Label19");
+    Label19_->setAlignment(Qt::AlignCenter);
+    Label19_->setGeometry(8, 33, 57, 14);
+    SelAction_ = scrollBar("SelAction", QRect(72, 30, 145, 19), this);
+    connect(SelAction_, &QScrollBar::valueChanged, this, &AIRTab::SelActionChange);
+
+    QStyle* s = style();
+    auto text = [](const char* caption) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(15);
+        p.setFont(f);
+        p.drawText(pixmap.rect(), Qt::AlignCenter, caption);
+        return QIcon(pixmap);
+    };
+    BitBtn21_ = toolButton("BitBtn21", "", 8, 56, text("+"));
+    BitBtn22_ = toolButton("BitBtn22", "", 37, 56, text("-"));
+    BitBtn21_->setText("+");
+    BitBtn22_->setText("-");
+    SpeedButton13_ = toolButton("SpeedButton13", "Localizar...", 74, 56, s->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButton13_->setAutoRaise(true);
+    BitBtn31_ = toolButton("BitBtn31", "Editar texto da ação atual", 103, 56, s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtn23_ = toolButton("BitBtn23", "Prévia do GIF Animado", 132, 56, s->standardIcon(QStyle::SP_DesktopIcon));
+    PlayBtnAIR_ = toolButton("PlayBtnAIR", "Play", 161, 56, s->standardIcon(QStyle::SP_MediaPlay));
+    StopBtnAIR_ = toolButton("StopBtnAIR", "Stop", 190, 56, s->standardIcon(QStyle::SP_MediaStop));
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (QToolButton* b : {PlayBtnAIR_, StopBtnAIR_}) {
+        b->setCheckable(true);
+        group->addButton(b);
+    }
+    StopBtnAIR_->setChecked(true);
+    connect(BitBtn21_, &QToolButton::clicked, this, &AIRTab::BitBtn21Click);
+    connect(BitBtn22_, &QToolButton::clicked, this, &AIRTab::BitBtn22Click);
+    connect(SpeedButton13_, &QToolButton::clicked, this, &AIRTab::LocalizarAction);
+    connect(BitBtn31_, &QToolButton::clicked, this, &AIRTab::VerTextodaAoatual1Click);
+
+    label("Nome: ", 8, 88, this);
+    ActionNome_ = edit("ActionNome", "", QRect(56, 88, 161, 21), this);
+    label("Begin Action (nº):", 8, 114, this);
+    ActionNo_ = edit("ActionNo", "0", QRect(120, 114, 97, 21), this);
+    GrupoKeyPress(ActionNo_);
+
+    label("Frames:", 8, 144, this);
+    Label21_ = new QLabel("0", this);
+    Label21_->setObjectName("Label21");
+    Label21_->setAlignment(Qt::AlignCenter);
+    Label21_->setGeometry(56, 147, 28, 14);
+    SelFrame_ = scrollBar("SelFrame", QRect(88, 144, 97, 19), this);
+    connect(SelFrame_, &QScrollBar::valueChanged, this, &AIRTab::SelFrameChange);
+    Label48_ = new QLabel(this);
+    Label48_->setObjectName("Label48");
+    Label48_->setAlignment(Qt::AlignCenter);
+    Label48_->setGeometry(188, 147, 29, 14);
+    BitBtn19_ = toolButton("BitBtn19", "", 8, 170, text("+"));
+    BitBtn20_ = toolButton("BitBtn20", "", 37, 170, text("-"));
+    BitBtn19_->setText("+");
+    BitBtn20_->setText("-");
+    connect(BitBtn19_, &QToolButton::clicked, this, &AIRTab::BitBtn19Click);
+    connect(BitBtn20_, &QToolButton::clicked, this, &AIRTab::BitBtn20Click);
+
+    label("Grupo:", 8, 202, this);
+    FrameGrupo_ = edit("FrameGrupo", "-1", QRect(56, 202, 50, 21), this);
+    label("Imagem:", 112, 202, this);
+    FrameImg_ = edit("FrameImg", "-1", QRect(167, 202, 50, 21), this);
+    label("X axis:", 8, 228, this);
+    FrameX_ = edit("FrameX", "0", QRect(56, 228, 50, 21), this);
+    label("Y axis:", 112, 228, this);
+    FrameY_ = edit("FrameY", "0", QRect(167, 228, 50, 21), this);
+    FrameX_->setMaxLength(6);
+    FrameY_->setMaxLength(6);
+    label("Tempo:", 8, 254, this);
+    FrameTempo_ = edit("FrameTempo", "0", QRect(56, 254, 50, 21), this);
+    for (QLineEdit* e : {FrameGrupo_, FrameImg_, FrameX_, FrameY_, FrameTempo_}) GrupoKeyPress(e);
+    label("Efeitos:", 112, 254, this);
+    FrameEfeitos_ = new QComboBox(this);
+    FrameEfeitos_->setObjectName("FrameEfeitos");
+    FrameEfeitos_->setEditable(true);
+    FrameEfeitos_->setInsertPolicy(QComboBox::NoInsert);
+    FrameEfeitos_->addItems({"", "H", "V", "VH"});
+    FrameEfeitos_->lineEdit()->setMaxLength(10);
+    FrameEfeitos_->setToolTip(QString::fromUtf8(kFlipHint));
+    FrameEfeitos_->setGeometry(167, 254, 50, 21);
+    label("Cor:", 8, 280, this);
+    FrameCor_ = edit("FrameCor", "", QRect(56, 280, 50, 21), this);
+    FrameCor_->setMaxLength(10);
+    FrameCor_->setToolTip(QString::fromUtf8(kColourHint));
+    for (QLineEdit* e : {ActionNome_, ActionNo_, FrameGrupo_, FrameImg_, FrameX_, FrameY_, FrameTempo_, FrameCor_})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { UpdateExitAIR(e); });
+    connect(FrameEfeitos_, &QComboBox::currentTextChanged, this, [this] { UpdateExitAIR(FrameEfeitos_); });
+    connect(FrameEfeitos_->lineEdit(), &QLineEdit::editingFinished, this, [this] { UpdateExitAIR(FrameEfeitos_); });
+
+    FrameLoop_ = checkBox("FrameLoop", "LoopStart - Iniciar loop neste frame.", QRect(8, 306, 212, 19), this);
+    fitCaption(FrameLoop_);
+    connect(FrameLoop_, &QCheckBox::clicked, this, &AIRTab::FrameLoopClick);
+    FrameClsn1_ = checkBox("FrameClsn1", "Clsn 1 Padrão", QRect(8, 328, 104, 19), this);
+    FrameClsn2_ = checkBox("FrameClsn2", "Clsn 2 Padrão", QRect(112, 328, 105, 19), this);
+    BitBtn26_ = toolButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", 8, 352, boxIcon(Qt::red, false));
+    BitBtn27_ = toolButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", 37, 352, boxIcon(Qt::blue, false));
+    DelCLSNBtn_ = toolButton("DelCLSNBtn", "Apagar Clsn selecionado", 66, 352, boxIcon(Qt::darkGray, true));
+    FrameOnion_ = checkBox("FrameOnion", "Frames vizinhos (onion skin)", QRect(8, 384, 209, 19), this);
+    FrameOnion_->setToolTip(QString::fromUtf8("Mostra o frame anterior e o próximo, claros, atrás do frame atual."));
+    connect(FrameOnion_, &QCheckBox::toggled, this, &AIRTab::showOnionSkin);
+}
+
+QList<QAction*> AIRTab::publishedActions() {
+    QList<QAction*> actions = publishActions<AIRTab>(this, {
+        {"NovoAIR", &AIRTab::NovoAIR},
+        {"Abrir5Click", &AIRTab::Abrir5Click},
+        {"Salvar5Click", &AIRTab::Salvar5Click},
+        {"LocalizarAction", &AIRTab::LocalizarAction},
+        {"VerTextodaAoatual1Click", &AIRTab::VerTextodaAoatual1Click},
+    });
+    actions << ExibirOcultarCruzAIR1_ << boxes_->publishedActions() << player_->publishedActions();
+    return actions;
+}
+
+void AIRTab::windowClosing() { player_->stopIfPlaying(); }
+
+void AIRTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
+
+void AIRTab::warnAt(int line) { showParseWarning(window(), line); }
+
+int AIRTab::framePosition() const { return SelFrame_->value(); }
+
+void AIRTab::setLoopStart(int minimum) {
+    const QSignalBlocker quiet(SelFrame_);
+    SelFrame_->setMinimum(minimum);
+}
+
+void AIRTab::setFrameMaximum(int maximum) {
+    const QSignalBlocker quiet(SelFrame_);
+    SelFrame_->setMaximum(maximum);
+}
+
+void AIRTab::ShowAction(std::uint16_t index) {
+    const AnimationDocument& doc = document();
+    {
+        const QSignalBlocker quiet(SelAction_);
+        if (index >= doc.actionCount()) {
+            currentAction_ = -1;
+            currentFrame_ = -1;
+            SelAction_->setMaximum(0);
+            setFrameMaximum(0);
+            boxes_->DrawBoxes();
+            showOnionSkin();
+        } else {
+            SelAction_->setMaximum(doc.actionCount() - 1);
+            currentAction_ = index;
+            SelAction_->setValue(index);
+            const TAIRAction& a = doc.action(index);
+            ActionNome_->setText(text8::toQString(a.Name));
+            ActionNo_->setText(QString::number(a.Number));
+        }
+    }
+    if (currentAction_ >= 0) ShowFrame(0);
+    Label19_->setText(QString("%1 / %2").arg(SelAction_->value()).arg(SelAction_->maximum()));
+}
+
+bool AIRTab::ShowFrame(std::uint16_t index) {
+    const AnimationDocument& doc = document();
+    if (currentAction_ < 0 || index >= doc.frameCount(currentAction_)) {
+        currentFrame_ = -1;
+        setFrameMaximum(0);
+        // The boxes of a frame that is no longer current leave with it.
+        boxes_->DrawBoxes();
+        showOnionSkin();
+        return false;
+    }
+    setFrameMaximum(doc.frameCount(currentAction_) - 1);
+    Label48_->setText(QString::number(doc.frameCount(currentAction_)));
+    currentFrame_ = index;
+    {
+        const QSignalBlocker quiet(SelFrame_);
+        SelFrame_->setValue(index);
+    }
+    Label21_->setText(QString::number(SelFrame_->value()));
+    const TAIRFrame& f = doc.frame(currentAction_, index);
+    setText(FrameGrupo_, QString::number(f.Group));
+    setText(FrameImg_, QString::number(f.Image));
+    setText(FrameX_, QString::number(f.X));
+    setText(FrameY_, QString::number(f.Y));
+    setText(FrameTempo_, QString::number(f.Time));
+    setText(FrameCor_, text8::toQString(f.Color));
+    {
+        const QSignalBlocker quiet(FrameEfeitos_);
+        const QString flip = text8::toQString(f.Flip);
+        if (FrameEfeitos_->currentText() != flip) FrameEfeitos_->setEditText(flip);
+    }
+    FrameLoop_->setChecked(f.LoopStart);
+    FrameClsn1_->setChecked(f.Clsn1Default);
+    FrameClsn2_->setChecked(f.Clsn2Default);
+
+    if (f.Group == -1 || f.Image == -1)
+        workspace().ShowSprite(-1);
+    else
+        workspace().ShowSprite(workspace().sprites().sff().FindSprite(std::uint16_t(f.Group), std::uint16_t(f.Image)));
+    DrawFlip(FrameEfeitos_->currentText());
+    boxes_->DrawBoxes();
+    showOnionSkin();
+    return true;
+}
+
+void AIRTab::DrawFlip(const QString& flip) {
+    if (currentAction_ < 0 || currentFrame_ < 0) return;
+    const TAIRFrame& f = document().frame(currentAction_, currentFrame_);
+    SpriteView& view = *workspace().view;
+    const FramePlacement place = PlaceFrame(view.Cruz()->pos(), view.axis(), view.picture().size(),
+                                            QPoint(f.X, f.Y), text8::fromQString(flip));
+    view.setAirOffset(QPoint(f.X, f.Y));
+    if (place.flip != FrameFlip::None) view.setPicture(flippedPicture(view.picture(), place.flip));
+    view.movePictureBy(place.picture - view.ImgView()->pos());
+}
+
+void AIRTab::showFrameAgain() {
+    if (currentFrame_ >= 0) ShowFrame(std::uint16_t(currentFrame_));
+}
+
+void AIRTab::showOnionSkin() {
+    SpriteView& view = *workspace().view;
+    if (!active_ || !FrameOnion_->isChecked() || currentFrame_ < 0) {
+        view.setGhosts({});
+        return;
+    }
+    view.setGhosts(OnionSkin(workspace().sprites().sff(), workspace().display, document().action(currentAction_),
+                             currentFrame_, view.Cruz()->pos()));
+}
+
+void AIRTab::UpdateExitAIR(QObject* sender) {
+    if (auto* e = qobject_cast<QLineEdit*>(sender); e && e->text().isEmpty() && e != FrameCor_) e->setText("0");
+    if (currentAction_ < 0) return;
+    AnimationDocument& doc = document();
+    const int a = currentAction_;
+    const std::string name = text8::fromQString(ActionNome_->text());
+    // Stored in this order; a field that is not a whole number stops the
+    // storing there, and the fields before it keep their new values.
+    try {
+        const std::int32_t number = wholeNumber(ActionNo_->text());
+        doc.setActionHeader(a, name, number);
+    } catch (const std::exception& e) {
+        doc.setActionHeader(a, name, doc.action(a).Number);
+        report(e);
+        return;
+    }
+    if (currentFrame_ < 0) return;
+    const int f = currentFrame_;
+    auto v = AnimationDocument::valuesOf(doc.frame(a, f));
+    try {
+        v.group = wholeNumber(FrameGrupo_->text());
+        v.image = wholeNumber(FrameImg_->text());
+        v.x = std::int16_t(wholeNumber(FrameX_->text()));
+        v.y = std::int16_t(wholeNumber(FrameY_->text()));
+        v.time = wholeNumber(FrameTempo_->text());
+    } catch (const std::exception& e) {
+        doc.setFrameValues(a, f, v);
+        report(e);
+        return;
+    }
+    v.color = text8::fromQString(FrameCor_->text());
+    v.flip = text8::fromQString(FrameEfeitos_->currentText());
+    doc.setFrameValues(a, f, v);
+    ShowFrame(std::uint16_t(framePosition()));
+}
+
+bool AIRTab::OpenAIR(const QString& fileName) {
+    try {
+        document().load(fileName, [this](int line) { warnAt(line); });
+    } catch (const std::exception& e) {
+        report(e);
+        return false;
+    }
+    const QFileInfo info(fileName);
+    Label8_->setText(info.fileName());
+    workspace().fileDialogs->presetFile("SavAIRDlg", info.absoluteFilePath());
+    ShowAction(0);
+    emit workspace().tabRequested(AIRTabIndex);
+    return true;
+}
+
+void AIRTab::NovoAIR() {
+    player_->stopIfPlaying();
+    document().newDocument();
+    ShowAction(0);
+}
+
+void AIRTab::Abrir5Click() {
+    player_->stopIfPlaying();
+    const QString file = workspace().fileDialogs->run("AbrAIRDlg");
+    if (!file.isEmpty()) OpenAIR(file);
+}
+
+void AIRTab::Salvar5Click() {
+    const QString file = workspace().fileDialogs->run("SavAIRDlg");
+    if (file.isEmpty()) return;
+    try {
+        document().save(file);
+    } catch (const std::exception& e) {
+        report(e);
+        return;
+    }
+    Label8_->setText(QFileInfo(file).fileName());
+}
+
+void AIRTab::SelActionChange() {
+    player_->stopIfPlaying();
+    ShowAction(std::uint16_t(SelAction_->value()));
+}
+
+void AIRTab::SelFrameChange() {
+    ShowFrame(std::uint16_t(framePosition()));
+    Label21_->setText(QString::number(framePosition()));
+}
+
+void AIRTab::BitBtn21Click() {
+    player_->stopIfPlaying();
+    AnimationDocument& doc = document();
+    if (doc.actionCount() > 0) {
+        const int at = SelAction_->value() + 1;
+        doc.insertAction(at);
+        ShowAction(std::uint16_t(at));
+    } else {
+        doc.insertAction(0);
+        ShowAction(0);
+    }
+}
+
+void AIRTab::BitBtn22Click() {
+    player_->stopIfPlaying();
+    AnimationDocument& doc = document();
+    if (currentAction_ < 0 || doc.actionCount() <= 1) return;
+    const int at = SelAction_->value();
+    doc.removeAction(at);
+    ShowAction(std::uint16_t(at - 1));
+}
+
+void AIRTab::BitBtn19Click() {
+    player_->stopIfPlaying();
+    AnimationDocument& doc = document();
+    if (currentAction_ < 0) return;
+    if (doc.frameCount(currentAction_) > 0) {
+        const int at = framePosition() + 1;
+        doc.insertFrame(currentAction_, at);
+        ShowFrame(std::uint16_t(at));
+    } else {
+        doc.insertFrame(currentAction_, 0);
+        ShowFrame(0);
+    }
+}
+
+void AIRTab::BitBtn20Click() {
+    player_->stopIfPlaying();
+    AnimationDocument& doc = document();
+    if (currentFrame_ < 0 || doc.frameCount(currentAction_) <= 1) return;
+    const int at = framePosition();
+    doc.removeFrame(currentAction_, at);
+    ShowFrame(std::uint16_t(at - 1));
+}
+
+void AIRTab::FrameLoopClick() {
+    if (currentFrame_ < 0) return;
+    document().setLoopStart(currentAction_, currentFrame_, FrameLoop_->isChecked());
+}
+
+void AIRTab::ExibirOcultarCruzAIR1Click() { workspace().view->CruzAIR()->setVisible(ExibirOcultarCruzAIR1_->isChecked()); }
+
+void AIRTab::LocalizarAction() {
+    player_->stopIfPlaying();
+    QInputDialog box(window());
+    box.setObjectName("InputBox");
+    box.setWindowTitle("Localizar");
+    box.setLabelText(QString::fromUtf8("Digite o Nome ou o Nº do Begin Action."));
+    box.setTextValue({});
+    if (services().execDialog(box) == QDialog::Accepted && !box.textValue().isEmpty()) {
+        const int found = document().air().FindAction(text8::fromQString(box.textValue()));
+        const QSignalBlocker quiet(SelAction_);
+        SelAction_->setMaximum(std::max(0, document().actionCount() - 1));
+        SelAction_->setValue(found);
+    }
+    SelActionChange();
+}
+
+void AIRTab::VerTextodaAoatual1Click() {
+    player_->stopIfPlaying();
+    AnimationDocument& doc = document();
+    const int p = SelAction_->value();
+    if (p >= doc.actionCount()) return;
+    if (!textDialog_) textDialog_ = new TTextAction(window());
+    const auto lines = textDialog_->edit(doc.air().ActionText(p));
+    if (!lines) return;
+    if (doc.replaceActionWithText(p, *lines, [this](int line) { warnAt(line); }) == 0) return;
+    {
+        const QSignalBlocker quiet(SelAction_);
+        SelAction_->setMaximum(doc.actionCount() - 1);
+    }
+    ShowAction(std::uint16_t(p));
+}
+
+void AIRTab::AIRTabShow() {
+    active_ = true;
+    SpriteView& view = *workspace().view;
+    view.raiseAirCross();
+    ExibirOcultarCruzAIR1_->setChecked(true);
+    view.CruzAIR()->show();
+    boxes_->showKinds(true);
+    boxes_->DrawBoxes();
+    showFrameAgain();
+}
+
+void AIRTab::AIRTabHide() {
+    // Playback shows frames only on this tab.
+    player_->stopIfPlaying();
+    active_ = false;
+    SpriteView& view = *workspace().view;
+    view.raiseCross();
+    ExibirOcultarCruzAIR1_->setChecked(false);
+    view.CruzAIR()->hide();
+    boxes_->showKinds(false);
+    boxes_->DrawBoxes();
+    view.setGhosts({});
+    workspace().ShowSprite(workspace().CurrentSprite);
+}
+
+}  // namespace tessaron::app

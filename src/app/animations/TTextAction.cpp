@@ -1,0 +1,59 @@
+#include "animations/TTextAction.h"
+
+#include "common/Text8.h"
+#include "shell/Services.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tessaron::app {
+
+TTextAction::TTextAction(QWidget* parent) : QDialog(parent) {
+    setObjectName("TTextAction");
+    setWindowTitle(QString::fromUtf8("Texto da ação"));
+    resize(480, 420);
+    Memo1_ = new QPlainTextEdit(this);
+    Memo1_->setObjectName("Memo1");
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(13);
+    Memo1_->setFont(font);
+    Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancela", this);
+    cancel->setObjectName("CancelBtn");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Memo1_, 1);
+    column->addLayout(buttons);
+}
+
+std::optional<std::vector<std::string>> TTextAction::edit(const std::vector<std::string>& lines) {
+    // The memo shows every line end as its own line.
+    QStringList shown;
+    for (const std::string& line : lines) shown << text8::toQString(line);
+    QString text = shown.join('\n');
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    Memo1_->clear();
+    Memo1_->setPlainText(text);
+    if (services().execDialog(*this) != QDialog::Accepted) return std::nullopt;
+    std::vector<std::string> out;
+    const QString edited = Memo1_->toPlainText();
+    if (edited.isEmpty()) return out;
+    for (const QString& line : edited.split('\n')) out.push_back(text8::fromQString(line));
+    return out;
+}
+
+}  // namespace tessaron::app

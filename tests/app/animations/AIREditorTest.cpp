@@ -1,0 +1,445 @@
+#include "AppTesting.h"
+#include "Corpus.h"
+#include "SpriteTesting.h"
+#include "TestMain.h"
+
+#include "animations/AIRTab.h"
+#include "animations/AnimationDocument.h"
+#include "animations/AnimationPlayer.h"
+#include "animations/BoxGeometry.h"
+#include "animations/ClsnEditor.h"
+#include "animations/TTextAction.h"
+#include "common/FileIO.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace tessaron;
+using namespace tessaron::app;
+using namespace tessaron::testing;
+
+namespace {
+
+// A sprite of w x h whose pixel (x, y) is (x + 3y) % 256, with its axis.
+std::unique_ptr<TSFFSprite> sprite(std::uint16_t group, std::uint16_t image, int w, int h, QPoint axis) {
+    auto s = spriteWith(pcx8(w, h, 3), group, image);
+    s->AxisX = std::int16_t(axis.x());
+    s->AxisY = std::int16_t(axis.y());
+    return s;
+}
+
+}  // namespace
+
+class AIREditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window_;
+    QTemporaryDir dir_;
+
+    TForm1& shown() {
+        window_ = std::make_unique<TForm1>();
+        window_->resize(900, 700);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+        return *window_;
+    }
+    template <class T = QWidget>
+    T* control(const char* name) {
+        T* found = window_->findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    Workspace& ws() { return window_->workspace(); }
+    SpriteView& view() { return *ws().view; }
+    AnimationDocument& doc() { return ws().animation(); }
+    AIRTab& tab() { return *control<AIRTab>("AIRTab"); }
+    void trigger(const char* action) { control<QAction>(action)->trigger(); }
+    void click(const char* button) { control<QToolButton>(button)->click(); }
+    void showAirTab() { window_->NoteBook1()->setCurrentIndex(AIRTabIndex); }
+    const TAIRFrame& frame(int a, int f) { return doc().frame(a, f); }
+
+    QString written(const char* name, const std::string& text) {
+        const QString path = dir_.filePath(name);
+        writeFileAtomic(path, text);
+        return path;
+    }
+    // Sprites 0,0 (6 x 4, axis (2, 3)) and 1,0 (3 x 5, axis (1, 1)), own palettes.
+    void openSprites() {
+        TSFF sff;
+        sff.setPaletteType(PaletteType::Individual);
+        sff.Sprites.push_back(sprite(0, 0, 6, 4, {2, 3}));
+        sff.Sprites.push_back(sprite(1, 0, 3, 5, {1, 1}));
+        const QString path = dir_.filePath("two.sff");
+        sff.Save(path);
+        window_->openers().OpenSFF(path);
+    }
+    void openAir(const std::string& text) { window_->openers().OpenAIR(written("test.air", text)); }
+
+    // The shapes on screen of one kind, from the top down, against the document's list.
+    void compareShapesWithDocument() {
+        const int a = tab().currentAction(), f = tab().currentFrame();
+        QVERIFY(f >= 0);
+        const TAIRFrame& fr = frame(a, f);
+        auto check = [&](ClsnShape::Kind kind, const std::optional<TRectStream>& list, const QAction* shown) {
+            std::vector<QRect> onScreen;
+            for (ClsnShape* s : view().boxesTopDown())
+                if (s->kind() == kind) onScreen.push_back(s->geometry());
+            std::vector<QRect> held;
+            if (list && shown->isChecked())
+                for (int i = 0; i < list->RectCount(); ++i) held.push_back(BoxToScreen(list->GetRect(i), view().origin()));
+            QCOMPARE(onScreen, held);
+        };
+        check(ClsnShape::Kind::Clsn1, fr.Clsn1, control<QAction>("Clsn1Menu"));
+        check(ClsnShape::Kind::Clsn2, fr.Clsn2, control<QAction>("Clsn2Menu"));
+    }
+
+private slots:
+    void cleanup() {
+        window_.reset();
+        resetServices();
+    }
+
+    void novoShowsOneActionWithOneEmptyFrame() {
+        shown();
+        showAirTab();
+        trigger("NovoAIR");
+        QCOMPARE(doc().actionCount(), 1);
+        QCOMPARE(doc().frameCount(0), 1);
+        QCOMPARE(frame(0, 0), TAIRFrame());
+        QCOMPARE(control<QLabel>("Label8")->text(), QString::fromUtf8("Animações:"));
+        QCOMPARE(control<QLabel>("Label19")->text(), QString("0 / 0"));
+        QCOMPARE(control<QLabel>("Label48")->text(), QString("1"));
+        QCOMPARE(control<QLineEdit>("FrameGrupo")->text(), QString("-1"));
+        QCOMPARE(control<QLineEdit>("FrameImg")->text(), QString("-1"));
+        for (const char* zero : {"FrameX", "FrameY", "FrameTempo", "ActionNo"})
+            QCOMPARE(control<QLineEdit>(zero)->text(), QString("0"));
+        QCOMPARE(control<QComboBox>("FrameEfeitos")->currentText(), QString());
+        QCOMPARE(control<QLineEdit>("FrameCor")->text(), QString());
+        QVERIFY(!control<QCheckBox>("FrameLoop")->isChecked());
+        QVERIFY(view().picture().isNull());
+        QVERIFY(view().boxesTopDown().empty());
+        QVERIFY(view().CruzAIR()->isVisible());
+        QVERIFY(control<QToolButton>("StopBtnAIR")->isChecked());
+        // Leaving the tab hides the AIR cross and the box kinds.
+        window_->NoteBook1()->setCurrentIndex(SFFTabIndex);
+        QVERIFY(!view().CruzAIR()->isVisible());
+        QVERIFY(!control<QAction>("Clsn1Menu")->isChecked());
+    }
+
+    void aFrameNamingNoSpriteShowsNothingButTheCrossMoves() {
+        shown();
+        openSprites();
+        openAir("[Begin Action 0]\r\n7,7, 10,20, 4\r\n0,0, 0,0, 4\r\n");
+        QCOMPARE(window_->NoteBook1()->currentIndex(), int(AIRTabIndex));
+        QVERIFY(view().picture().isNull());
+        QCOMPARE(view().CruzAIR()->pos(), view().Cruz()->pos() + QPoint(10, 20));
+        control<QScrollBar>("SelFrame")->setValue(1);
+        QCOMPARE(view().picture().size(), QSize(6, 4));
+        QCOMPARE(view().ImgView()->pos(), view().origin() - QPoint(2, 3));
+        QCOMPARE(control<QLabel>("Label21")->text(), QString("1"));
+    }
+
+    void onlyTheExactFlipCodesMirror() {
+        shown();
+        openSprites();
+        openAir("[Begin Action 0]\r\n0,0, 3,-2, 4\r\n");
+        const QImage upright = view().picture();
+        const QPoint uprightAt = view().ImgView()->pos();
+        const QPoint middle = view().CruzAIR()->pos() + QPoint(7, 7);
+        QCOMPARE(uprightAt, middle - QPoint(2, 3));
+        auto* flip = control<QComboBox>("FrameEfeitos");
+        flip->setEditText("h");
+        QCOMPARE(frame(0, 0).Flip, std::string("h"));
+        QCOMPARE(view().picture(), upright);
+        QCOMPARE(view().ImgView()->pos(), uprightAt);
+        flip->setEditText("H");
+        QCOMPARE(frame(0, 0).Flip, std::string("H"));
+        QCOMPARE(view().picture(), upright.mirrored(true, false));
+        // The mirrored axis point (6 - 2) lies on the AIR cross's middle.
+        QCOMPARE(view().ImgView()->pos(), QPoint(middle.x() + 2 - 6, uprightAt.y()));
+        flip->setEditText("VH");
+        QCOMPARE(view().picture(), upright.mirrored(true, true));
+        QCOMPARE(view().ImgView()->pos(), middle + QPoint(2 - 6, 3 - 4));
+    }
+
+    void removingTheFirstFrameLeavesNoCurrentFrame() {
+        shown();
+        openAir("[Begin Action 0]\r\n1,0, 0,0, 4\r\n1,1, 0,0, 4\r\n1,2, 0,0, 4\r\n[Begin Action 1]\r\n2,0, 0,0, 4\r\n");
+        click("BitBtn20");
+        QCOMPARE(doc().frameCount(0), 2);
+        QCOMPARE(tab().currentFrame(), -1);
+        QCOMPARE(control<QScrollBar>("SelFrame")->maximum(), 0);
+        // The frame "-" then refuses; choosing the action again shows its new frame 0.
+        click("BitBtn20");
+        QCOMPARE(doc().frameCount(0), 2);
+        control<QScrollBar>("SelAction")->setValue(1);
+        control<QScrollBar>("SelAction")->setValue(0);
+        QCOMPARE(tab().currentFrame(), 0);
+        QCOMPARE(control<QLineEdit>("FrameImg")->text(), QString("1"));
+        // Removing the first action leaves none current; the last one is never removed.
+        click("BitBtn22");
+        QCOMPARE(doc().actionCount(), 1);
+        QCOMPARE(tab().currentAction(), -1);
+        QCOMPARE(control<QLabel>("Label19")->text(), QString("0 / 0"));
+        click("BitBtn21");
+        QCOMPARE(doc().actionCount(), 2);
+        QCOMPARE(tab().currentAction(), 1);
+        click("BitBtn22");
+        click("BitBtn22");
+        QCOMPARE(doc().actionCount(), 1);
+    }
+
+    void fieldsAreStoredWhenLeftAndABadNumberStopsThere() {
+        Messages messages;
+        shown();
+        showAirTab();
+        control<QLineEdit>("ActionNome")->setText("");
+        tab().UpdateExitAIR(control<QLineEdit>("ActionNome"));
+        QCOMPARE(doc().action(0).Name, std::string("0"));
+        control<QLineEdit>("FrameGrupo")->setText("5");
+        control<QLineEdit>("FrameX")->setText("-");
+        control<QLineEdit>("FrameTempo")->setText("9");
+        tab().UpdateExitAIR(control<QLineEdit>("FrameX"));
+        QCOMPARE(messages.texts, QStringList{"'-' não é um valor inteiro válido."});
+        QCOMPARE(frame(0, 0).Group, 5);
+        QCOMPARE(frame(0, 0).Time, 0);
+    }
+
+    void aBoxIsDrawnAroundTheSpriteCross() {
+        shown();
+        openSprites();
+        openAir("[Begin Action 0]\r\nClsn1: 1\r\n Clsn1[0] = -10, -20, 10, 0\r\n0,0, 4,4, 4\r\n");
+        const auto boxes = view().boxesTopDown();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0]->outline(), QColor(255, 0, 0));
+        // The offset moves the sprite, not the boxes.
+        QCOMPARE(boxes[0]->geometry(), QRect(view().origin() - QPoint(10, 20), QSize(20, 20)));
+        QCOMPARE(boxes[0]->toolTip(), QString("-10, -20, 10, 0"));
+    }
+
+    void aReversedBoxIsStoredAsReadUntilARebuild() {
+        shown();
+        openAir("[Begin Action 0]\r\nClsn2: 1\r\n Clsn2[0] = 10, 0, -10, -20\r\n0,0, 0,0, 4\r\n");
+        ClsnShape* box = view().boxesTopDown().at(0);
+        QCOMPARE(box->geometry(), QRect(view().origin() - QPoint(10, 20), QSize(20, 20)));
+        QCOMPARE(frame(0, 0).Clsn2->GetRect(0), (Rect{10, 0, -10, -20}));
+        sendMouse(box, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(box, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(frame(0, 0).Clsn2->GetRect(0), (Rect{-10, -20, 10, 0}));
+        QVERIFY(view().selectedBox());
+        compareShapesWithDocument();
+    }
+
+    void boxesAreAddedMovedResizedAndDeletedWithTheMouse() {
+        shown();
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 4\r\n");
+        click("BitBtn26");
+        QCOMPARE(frame(0, 0).Clsn1->RectCount(), 1);
+        const Rect added = frame(0, 0).Clsn1->GetRect(0);
+        QCOMPARE(added.right - added.left, 70);
+        QCOMPARE(added.bottom - added.top, 70);
+        QVERIFY(!frame(0, 0).Clsn2);
+        compareShapesWithDocument();
+        QVERIFY(tab().document().air().SaveToText().find("Clsn1: 1\r\n Clsn1[0] = ") != std::string::npos);
+
+        ClsnShape* box = view().boxesTopDown().at(0);
+        drag(box, {10, 10}, {6, -4});
+        QCOMPARE(frame(0, 0).Clsn1->GetRect(0), (Rect{added.left + 6, added.top - 4, added.right + 6, added.bottom - 4}));
+        compareShapesWithDocument();
+        QVERIFY(view().selectedBox());
+
+        drag(view().ClsnSizer(), {5, 5}, {-20, 10});
+        QCOMPARE(frame(0, 0).Clsn1->GetRect(0), (Rect{added.left + 6, added.top - 4, added.left + 56, added.top + 76}));
+        compareShapesWithDocument();
+
+        click("BitBtn27");
+        QCOMPARE(frame(0, 0).Clsn2->RectCount(), 1);
+        compareShapesWithDocument();
+        click("DelCLSNBtn");
+        QVERIFY(!frame(0, 0).Clsn2);
+        QCOMPARE(frame(0, 0).Clsn1->RectCount(), 1);
+        // Nothing selected: deleting does nothing.
+        click("DelCLSNBtn");
+        QCOMPARE(frame(0, 0).Clsn1->RectCount(), 1);
+        compareShapesWithDocument();
+    }
+
+    void hidingAttackBoxesKeepsTheirList() {
+        shown();
+        openAir("[Begin Action 0]\r\nClsn1: 1\r\n Clsn1[0] = 0, -30, 20, -10\r\n"
+                "Clsn2: 2\r\n Clsn2[0] = -5, -5, 5, 5\r\n Clsn2[1] = -15, -40, 15, 0\r\n0,0, 0,0, 4\r\n");
+        const TRectStream attack = *frame(0, 0).Clsn1;
+        trigger("Clsn1Menu");
+        QVERIFY(!control<QAction>("Clsn1Menu")->isChecked());
+        QCOMPARE(view().boxesTopDown().size(), std::size_t(2));
+        drag(view().boxesTopDown().at(0), {2, 2}, {3, 3});
+        click("BitBtn27");
+        QCOMPARE(frame(0, 0).Clsn2->RectCount(), 3);
+        click("DelCLSNBtn");
+        QCOMPARE(frame(0, 0).Clsn2->RectCount(), 2);
+        QCOMPARE(*frame(0, 0).Clsn1, attack);
+        compareShapesWithDocument();
+        // An attack box added while they are hidden shows them and joins their list.
+        click("BitBtn26");
+        QVERIFY(control<QAction>("Clsn1Menu")->isChecked());
+        QCOMPARE(frame(0, 0).Clsn1->RectCount(), 2);
+        QCOMPARE(frame(0, 0).Clsn1->GetRect(1), attack.GetRect(0));
+        compareShapesWithDocument();
+        // The Default check boxes set the flags; the lists stay.
+        control<QCheckBox>("FrameClsn1")->click();
+        QVERIFY(frame(0, 0).Clsn1Default);
+        QCOMPARE(frame(0, 0).Clsn1->RectCount(), 2);
+    }
+
+    void playbackLoopsBackToTheLoopStart() {
+        shown();
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 3\r\n0,1, 0,0, 3\r\nLoopstart\r\n0,2, 0,0, 3\r\n0,3, 0,0, 3\r\n");
+        auto& player = tab().player();
+        QTimer* timer = player.Timer1();
+        QList<int> shownFrames;
+        click("PlayBtnAIR");
+        shownFrames << tab().framePosition();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 48);
+        for (int i = 0; i < 5; ++i) {
+            player.Timer1Timer();
+            shownFrames << tab().framePosition();
+        }
+        QCOMPARE(shownFrames, (QList<int>{0, 1, 2, 3, 2, 3}));
+        QCOMPARE(control<QScrollBar>("SelFrame")->minimum(), 2);
+        click("StopBtnAIR");
+        QVERIFY(!timer->isActive());
+        QCOMPARE(control<QScrollBar>("SelFrame")->minimum(), 0);
+        QCOMPARE(tab().framePosition(), 3);
+    }
+
+    void playbackHoldsOnTimeZeroAndEndsOnTimeMinusOne() {
+        shown();
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 0\r\n[Begin Action 1]\r\n0,0, 0,0, 2\r\n0,1, 0,0, -1\r\n");
+        auto& player = tab().player();
+        click("PlayBtnAIR");
+        // Time 0: Play stays down, the timer does not run.
+        QVERIFY(control<QToolButton>("PlayBtnAIR")->isChecked());
+        QVERIFY(!player.Timer1()->isActive());
+        // Changing the action stops playback.
+        control<QScrollBar>("SelAction")->setValue(1);
+        QVERIFY(control<QToolButton>("StopBtnAIR")->isChecked());
+        click("PlayBtnAIR");
+        QCOMPARE(player.Timer1()->interval(), 32);
+        player.Timer1Timer();
+        QCOMPARE(tab().framePosition(), 1);
+        QVERIFY(!player.isPlaying());
+        QVERIFY(!player.Timer1()->isActive());
+    }
+
+    void findAndEditAnActionAsText() {
+        Dialogs dialogs;
+        shown();
+        openAir(";Stand\r\n[Begin Action 0]\r\n0,0, 0,0, 4\r\n;Walk\r\n[Begin Action 20]\r\n0,0, 0,0, 4\r\n"
+                ";Run\r\n[Begin Action 200]\r\n0,0, 0,0, 4\r\n");
+        QString answer = "200";
+        dialogs.other = [&](QDialog& d) {
+            if (auto* box = qobject_cast<QInputDialog*>(&d)) {
+                box->setTextValue(answer);
+                return int(QDialog::Accepted);
+            }
+            if (auto* text = qobject_cast<TTextAction*>(&d)) {
+                text->Memo1()->setPlainText(answer);
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        };
+        trigger("LocalizarAction");
+        QCOMPARE(tab().currentAction(), 2);
+        answer = "walk";
+        click("SpeedButton13");
+        QCOMPARE(tab().currentAction(), 1);
+        // A cleared memo leaves the document as it was.
+        answer = "";
+        click("BitBtn31");
+        QCOMPARE(doc().actionCount(), 3);
+        answer = ";Walk back\n[Begin Action 21]\n1,1, 0,0, 5\n1,2, 0,0, 5\n";
+        trigger("VerTextodaAoatual1Click");
+        QCOMPARE(doc().actionCount(), 3);
+        QCOMPARE(doc().action(1).Number, 21);
+        QCOMPARE(doc().action(1).Name, std::string("Walk back"));
+        QCOMPARE(control<QLabel>("Label48")->text(), QString("2"));
+        QCOMPARE(control<QLineEdit>("ActionNo")->text(), QString("21"));
+    }
+
+    void unreadableLinesAreReportedAndAFileThatFailsKeepsTheDocument() {
+        Messages messages;
+        shown();
+        openAir("[Begin Action 3]\r\n0,0, 0,0\r\n");
+        QCOMPARE(messages.texts,
+                 QStringList{QString::fromUtf8("Aviso:\r\n\r\nHá um erro na linha 2.\r\nO erro será ignorado.")});
+        QCOMPARE(doc().action(0).Number, 3);
+        QVERIFY(!tab().OpenAIR(dir_.filePath("missing.air")));
+        QCOMPARE(messages.texts.size(), 2);
+        QCOMPARE(doc().action(0).Number, 3);
+    }
+
+    void savingWritesTheFileAndShowsItsName() {
+        Dialogs dialogs;
+        shown();
+        openAir("[Begin Action 7]\r\n0,0, 0,0, 4, H\r\n");
+        const QString out = dir_.filePath("out.air");
+        dialogs.choose("SavAIRDlg", {out});
+        trigger("Salvar5Click");
+        QCOMPARE(control<QLabel>("Label8")->text(), QString("out.air"));
+        TAIR back;
+        back.LoadFromFile(out);
+        QCOMPARE(back.Actions, doc().air().Actions);
+    }
+
+    void onionSkinShowsTheNeighboursFaintly() {
+        shown();
+        openSprites();
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 4\r\n1,0, 5,0, 4, H\r\n0,0, -3,2, 4\r\n");
+        control<QScrollBar>("SelFrame")->setValue(1);
+        QVERIFY(view().ghosts().empty());
+        control<QCheckBox>("FrameOnion")->setChecked(true);
+        const auto ghosts = view().ghosts();
+        QCOMPARE(ghosts.size(), std::size_t(2));
+        QCOMPARE(ghosts[0]->pos(), view().origin() - QPoint(2, 3));
+        QCOMPARE(ghosts[1]->pos(), view().origin() - QPoint(2, 3) + QPoint(-3, 2));
+        // The current frame keeps its own flip and offset; the ghosts lie under it.
+        QCOMPARE(view().ImgView()->pos(), view().origin() + QPoint(5, 0) + QPoint(1 - 3, -1));
+        control<QScrollBar>("SelFrame")->setValue(0);
+        QCOMPARE(view().ghosts().size(), std::size_t(1));
+        control<QCheckBox>("FrameOnion")->setChecked(false);
+        QVERIFY(view().ghosts().empty());
+    }
+
+    void kfmOpensWithItsSprites() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        shown();
+        window_->openers().OpenSFF(corpusFile("kfm/kfm.sff"));
+        window_->openers().OpenAIR(corpusFile("kfm/kfm.air"));
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(doc().actionCount() > 100);
+        QVERIFY(!view().picture().isNull());
+        for (int i = 0; i < 20; ++i) {
+            control<QScrollBar>("SelAction")->setValue(i);
+            compareShapesWithDocument();
+        }
+    }
+};
+
+TESSARON_APP_TEST_MAIN(new AIREditorTest)
+
+#include "AIREditorTest.moc"
