@@ -3,7 +3,7 @@
 #include "animations/AnimationDocument.h"
 #include "animations/AnimationPlayer.h"
 #include "animations/ClsnEditor.h"
-#include "animations/FlippedPicture.h"
+#include "animations/FramePlacement.h"
 #include "animations/OnionSkin.h"
 #include "animations/TTextAction.h"
 #include "common/Text8.h"
@@ -114,7 +114,6 @@ AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRT
     connect(PlayBtnAIR_, &QToolButton::clicked, player_, &AnimationPlayer::PlayBtnAIRClick);
     connect(StopBtnAIR_, &QToolButton::clicked, player_, &AnimationPlayer::StopBtnAIRClick);
     connect(BitBtn23_, &QToolButton::clicked, player_, &AnimationPlayer::BitBtn23Click);
-    BitBtn23_->setEnabled(false);  // until the GIF is built
 
     ExibirOcultarCruzAIR1_ = new QAction(this);
     ExibirOcultarCruzAIR1_->setObjectName("ExibirOcultarCruzAIR1");
@@ -379,7 +378,8 @@ void AIRTab::DrawFlip(const QString& flip) {
     const FramePlacement place = PlaceFrame(view.Cruz()->pos(), view.axis(), view.picture().size(),
                                             QPoint(f.X, f.Y), text8::fromQString(flip));
     view.setAirOffset(QPoint(f.X, f.Y));
-    if (place.flip != FrameFlip::None) view.setPicture(flippedPicture(view.picture(), place.flip));
+    if (place.flip != FrameFlip::None)
+        view.setPicture(view.picture().mirrored(place.flip != FrameFlip::Vertical, place.flip != FrameFlip::Horizontal));
     view.movePictureBy(place.picture - view.ImgView()->pos());
 }
 

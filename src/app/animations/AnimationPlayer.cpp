@@ -1,11 +1,16 @@
 #include "animations/AnimationPlayer.h"
 
 #include "animations/AIRTab.h"
+#include "animations/ActionGif.h"
 #include "animations/AnimationDocument.h"
 #include "animations/Playback.h"
 #include "animations/TPrevGIF.h"
+#include "common/FileIO.h"
+#include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
+#include "shell/Services.h"
 #include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -31,6 +36,7 @@ QList<QAction*> AnimationPlayer::publishedActions() {
     return publishActions<AnimationPlayer>(this, {
         {"PlayBtnAIRClick", &AnimationPlayer::PlayBtnAIRClick},
         {"StopBtnAIRClick", &AnimationPlayer::StopBtnAIRClick},
+        {"BitBtn23Click", &AnimationPlayer::BitBtn23Click},
     });
 }
 
@@ -79,7 +85,28 @@ void AnimationPlayer::StopBtnAIRClick() {
 
 void AnimationPlayer::BitBtn23Click() {
     stopIfPlaying();
-    // The GIF is built once the writer is there.
+    const int a = tab_.currentAction();
+    if (a < 0 || tab_.currentFrame() < 0) return;
+    const TAIRAction& action = tab_.document().action(a);
+    // The view shows every frame in turn, as the GIF takes them, and ends on the last.
+    for (std::size_t i = 0; i < action.Frames.size(); ++i)
+        tab_.ShowFrame(std::uint16_t(i));
+    Bytes gif;
+    try {
+        gif = ActionGif(action, workspace_.sprites().sff(), workspace_.display);
+    } catch (const std::exception& e) {
+        showMessage(tab_.window(), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!preview_) preview_ = new TPrevGIF(tab_.window());
+    if (!preview_->preview(QByteArray(reinterpret_cast<const char*>(gif.data()), qsizetype(gif.size())))) return;
+    const QString file = workspace_.fileDialogs->run("SavGIF");
+    if (file.isEmpty()) return;
+    try {
+        writeFileAtomic(file, gif);
+    } catch (const std::exception& e) {
+        showMessage(tab_.window(), QString::fromUtf8(e.what()));
+    }
 }
 
 }  // namespace tessaron::app

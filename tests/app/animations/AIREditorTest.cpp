@@ -2,12 +2,14 @@
 #include "Corpus.h"
 #include "SpriteTesting.h"
 #include "TestMain.h"
+#include "../../core/animations/GifStructure.h"
 
 #include "animations/AIRTab.h"
 #include "animations/AnimationDocument.h"
 #include "animations/AnimationPlayer.h"
 #include "animations/BoxGeometry.h"
 #include "animations/ClsnEditor.h"
+#include "animations/TPrevGIF.h"
 #include "animations/TTextAction.h"
 #include "common/FileIO.h"
 #include "shell/TForm1.h"
@@ -22,6 +24,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -422,6 +425,52 @@ private slots:
         QCOMPARE(view().ghosts().size(), std::size_t(1));
         control<QCheckBox>("FrameOnion")->setChecked(false);
         QVERIFY(view().ghosts().empty());
+    }
+
+    void theGifIsPreviewedAndSavedAsTheViewPlacesTheFrames() {
+        Dialogs dialogs;
+        shown();
+        openSprites();
+        // The pictures lie at view positions 15 right of and 20 above each other.
+        openAir("[Begin Action 0]\r\n0,0, 16,-18, 10\r\n1,0, 0,0, 5\r\n");
+        const QPoint first = view().ImgView()->pos();
+        control<QScrollBar>("SelFrame")->setValue(1);
+        QCOMPARE(first - view().ImgView()->pos(), QPoint(15, -20));
+        control<QScrollBar>("SelFrame")->setValue(0);
+        int movieFrames = -1;
+        bool accept = false;
+        dialogs.other = [&](QDialog& d) {
+            auto* preview = qobject_cast<TPrevGIF*>(&d);
+            if (!preview) return int(QDialog::Rejected);
+            movieFrames = preview->movie()->frameCount();
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        };
+        const QString out = dir_.filePath("out.gif");
+        dialogs.choose("SavGIF", {out});
+        // "Cancelar" writes nothing; the view ends on the last frame.
+        click("BitBtn23");
+        QCOMPARE(movieFrames, 2);
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(tab().framePosition(), 1);
+        accept = true;
+        trigger("BitBtn23Click");
+        QCOMPARE(dialogs.runs, QStringList{"SavGIF"});
+        const GifStructure gif = readGifStructure(readWholeFile(out));
+        QCOMPARE(gif.images.size(), std::size_t(2));
+        QCOMPARE(QPoint(gif.images[0].left, gif.images[0].top), QPoint(15, 0));
+        QCOMPARE(QPoint(gif.images[1].left, gif.images[1].top), QPoint(0, 20));
+        QCOMPARE(QSize(gif.width, gif.height), QSize(21, 25));
+        // Ticks of 1/60 s as hundredths.
+        QCOMPARE(gif.images[0].delay, 17);
+        QCOMPARE(gif.images[1].delay, 8);
+        QCOMPARE(gif.images[0].loopCount, std::optional<int>(0));
+        QVERIFY(gif.images[0].comment && gif.images[0].comment->starts_with("Criado no Tessaron\r\n"));
+        QVERIFY(!gif.images[1].comment);
+        for (const GifImageBlocks& image : gif.images) {
+            QVERIFY(image.transparent);
+            QCOMPARE(image.transparentIndex, 0);
+            QCOMPARE(image.disposal, 3);
+        }
     }
 
     void kfmOpensWithItsSprites() {

@@ -39,7 +39,7 @@ const QList<ExpectedMenu>& expectedMenuBar() {
         {"AIR1", "AIR", 4,
          {"*Novo", "*Abrir...", "*Salvar...", "-", "*Adicionar Clsn 1 (Attaque)", "*Adicionar Clsn 2 (Colisão)",
           "*Apagar Clsn selecionado{Ctrl+Del}", "-", "*Localizar...", "-", "*Play", "*Stop", "-",
-          "*Editar texto da ação atual", "Prévia do GIF Animado..."}},
+          "*Editar texto da ação atual", "*Prévia do GIF Animado..."}},
         {"CMD1", "CMD/CNS", 5, {}},
         {"DEF1", "DEF", 6, {"Novo", "Abrir...", "Salvar..."}},
         {"Ajuda1", "Ajuda", 0, {"*Conteúdo...", "*Sobre..."}},
