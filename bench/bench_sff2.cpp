@@ -28,8 +28,8 @@ Bytes spritePixels(int w, int h, unsigned seed) {
     std::mt19937 rng(seed);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int dx = x - w / 2, dy = y - h / 2;
-            if (dx * dx / 4 + dy * dy > (h * 5 / 12) * (h * 5 / 12)) continue;
+            const int dx = x - w / 2, dy = y - h / 2, r = std::min(w / 2, h) * 5 / 12;
+            if (dx * dx / 4 + dy * dy > r * r) continue;
             const int v = ((x / 6) + (y / 9)) % 200 + 1 + ((rng() & 15) == 0 ? int(rng() % 50) : 0);
             px[std::size_t(y) * std::size_t(w) + std::size_t(x)] = std::uint8_t(v % 31 + 1);
         }

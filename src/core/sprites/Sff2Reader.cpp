@@ -370,7 +370,7 @@ void settlePalettes(TSFF& sff, const std::vector<Sff2SpriteNode>& nodes,
         TSFFSprite& s = *sff.Sprites[i];
         if (!s.hasData()) {
             const auto target = followLinks(nodes, i);
-            if (!target || !colours[*target] || colours[*target] == shown) continue;
+            if (!target || (i != 0 && (!colours[*target] || colours[*target] == shown))) continue;
             s.PcxData = sff.Sprites[*target]->PcxData;
             colours[i] = colours[*target];
         }

@@ -203,13 +203,23 @@ TEST(Sff2Reader, LinksAndPaletteLinksThatLeadNowhereEnd) {
 }
 
 TEST(Sff2Reader, ALinkedFirstSpriteTakesItsTargetsData) {
-    B b;
-    b.palettes = {B::ramp(16, 1)};
-    b.sprites = {B::link(1), B::sprite(Sff2Format::Raw, 2, 1, {1, 2})};
-    const Read r = read(b.build());
-    ASSERT_EQ(r.error, "");
-    EXPECT_EQ(indicesOf(shownPcx(r.sff, 0)), (Bytes{1, 2}));
-    EXPECT_EQ(coloursOf(shownPcx(r.sff, 0)), rampColours(16, 1));
+    QImage rgb(1, 1, QImage::Format_RGB888);
+    rgb.setPixel(0, 0, qRgb(9, 8, 7));
+    for (const bool trueColour : {false, true}) {
+        SCOPED_TRACE(trueColour);
+        B b;
+        b.palettes = {B::ramp(16, 1)};
+        b.sprites = {B::link(1), trueColour ? B::sprite(Sff2Format::Png24, 1, 1, B::sized(png(rgb), 0))
+                                            : B::sprite(Sff2Format::Raw, 2, 1, {1, 2}),
+                     B::sprite(Sff2Format::Raw, 2, 1, {3, 4})};
+        const Read r = read(b.build());
+        ASSERT_EQ(r.error, "");
+        EXPECT_TRUE(r.sff.sprite(0).hasData());
+        if (trueColour) EXPECT_EQ(shownPcx(r.sff, 0).toQImage().pixel(0, 0), qRgb(9, 8, 7));
+        else EXPECT_EQ(indicesOf(shownPcx(r.sff, 0)), (Bytes{1, 2}));
+        EXPECT_EQ(indicesOf(shownPcx(r.sff, 2)), (Bytes{3, 4}));
+        EXPECT_EQ(coloursOf(shownPcx(r.sff, 2)), rampColours(16, 1));
+    }
 }
 
 // The tab shows a linked sprite with the palette found from the link's own
