@@ -69,6 +69,22 @@ public:
     std::function<int(QDialog&)> other;
 };
 
+// The control of that objectName inside the window; a missing one ends the run.
+template <class T = QWidget>
+T* controlOf(const QObject* window, const char* name) {
+    T* found = window->findChild<T*>(name);
+    if (!found) qFatal("no control %s", name);
+    return found;
+}
+
+// Shows the window and waits until it is active, so that its fields take the
+// focus and lose it as the user's do.
+inline void showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
+}
+
 // One mouse event with exactly these buttons and modifiers, at a point of the widget.
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

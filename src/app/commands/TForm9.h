@@ -1,14 +1,48 @@
 #pragma once
 
+#include "shell/FileDialogs.h"
+
 #include <QWidget>
+
+class QStatusBar;
+class QTabWidget;
 
 namespace tessaron::app {
 
-// The CMD/CNS editor window: the command and constants files side by side.
+class CommandsDocument;
+class CommandsPage;
+class ConstantsDocument;
+class ConstantsPage;
+
+// The CMD/CNS editor window: the command file on its "CMD" page and the
+// constants file on its "CNS" page, each with its own document.
 class TForm9 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* parent = nullptr);
+    ~TForm9() override;
+
+    CommandsDocument& commands() { return *commands_; }
+    ConstantsDocument& constants() { return *constants_; }
+
+    // Read the file into its page, show that page and the window. False when
+    // the file could not be read (its error was shown); the open document stays.
+    bool OpenCMD(const QString& fileName);
+    bool OpenCNS(const QString& fileName);
+    void RefreshCMD();
+    void RefreshCNS();
+
+private:
+    void FormCreate();
+    void showPage(QWidget* page);
+
+    FileDialogs dialogs_;
+    CommandsDocument* commands_;
+    ConstantsDocument* constants_;
+    QTabWidget* PageControl1_;
+    CommandsPage* TabSheet1_;
+    ConstantsPage* TabSheet2_;
+    QStatusBar* StatusBar1_;
 };
 
 }  // namespace tessaron::app

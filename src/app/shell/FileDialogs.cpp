@@ -35,6 +35,11 @@ const std::vector<FileDialogDef>& fileDialogDefs() {
         {"SavGIF", true, "Salvar", "GIF Imagem|*.gif", 0, ".gif"},
         {"AbrDEF", false, "Abrir...", "Arquivo de Definições - MUGEN|*.def", 0, ".def"},
         {"SavDEF", true, "Salvar...", "Arquivo de Definições - MUGEN|*.def", 0, ".def"},
+        // The CMD/CNS editor's.
+        {"AbrCMD", false, "Abrir...", "CMD|*.cmd|Todos(*.*)|*.*", 0, ""},
+        {"SavCMD", true, "Salvar...", "CMD|*.cmd|Todos(*.*)|*.*", 0, "", false},
+        {"AbrCNS", false, "Abrir...", "CNS|*.cns|Todos(*.*)|*.*", 0, ""},
+        {"SavCNS", true, "Salvar...", "CNS|*.cns|Todos(*.*)|*.*", 0, "", false},
     };
     return defs;
 }
@@ -70,6 +75,7 @@ QFileDialog& FileDialogs::dialog(const QString& name) {
         dialog->selectNameFilter(filters[selected]);
     if (*def->defaultExt)
         dialog->setDefaultSuffix(QString::fromUtf8(def->defaultExt + 1));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !def->asksBeforeReplacing);
     dialogs_.insert(name, dialog);
     return *dialog;
 }
@@ -108,5 +114,14 @@ void FileDialogs::presetFile(const QString& name, const QString& file) {
 }
 
 void FileDialogs::presetFolder(const QString& name, const QString& folder) { dialog(name).setDirectory(folder); }
+
+void FileDialogs::forgetFile(const QString& name) {
+    // A file dialog cannot be told to select nothing: a new one takes its place, in its folder.
+    QFileDialog* made = dialogs_.take(name);
+    if (!made) return;
+    const QString folder = made->directory().absolutePath();
+    delete made;
+    dialog(name).setDirectory(folder);
+}
 
 }  // namespace tessaron::app

@@ -20,6 +20,7 @@ struct FileDialogDef {
     const char* filter;
     int filterIndex;
     const char* defaultExt;  // with its point, or ""
+    bool asksBeforeReplacing = true;  // a save dialog asks when the file exists
 };
 
 const std::vector<FileDialogDef>& fileDialogDefs();
@@ -42,6 +43,8 @@ public:
     // The file name the dialog offers next, and the folder it opens in.
     void presetFile(const QString& name, const QString& file);
     void presetFolder(const QString& name, const QString& folder);
+    // The dialog offers no file name next ("Novo"); a dialog not yet made has none.
+    void forgetFile(const QString& name);
 
 private:
     QWidget* owner_;

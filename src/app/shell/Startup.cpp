@@ -21,9 +21,8 @@ Startup::Startup() = default;
 Startup::~Startup() = default;
 
 CommandLineOpeners Startup::openers() {
-    // Each kind's row is filled by the window that opens it: OpenSFF, OpenSND,
-    // OpenPalette, OpenAIR and OpenCharacter on the main window, OpenCMD and
-    // OpenCNS on the CMD/CNS editor. A row left empty opens nothing.
+    // The main window's rows include OpenCMD and OpenCNS of the CMD/CNS
+    // editor it was given. A row left empty opens nothing.
     return main_->openers();
 }
 

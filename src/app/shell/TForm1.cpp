@@ -2,6 +2,7 @@
 
 #include "animations/AIRTab.h"
 #include "commands/CommandsTab.h"
+#include "commands/TForm9.h"
 #include "definition/DefinitionTab.h"
 #include "palettes/PaletteTab.h"
 #include "shell/Artwork.h"
@@ -162,7 +163,10 @@ void TForm1::buildMenus() {
     PalPopUp_ = builder.build(palPopUpLayout(), this);
 }
 
-void TForm1::setCommandEditor(QWidget* form9) { commandsTab_->setEditor(form9); }
+void TForm1::setCommandEditor(TForm9* form9) {
+    commandEditor_ = form9;
+    commandsTab_->setEditor(form9);
+}
 
 TabPage* TForm1::page(int index) const {
     return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)] : nullptr;
@@ -282,8 +286,11 @@ CommandLineOpeners TForm1::openers() {
     o.OpenSFF = [this](const QString& file) { return spriteTab_->fileCommands().OpenSFF(file); };
     o.OpenAIR = [this](const QString& file) { return airTab_->OpenAIR(file); };
     // Each tab fills its own row here once it has its open operation:
-    // OpenSND (sound tab), OpenPalette (palette tab); OpenCMD, OpenCNS
-    // (CMD/CNS editor) and OpenCharacter (definition tab).
+    // OpenSND (sound tab), OpenPalette (palette tab).
+    if (TForm9* editor = commandEditor_) {
+        o.OpenCMD = [editor](const QString& file) { return editor->OpenCMD(file); };
+        o.OpenCNS = [editor](const QString& file) { return editor->OpenCNS(file); };
+    }
     return o;
 }
 

@@ -23,6 +23,7 @@ class CommandsTab;
 class SpriteTab;
 class SpriteView;
 class TNoteBook;
+class TForm9;
 class TSobreDlg;
 class TZoom;
 class TabPage;
@@ -46,7 +47,7 @@ public:
     double controlScale() const { return scaler_.factor(); }
 
     void setAboutBox(TSobreDlg* box) { about_ = box; }
-    void setCommandEditor(QWidget* form9);
+    void setCommandEditor(TForm9* form9);
     // The open operations of the main window's tabs, for the command line.
     CommandLineOpeners openers();
     TZoom* Zoom1() const { return Zoom1_; }
@@ -113,6 +114,7 @@ private:
     SpriteTab* spriteTab_ = nullptr;
     AIRTab* airTab_ = nullptr;
     TSobreDlg* about_ = nullptr;
+    TForm9* commandEditor_ = nullptr;
     int shownTab_ = -1;
     bool destroying_ = false;
 };

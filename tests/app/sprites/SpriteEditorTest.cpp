@@ -57,9 +57,7 @@ class SpriteEditorTest : public QObject {
     }
     template <class T = QWidget>
     T* control(const char* name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return controlOf<T>(window_.get(), name);
     }
     Workspace& ws() { return window_->workspace(); }
     SpriteDocument& doc() { return ws().sprites(); }

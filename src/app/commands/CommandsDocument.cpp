@@ -1,0 +1,82 @@
+#include "commands/CommandsDocument.h"
+
+namespace tessaron::app {
+
+using L = RecordDocument::Level;
+
+CommandsDocument::CommandsDocument(QObject* parent) : RecordDocument(parent) { newDocument(); }
+
+void CommandsDocument::newDocument() {
+    cmd_ = {};
+    cmd_.Comandos.emplace_back();
+    cmd_.StateDefs.push_back(newStatedef<TSTDef>());
+    emptyCommandsRead_ = false;
+    forgetEmptyLevels(1);
+    started({});
+    emit reset();
+}
+
+void CommandsDocument::load(const QString& fileName, const text::WarningHandler& warning) {
+    TCMD read;
+    read.LoadFromFile(fileName, warning);
+    cmd_ = std::move(read);
+    emptyCommandsRead_ = cmd_.Comandos.empty();
+    if (emptyCommandsRead_) cmd_.Comandos.emplace_back();
+    fillEmptyLevels(cmd_.StateDefs);
+    started(fileName);
+    emit reset();
+}
+
+void CommandsDocument::save(const QString& fileName) {
+    TCMD written;
+    if (!(emptyCommandsRead_ && cmd_.Comandos.size() == 1 && cmd_.Comandos[0] == TComando{}))
+        written.Comandos = cmd_.Comandos;
+    written.StateDefs = statedefsToWrite(cmd_.StateDefs);
+    written.SaveToFile(fileName);
+    saved(fileName);
+}
+
+int CommandsDocument::count(Level level, int statedef) const {
+    return level == L::Command ? int(cmd_.Comandos.size()) : countIn(cmd_.StateDefs, level, statedef);
+}
+
+int CommandsDocument::insertCommand(int after) {
+    return insertRecord(tr("inserir comando"), commands(), after, {}, L::Command, -1);
+}
+void CommandsDocument::removeCommand(int index) {
+    removeRecord(tr("excluir comando"), commands(), index, {}, L::Command, -1);
+}
+
+void CommandsDocument::setCommandName(int index, std::string name) {
+    setField(tr("alterar nome"), commands(), &TComando::Nome, std::move(name), L::Command, -1, index);
+}
+void CommandsDocument::setCommandText(int index, std::string command) {
+    setField(tr("alterar comando"), commands(), &TComando::Comando, std::move(command), L::Command, -1, index);
+}
+void CommandsDocument::setCommandTime(int index, std::int32_t time) {
+    setField(tr("alterar tempo"), commands(), &TComando::Tempo, time, L::Command, -1, index);
+}
+
+int CommandsDocument::insertStatedef(int after) { return insertStatedefIn(statedefs(), after); }
+void CommandsDocument::removeStatedef(int index) { removeStatedefIn(statedefs(), index); }
+void CommandsDocument::setStatedefNumber(int index, std::int32_t number) {
+    setField(tr("alterar número"), statedefs(), &TSTDef::Numero, number, L::Statedef, -1, index);
+}
+
+int CommandsDocument::insertState(int statedef, int after) { return insertStateIn(statedefs(), statedef, after); }
+void CommandsDocument::removeState(int statedef, int index) { removeStateIn(statedefs(), statedef, index); }
+void CommandsDocument::setStateName(int statedef, int index, std::string name) {
+    setField(tr("alterar nome"), statesOf(statedefs(), statedef), &TST::Nome, std::move(name), L::State, statedef, index);
+}
+void CommandsDocument::setStateType(int statedef, int index, std::string type) {
+    setField(tr("alterar tipo"), statesOf(statedefs(), statedef), &TST::Tipo, std::move(type), L::State, statedef, index);
+}
+void CommandsDocument::setStateValue(int statedef, int index, std::int32_t value) {
+    setField(tr("alterar valor"), statesOf(statedefs(), statedef), &TST::Valor, value, L::State, statedef, index);
+}
+void CommandsDocument::setStateTriggers(int statedef, int index, std::string triggers) {
+    setField(tr("alterar triggers"), statesOf(statedefs(), statedef), &TST::Triggers, std::move(triggers), L::State,
+             statedef, index);
+}
+
+}  // namespace tessaron::app

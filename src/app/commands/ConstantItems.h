@@ -1,0 +1,32 @@
+#pragma once
+
+#include "commands/TCNS.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace tessaron::app {
+
+// One entry of the constants list (ConstBox): a section's name, the empty
+// entry after a section, or one value of a key (a pair key gives two, x then y).
+struct ConstantItem {
+    enum class Kind { Section, Empty, Whole, Decimal };
+    QString caption;
+    Kind kind;
+    std::function<double(const TCNS&)> get = {};  // value items only
+    std::function<void(TCNS&, double)> set = {};
+
+    bool isValue() const { return kind == Kind::Whole || kind == Kind::Decimal; }
+};
+
+// The entries in the order of the constants file's key tables, captioned
+// after the keys with "." and "_" shown as blanks.
+const std::vector<ConstantItem>& constantItems();
+
+// The value as the value field shows it: whole numbers in decimal, decimals
+// as the file writes them.
+QString constantText(const ConstantItem& item, const TCNS& cns);
+
+}  // namespace tessaron::app

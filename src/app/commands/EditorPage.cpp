@@ -1,0 +1,133 @@
+#include "commands/EditorPage.h"
+
+#include "commands/RecordLevel.h"
+#include "shell/Controls.h"
+#include "shell/FieldExit.h"
+#include "shell/FileDialogs.h"
+#include "shell/LineWarnings.h"
+#include "shell/NumberFields.h"
+#include "shell/Services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tessaron::app {
+
+EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Names& names, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      dialogs_(dialogs),
+      openDialog_(names.openDialog),
+      saveDialog_(names.saveDialog) {
+    setObjectName(names.page);
+    novo_ = controls::button(names.novo, "Novo", QRect(8, 8, 75, 25), this);
+    open_ = controls::button(names.open, "Abrir...", QRect(86, 8, 75, 25), this);
+    save_ = controls::button(names.save, "Salvar...", QRect(164, 8, 75, 25), this);
+    // These buttons leave the focus where it is; saving stores the focused field first.
+    for (QPushButton* b : {novo_, open_, save_}) b->setFocusPolicy(Qt::NoFocus);
+    fileName_ = controls::fileNameLabel(names.fileName, QRect(246, 10, 390, 21), this);
+}
+
+void EditorPage::setLevels(RecordLevel* commands, RecordLevel* statedefs, RecordLevel* states) {
+    levels_ = {commands, statedefs, states};
+    follow();
+}
+
+void EditorPage::follow() {
+    // A state of another statedef than the one shown is not on the page.
+    auto shown = [this](Level l, int statedef) { return level(l) && (l != Level::State || statedef == this->statedef()); };
+    connect(&document_, &RecordDocument::recordInserted, this, [=, this](Level l, int statedef, int index) {
+        if (!shown(l, statedef)) return;
+        level(l)->setCount(document_.count(l, statedef));
+        level(l)->showAt(index);
+    });
+    connect(&document_, &RecordDocument::recordRemoved, this, [=, this](Level l, int statedef, int index) {
+        if (!shown(l, statedef)) return;
+        level(l)->setCount(document_.count(l, statedef));
+        level(l)->showAt(std::max(0, index - 1));
+    });
+    connect(&document_, &RecordDocument::recordChanged, this, [=, this](Level l, int statedef, int index) {
+        if (shown(l, statedef) && index == level(l)->position()) showFields(l);
+    });
+    connect(&document_, &RecordDocument::recordReplaced, this, [=, this](Level l, int statedef, int index) {
+        if (shown(l, statedef) && index == level(l)->position()) level(l)->showAt(index);
+    });
+    // An undone or redone step shows what it changed, in its statedef.
+    connect(&document_, &RecordDocument::currentRequested, this, [this](Level l, int statedef, int index) {
+        if (!level(l)) return;
+        if (l == Level::State && statedef != this->statedef()) level(Level::Statedef)->showAt(statedef);
+        level(l)->setCount(document_.count(l, statedef));
+        level(l)->showAt(index);
+    });
+}
+
+int EditorPage::statedef() const { return level(Level::Statedef)->position(); }
+int EditorPage::state() const { return level(Level::State)->position(); }
+
+void EditorPage::showStatedefAndFirstState() {
+    showFields(Level::Statedef);
+    level(Level::State)->setCount(document_.count(Level::State, statedef()));
+    level(Level::State)->showAt(0);
+}
+
+void EditorPage::newDocument() {
+    document_.newDocument();
+    setFile({}, false);
+}
+
+bool EditorPage::openFile(const QString& fileName) {
+    try {
+        document_.load(fileName, lineWarnings(window()));
+    } catch (const std::exception& e) {
+        report(e);
+        return false;
+    }
+    setFile(fileName, true);
+    return true;
+}
+
+void EditorPage::askAndOpen(const std::function<bool(const QString&)>& open) {
+    const QString file = dialogs_.run(openDialog_);
+    if (!file.isEmpty()) open(file);
+}
+
+void EditorPage::askAndSave() {
+    commitFocusedField(this);
+    const QString file = dialogs_.run(saveDialog_);
+    if (file.isEmpty()) return;
+    try {
+        document_.save(file);
+    } catch (const std::exception& e) {
+        report(e);
+        return;
+    }
+    setFile(file, false);
+}
+
+void EditorPage::storeWholeNumber(const QLineEdit* field, const std::function<void(int)>& store) {
+    try {
+        store(wholeNumber(field->text()));
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void EditorPage::setFile(const QString& fileName, bool openedNow) {
+    fileName_->setText(fileName);
+    if (fileName.isEmpty()) {
+        dialogs_.forgetFile(openDialog_);
+        dialogs_.forgetFile(saveDialog_);
+    } else {
+        // An open offers the name for saving; a save offers it for opening.
+        dialogs_.presetFile(openedNow ? saveDialog_ : openDialog_, fileName);
+    }
+}
+
+void EditorPage::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
+
+void EditorPage::showText(QLineEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+
+}  // namespace tessaron::app

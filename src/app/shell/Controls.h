@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Controls placed at fixed positions, as the windows lay them out.
+namespace tessaron::app::controls {
+
+QLabel* caption(const char* text, int x, int y, QWidget* parent, bool bold = false);
+QLineEdit* edit(const char* name, QRect at, QWidget* parent);
+QPushButton* button(const char* name, const char* text, QRect at, QWidget* parent);
+// A sunken static text that shows a file's full name.
+QLabel* fileNameLabel(const char* name, QRect at, QWidget* parent);
+
+}  // namespace tessaron::app::controls
