@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // Helpers for driving the real windows: the messages they show, the answers
 // their dialogs get, and mouse drags with exact buttons and modifiers.
@@ -83,6 +84,15 @@ inline void showActive(QWidget& window) {
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
+}
+
+// A new window of that class, at that size when one is given, shown and active.
+template <class Window>
+std::unique_ptr<Window> shownWindow(QSize size = {}) {
+    auto window = std::make_unique<Window>();
+    if (size.isValid()) window->resize(size);
+    showActive(*window);
+    return window;
 }
 
 // One mouse event with exactly these buttons and modifiers, at a point of the widget.

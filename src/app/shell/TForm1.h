@@ -19,6 +19,7 @@ class QStatusBar;
 namespace tessaron::app {
 
 class AIRTab;
+class CharacterCommands;
 class CommandsTab;
 class SpriteTab;
 class SpriteView;
@@ -111,6 +112,7 @@ private:
 
     std::vector<TabPage*> pages_;
     CommandsTab* commandsTab_ = nullptr;
+    CharacterCommands* character_ = nullptr;
     SpriteTab* spriteTab_ = nullptr;
     AIRTab* airTab_ = nullptr;
     TSobreDlg* about_ = nullptr;

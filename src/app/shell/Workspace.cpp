@@ -1,6 +1,7 @@
 #include "shell/Workspace.h"
 
 #include "animations/AnimationDocument.h"
+#include "definition/DefinitionDocument.h"
 #include "palettes/PaletteDocument.h"
 #include "sprites/PCX.h"
 #include "sprites/SpriteDocument.h"
@@ -13,7 +14,8 @@ namespace tessaron::app {
 Workspace::Workspace()
     : sprites_(new SpriteDocument(this)),
       palette_(new PaletteDocument(this)),
-      animation_(new AnimationDocument(this)) {}
+      animation_(new AnimationDocument(this)),
+      definition_(new DefinitionDocument(this)) {}
 Workspace::~Workspace() = default;
 
 QString Workspace::temporaryFolder() {

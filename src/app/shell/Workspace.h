@@ -10,6 +10,7 @@ class QWidget;
 namespace tessaron::app {
 
 class AnimationDocument;
+class DefinitionDocument;
 class FileDialogs;
 class PaletteDocument;
 class SpriteDocument;
@@ -33,6 +34,7 @@ public:
     SpriteDocument& sprites() { return *sprites_; }
     PaletteDocument& palette() { return *palette_; }
     AnimationDocument& animation() { return *animation_; }
+    DefinitionDocument& definition() { return *definition_; }
 
     // DisplayPalette and HoldDisplayPalette.
     TSpriteDisplayState display;
@@ -59,6 +61,7 @@ private:
     SpriteDocument* sprites_;
     PaletteDocument* palette_;
     AnimationDocument* animation_;
+    DefinitionDocument* definition_;
 };
 
 }  // namespace tessaron::app

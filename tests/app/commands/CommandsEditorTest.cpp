@@ -43,8 +43,7 @@ class CommandsEditorTest : public QObject {
     QTemporaryDir dir_;
 
     TForm9& shown() {
-        window_ = std::make_unique<TForm9>();
-        showActive(*window_);
+        window_ = shownWindow<TForm9>();
         return *window_;
     }
     template <class T = QWidget>

@@ -41,7 +41,7 @@ const QList<ExpectedMenu>& expectedMenuBar() {
           "*Apagar Clsn selecionado{Ctrl+Del}", "-", "*Localizar...", "-", "*Play", "*Stop", "-",
           "*Editar texto da ação atual", "*Prévia do GIF Animado..."}},
         {"CMD1", "CMD/CNS", 5, {}},
-        {"DEF1", "DEF", 6, {"Novo", "Abrir...", "Salvar..."}},
+        {"DEF1", "DEF", 6, {"*Novo", "*Abrir...", "*Salvar..."}},
         {"Ajuda1", "Ajuda", 0, {"*Conteúdo...", "*Sobre..."}},
         {"Imagem1", "Imagem", 0,
          {"*[x]Exibir Cruz SFF", "*Exibir Cruz AIR", "*Exibir Clsn 1 - Ataque", "*Exibir Clsn 2 - Colisão",

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "definition/Definition.h"
+#include "shell/Document.h"
+
+#include <string>
+#include <vector>
+
+namespace tessaron::app {
+
+// The character's definition as the DEF tab edits it: the text of every key
+// and the palette list. A key is addressed by its place in definitionKeys().
+class DefinitionDocument : public Document {
+    Q_OBJECT
+public:
+    explicit DefinitionDocument(QObject* parent = nullptr) : Document(parent) {}
+
+    const TDefinition& definition() const { return def_; }
+    const std::string& text(int key) const;
+
+    // "Novo": every field its default, today's date, no palettes.
+    void newDefinition();
+    // Never fails: a missing file or key gives the defaults of reading.
+    void open(const QString& fileName);
+    // Throws Error ("Unable to write to %s"); the file is then as it was.
+    void save(const QString& fileName);
+
+    void setText(int key, std::string text);
+    void setPalettes(std::vector<std::string> palettes);
+
+signals:
+    void reset();
+    void textChanged(int key);
+    void palettesChanged();
+
+private:
+    TDefinition def_;
+};
+
+}  // namespace tessaron::app
