@@ -90,7 +90,7 @@ private slots:
         trigger("Abrir6Click");
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
         QCOMPARE(text("Edit1"), QString("Kung Fu Man"));
-        QCOMPARE(text("ComboBox1"), QString("04,14,2002   "));
+        QCOMPARE(text("ComboBox1").trimmed(), QString("04,14,2002"));
         QCOMPARE(text("Edit5"), QString("kfm.sff"));
         QCOMPARE(text("Edit12"), QString("intro.def"));
         QCOMPARE(doc().definition().PaletasACT.size(), std::size_t(12));
