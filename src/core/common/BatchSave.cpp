@@ -11,11 +11,15 @@ namespace tessaron {
 
 namespace {
 
-// Below these a batch is written on the calling thread: creating, writing
-// and closing a small file costs some tens of microseconds, less than
-// starting a thread. Measured in bench_sounds.
-constexpr std::size_t kFilesPerThread = 16;
+// Files whose bytes are given are written on the calling thread up to these
+// sizes, and on at most kMaxCopyThreads threads beyond: copying into the page
+// cache and creating files in one folder gain little from more (on a RAM
+// disk, 400 files of 20 KB took 12.6 ms on one thread, 9.3 ms on four and
+// 17 ms on fifteen; 40 such files 1.1 ms on one and 4 ms on two; see
+// bench_sound_export). Bytes still to be made are shared out over all cores.
+constexpr std::size_t kFilesPerThread = 128;
 constexpr std::size_t kBytesPerThread = std::size_t(4) << 20;
+constexpr std::size_t kMaxCopyThreads = 4;
 
 // Makes and adds one file; returns what went wrong, empty when nothing did.
 std::string addOne(AtomicFileBatch& batch, const BatchFile& f) {
@@ -46,8 +50,8 @@ unsigned batchThreads(const std::vector<BatchFile>& files) {
         bytes += f.bytes.size();
         making = making || bool(f.make);
     }
-    // Making the bytes (encoding pictures) is work worth sharing out per file.
-    return threadsFor(making ? files.size() : std::max(files.size() / kFilesPerThread, bytes / kBytesPerThread));
+    if (making) return threadsFor(files.size());
+    return threadsFor(std::min({files.size() / kFilesPerThread + bytes / kBytesPerThread, kMaxCopyThreads, files.size()}));
 }
 
 void saveBatch(const std::vector<BatchFile>& files) { saveBatch(files, batchThreads(files)); }
