@@ -49,8 +49,8 @@ const ConstantKey<D> kDataKeys[] = {
 
 using S = TCNSSize;
 const ConstantKey<S> kSizeKeys[] = {
-    integer<S>("xscale", "xscale", &S::Xscale),
-    integer<S>("yscale", "yscale", &S::Yscale),
+    real<S>("xscale", "xscale", &S::Xscale),
+    real<S>("yscale", "yscale", &S::Yscale),
     integer<S>("ground.back", "ground.back", &S::GroundBack),
     integer<S>("ground.front", "ground.front", &S::GroundFront),
     integer<S>("air.back", "air.back", &S::AirBack),
@@ -148,9 +148,21 @@ std::string formatKeyValue(const ConstantKey<R>& key, const R& r) {
 }
 
 template <class R>
+bool keyMatches(const ConstantKey<R>& key, std::string_view t) {
+    return key.atStart ? beginsAtOneOrTwo(t, key.match) : contains(t, key.match);
+}
+
+template <class R>
+bool isConstantKeyLine(std::string_view t) {
+    for (const auto& key : sectionOf<R>().keys)
+        if (keyMatches(key, t)) return true;
+    return false;
+}
+
+template <class R>
 bool readConstantLine(std::string_view t, R& r) {
     for (const auto& key : sectionOf<R>().keys) {
-        if (key.atStart ? !beginsAtOneOrTwo(t, key.match) : !contains(t, key.match)) continue;
+        if (!keyMatches(key, t)) continue;
         bool ok = true;
         switch (key.type) {
         case K::Integer:
@@ -182,6 +194,7 @@ void writeConstantSection(std::string& out, const R& r) {
 
 #define TESSARON_CONSTANT_RECORD(R)                                               \
     template std::string formatKeyValue<R>(const ConstantKey<R>&, const R&);      \
+    template bool isConstantKeyLine<R>(std::string_view);                         \
     template bool readConstantLine<R>(std::string_view, R&);                      \
     template void writeConstantSection<R>(std::string&, const R&);
 TESSARON_CONSTANT_RECORD(TCNSData)

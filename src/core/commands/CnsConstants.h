@@ -7,6 +7,8 @@
 // The four constants sections of a constants file. A new record holds the
 // values of the engine's sample character (Kung Fu Man); the y parts that
 // its file leaves out are those the engine then takes (the neutral jump's).
+// Each key has the type the engine reads it with: a key the engine takes as
+// a decimal is a double here, so that no real value is lost on a save.
 namespace tessaron {
 
 struct TCNSData {
@@ -29,8 +31,8 @@ struct TCNSData {
 
 struct TCNSSize {
     std::string Comentario;
-    int Xscale = 1;
-    int Yscale = 1;
+    double Xscale = 1;  // the scales are decimals: 0.5 draws the sprites at half size
+    double Yscale = 1;
     int GroundBack = 15;
     int GroundFront = 16;
     int AirBack = 12;
@@ -110,6 +112,10 @@ template <> const ConstantSection<TCNSMovement>& sectionOf<TCNSMovement>();
 // The key's value as written after "key = ": "1000", "-5, -90", "2.4".
 template <class Record>
 std::string formatKeyValue(const ConstantKey<Record>& key, const Record& record);
+
+// True when one of the key tests of the record's section matches the test line.
+template <class Record>
+bool isConstantKeyLine(std::string_view test);
 
 // Runs every key test of the record's section on one test line of the
 // section and stores what matches. False when a value cannot be read: the

@@ -20,6 +20,6 @@ bool statedefNumber(std::string_view test, int& number) {
 }
 
 WorkingLines::WorkingLines(std::string_view text)
-    : lines_(text), kept_(std::size_t(lines_.last()) + 2, false) {}
+    : lines_(text), kept_(std::size_t(lines_.last()) + 2, false), taken_(kept_.size(), false) {}
 
 }  // namespace tessaron::commands

@@ -52,9 +52,16 @@ public:
     void markKept(int i) { kept_[std::size_t(i)] = true; }
     bool kept(int i) const { return kept_[std::size_t(i)]; }
 
+    // A line that another block read as its own (the header and key lines of
+    // a command or constants section standing inside a state): the state
+    // around it does not keep it, or every save would add another copy.
+    void markTaken(int i) { taken_[std::size_t(i)] = true; }
+    bool taken(int i) const { return taken_[std::size_t(i)]; }
+
 private:
     text::TextLines lines_;
     std::vector<bool> kept_;
+    std::vector<bool> taken_;
 };
 
 // Appends the line and the CR LF that ends it.

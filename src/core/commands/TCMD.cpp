@@ -43,9 +43,12 @@ private:
             }
             TComando c;
             bool ok = true;
+            std::vector<int> keyLines;
             for (int k = i + 1; k <= i + 3 && ok; ++k) {
                 if (looksLikeHeader(lines_.test(k))) break;
-                ok = readKeyLine(lines_.cut(k), lines_.test(k), c);
+                bool matched = false;
+                ok = readKeyLine(lines_.cut(k), lines_.test(k), c, matched);
+                if (matched) keyLines.push_back(k);
             }
             if (!ok) {
                 warn(i);
@@ -53,18 +56,26 @@ private:
             }
             doc_.Comandos.push_back(std::move(c));
             commandHeaders_.push_back(i);
+            // A block that was not read stays where it stands, so nothing of it is lost.
+            lines_.markTaken(i);
+            for (int k : keyLines) lines_.markTaken(k);
         }
     }
 
     // All three tests, in this order; a later match overwrites an earlier one.
-    static bool readKeyLine(std::string_view r, std::string_view lower, TComando& c) {
+    static bool readKeyLine(std::string_view r, std::string_view lower, TComando& c, bool& matched) {
         if (contains(lower, "name")) {
+            matched = true;
             std::string_view v = text::trim(afterEquals(r));
             if (!v.empty()) v.remove_prefix(1);
             c.Nome = std::string(v.substr(0, v.find('"')));
         }
-        if (contains(lower, "command")) c.Comando = std::string(text::trimLeft(afterEquals(r)));
+        if (contains(lower, "command")) {
+            matched = true;
+            c.Comando = std::string(text::trimLeft(afterEquals(r)));
+        }
         if (contains(lower, "time")) {
+            matched = true;
             auto t = numbers::parseInt32(text::trim(afterEquals(r)));
             if (!t) return false;
             c.Tempo = *t;
@@ -99,10 +110,8 @@ private:
             if (contains(t, "[state")) {
                 current = &openState(statedef.States, lines_, v);
                 headers_.addState(v);
-            } else if (contains(t, "[command]")) {
-                // A command block is read as a command; its lines are no state's triggers,
-                // or every save would add another copy of it.
-                current = nullptr;
+            } else if (lines_.taken(v)) {
+                continue;
             } else if (beginsWith(t, "type")) {
                 if (current) keepType(lines_, v, current->Tipo);
             } else if (contains(t, "value")) {

@@ -9,8 +9,10 @@ using namespace commands;
 
 namespace {
 
-// A constants header met among a statedef's lines: the section is read by
-// the constants pass, so its lines belong to no state.
+// A constants header met among a statedef's lines: the section is written
+// with the constants, so the header belongs to no state. The lines under it
+// that its section reads are taken by the constants pass; the others stay
+// with the state they stand in.
 bool isConstantsHeader(std::string_view t) {
     return contains(t, sectionOf<TCNSData>().match) || contains(t, sectionOf<TCNSSize>().match) ||
            contains(t, sectionOf<TCNSVelocity>().match) || contains(t, sectionOf<TCNSMovement>().match);
@@ -54,8 +56,10 @@ private:
         if (i > n || !contains(lines_.test(i), sectionOf<Record>().match)) return;
         doc_.HasConstants = true;
         setSectionHeader(i, &record.Comentario);
-        for (++i; i <= n && !contains(lines_.test(i), "["); ++i)
+        for (++i; i <= n && !contains(lines_.test(i), "["); ++i) {
+            if (isConstantKeyLine<Record>(lines_.test(i))) lines_.markTaken(i);
             if (!readConstantLine(lines_.test(i), record)) warn(i);
+        }
     }
 
     // A section read twice takes the comment of its last header.
@@ -78,17 +82,14 @@ private:
                 continue;
             }
             headers_.beginStatedef(i);
-            bool keeping = true;
             for (++i; i <= n; ++i) {
                 const std::string_view t = lines_.test(i);
                 if (contains(t, "[state")) break;
-                if (isConstantsHeader(t)) {
-                    keeping = false;
-                } else if (keeping && beginsWith(t, "type")) {
+                if (isConstantsHeader(t) || lines_.taken(i)) continue;
+                if (beginsWith(t, "type"))
                     keepType(lines_, i, d.Tipo);
-                } else if (keeping && !t.empty()) {
+                else if (!t.empty())
                     keepTrigger(lines_, i, d.Triggers);
-                }
             }
             i = ReadStates(i, d);
             doc_.StateDefs.push_back(std::move(d));
@@ -105,9 +106,7 @@ private:
             if (contains(t, "[state")) {
                 current = &openState(statedef.States, lines_, v);
                 headers_.addState(v);
-            } else if (isConstantsHeader(t)) {
-                current = nullptr;
-            } else if (!current) {
+            } else if (!current || isConstantsHeader(t) || lines_.taken(v)) {
                 continue;
             } else if (beginsWith(t, "type")) {
                 keepType(lines_, v, current->Tipo);

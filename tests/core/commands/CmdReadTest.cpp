@@ -140,6 +140,8 @@ TEST(CmdRead, CommentsAboveHeaders) {
     EXPECT_EQ(d.States[1].Comentario, ";----\r\n;Light");
 }
 
+// The command's header and key lines are read as a command only; every other
+// line stays with the state it stands in.
 TEST(CmdRead, ACommandAmongStatesIsACommandOnly) {
     CmdRead r(crlf({"[Statedef -1]", "[State -1, a]", "type = ChangeState", "value = 1", "trigger1 = 1", "",
                     "[Command]", "name = \"late\"", "command = x", "trigger2 = 2", "[State -1, b]", "trigger1 = 3"}));
@@ -147,8 +149,25 @@ TEST(CmdRead, ACommandAmongStatesIsACommandOnly) {
     EXPECT_EQ(r.doc.Comandos[0].Nome, "late");
     const TSTDef& d = r.doc.StateDefs[0];
     ASSERT_EQ(d.States.size(), 2u);
-    EXPECT_EQ(d.States[0].Triggers, "trigger1 = 1\r\n");
+    EXPECT_EQ(d.States[0].Triggers, "trigger1 = 1\r\ntrigger2 = 2\r\n");
     EXPECT_EQ(d.States[1].Triggers, "trigger1 = 3\r\n");
+
+    CmdRead full(crlf({"[Statedef -1]", "[State -1, B]", "type = Null", "trigger1 = 1", "[Command]",
+                       "name = \"x\"", "command = a", "time = 5", "trigger9 = 2", "ctrl = 0"}));
+    ASSERT_EQ(full.doc.Comandos.size(), 1u);
+    EXPECT_EQ(full.doc.Comandos[0].Tempo, 5);
+    EXPECT_EQ(full.doc.StateDefs[0].States[0].Triggers, "trigger1 = 1\r\ntrigger9 = 2\r\nctrl = 0\r\n");
+    const std::string saved = full.doc.SaveToText();
+    EXPECT_EQ(CmdRead(saved).doc.SaveToText(), saved);
+    EXPECT_EQ(CmdRead(saved).doc.Comandos.size(), 1u) << "no second copy of the command";
+
+    // A block that cannot be read is no command: it stays in the state, whole.
+    CmdRead bad(crlf({"[Statedef -1]", "[State -1, B]", "trigger1 = 1", "[Command]", "name = \"x\"",
+                      "time = soon", "ctrl = 0"}));
+    EXPECT_EQ(bad.warnings, std::vector<int>{4});
+    EXPECT_TRUE(bad.doc.Comandos.empty());
+    EXPECT_EQ(bad.doc.StateDefs[0].States[0].Triggers,
+              "trigger1 = 1\r\n[Command]\r\nname = \"x\"\r\ntime = soon\r\nctrl = 0\r\n");
 }
 
 TEST(CmdRead, SeveralStatedefsAndNoHeadersAtAll) {

@@ -89,16 +89,30 @@ TEST(CnsRead, ValuesThatFailAreWarnedAndKeepWhatStoodBefore) {
     CnsRead y = section("[Size]", "head.pos = a, 7");
     EXPECT_EQ(y.doc.Size.HeadPosY, 7);
     EXPECT_EQ(y.doc.Size.HeadPosX, s0.HeadPosX);
-    CnsRead scale(crlf({"[Size]", "xscale = 0.8", "yscale = 2"}));
-    EXPECT_EQ(scale.warnings, std::vector<int>{2});
-    EXPECT_EQ(scale.doc.Size.Xscale, s0.Xscale);
-    EXPECT_EQ(scale.doc.Size.Yscale, 2) << "reading goes on with the next line";
+    CnsRead whole(crlf({"[Size]", "height = 60.5", "ground.back = 14"}));
+    EXPECT_EQ(whole.warnings, std::vector<int>{2}) << "a whole-number key stays whole";
+    EXPECT_EQ(whole.doc.Size.Height, s0.Height);
+    EXPECT_EQ(whole.doc.Size.GroundBack, 14) << "reading goes on with the next line";
     // After a failure the line's later tests are skipped.
     CnsRead rest = section("[Data]", "lifeattack = x");
     EXPECT_EQ(rest.warnings.size(), 1u);
     CnsRead stop = section("[Data]", "life = 1.5 attack");
     EXPECT_EQ(stop.doc.Data.Life, TCNSData().Life);
     EXPECT_EQ(stop.doc.Data.Attack, TCNSData().Attack);
+}
+
+// The engine reads these keys as decimals; real characters have scales below 1.
+TEST(CnsRead, DecimalKeysKeepTheirFractions) {
+    CnsRead r(crlf({"[Size]", "xscale = 0.5", "yscale = .75 ;smaller", "[Movement]", "yaccel = .44",
+                    "stand.friction = 1"}));
+    EXPECT_TRUE(r.warnings.empty());
+    EXPECT_EQ(r.doc.Size.Xscale, 0.5);
+    EXPECT_EQ(r.doc.Size.Yscale, 0.75);
+    EXPECT_EQ(r.doc.Movement.StandFriction, 1);
+    const std::string saved = r.doc.SaveToText();
+    EXPECT_NE(saved.find("\r\nxscale = 0.5\r\nyscale = 0.75\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\nheight = 60\r\n"), std::string::npos) << "whole-number keys are written whole";
+    EXPECT_EQ(CnsRead(saved).doc, r.doc);
 }
 
 TEST(CnsRead, WithoutConstantsHeaders) {
@@ -150,6 +164,24 @@ TEST(CnsRead, ConstantsAmongStatesBelongToNoState) {
     EXPECT_EQ(r.doc.StateDefs[0].Triggers, "ctrl = 1\r\n");
     EXPECT_EQ(r.doc.StateDefs[0].States[0].Triggers, "trigger1 = 1\r\n");
     EXPECT_EQ(r.doc.StateDefs[1].Triggers, "ctrl = 0\r\n");
+
+    // Lines under a constants header that are none of its section's keys stay with their state.
+    for (const char* header : {"[Data]", "[Size]", "[Velocity]", "[Movement]"}) {
+        SCOPED_TRACE(header);
+        CnsRead in(crlf({"[Statedef -1]", "[State -1, B]", "type = Null", "trigger1 = 1", header, "trigger9 = 2",
+                         "ctrl = 0", "[Statedef 5]", "movetype = A", header, "physics = S", "[State 5, a]"}));
+        EXPECT_TRUE(in.warnings.empty());
+        EXPECT_EQ(in.doc.StateDefs[0].States[0].Triggers, "trigger1 = 1\r\ntrigger9 = 2\r\nctrl = 0\r\n");
+        EXPECT_EQ(in.doc.StateDefs[1].Triggers, "movetype = A\r\nphysics = S\r\n");
+        const std::string saved = in.doc.SaveToText();
+        EXPECT_EQ(CnsRead(saved).doc.SaveToText(), saved);
+    }
+    CnsRead keys(crlf({"[Statedef 0]", "[State 0, a]", "trigger1 = 1", "[Size]", "height = 70", "xscale = .5",
+                       "ctrl = 0"}));
+    EXPECT_EQ(keys.doc.Size.Height, 70);
+    EXPECT_EQ(keys.doc.Size.Xscale, 0.5);
+    EXPECT_EQ(keys.doc.StateDefs[0].States[0].Triggers, "trigger1 = 1\r\nctrl = 0\r\n")
+        << "the section's own key lines are read as constants only";
 }
 
 TEST(CnsRead, ANewDocumentHoldsTheSampleCharactersConstants) {
