@@ -23,8 +23,11 @@ std::string_view trimRight(std::string_view s) {
     return s;
 }
 
-// A value as the definition takes it: cut before its first ";", and, for all
-// but the [Info] keys, without trailing blanks. A value whose quotes close
+// A value as the definition takes it: cut before its first ";", and, for the
+// keys written without quotes, without trailing blanks: a save could not keep
+// them (the next reading trims the line), so the value would change between
+// the first save and the second. Quoted keys keep them inside the quotes,
+// where they survive. A value whose quotes close
 // before a comment ("Kung Fu Man"   ;Name) is taken as the text inside them,
 // so that writing it back gives one pair of quotes, not two.
 std::string definitionValue(const IniFile& ini, const char* section, const std::string& key, bool trimTrailing,
@@ -40,8 +43,6 @@ std::string definitionValue(const IniFile& ini, const char* section, const std::
     }
     return std::string(trimTrailing ? trimRight(v) : v);
 }
-
-bool isInfo(const DefinitionKey& k) { return std::string_view(k.section) == kInfo; }
 
 }  // namespace
 
@@ -86,7 +87,7 @@ void NovoDEF(TDefinition& def, const std::string& today) {
 void readDefinition(TDefinition& def, const IniFile& ini, const std::string& today) {
     for (const auto& k : definitionKeys()) {
         const std::string fallback = k.missingDefault ? k.missingDefault : today;
-        def.*k.field = definitionValue(ini, k.section, k.key, !isInfo(k), fallback);
+        def.*k.field = definitionValue(ini, k.section, k.key, !k.quoted, fallback);
         if (k.field == &TDefinition::Edit11) {
             def.PaletasACT.clear();
             for (std::size_t n = 1; n <= kReadPalettes; ++n)

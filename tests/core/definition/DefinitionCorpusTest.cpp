@@ -45,10 +45,10 @@ TEST(DefinitionCorpus, KungFuMan) {
     EXPECT_EQ(def.Edit1, "Kung Fu Man");
     EXPECT_EQ(def.Edit2, "Kung Fu Man");
     EXPECT_EQ(def.Edit3, "Elecbyte");
-    // [Info] values keep the blanks before their comments.
-    EXPECT_EQ(def.DataPicker, "04,14,2002    ");
-    EXPECT_EQ(def.ComboBox1, "04,14,2002   ");
-    EXPECT_EQ(def.Edit4, "6,3,4,2      ");
+    // Unquoted values lose the blanks before their comments, which no save could keep.
+    EXPECT_EQ(def.DataPicker, "04,14,2002");
+    EXPECT_EQ(def.ComboBox1, "04,14,2002");
+    EXPECT_EQ(def.Edit4, "6,3,4,2");
     EXPECT_EQ(def.Edit5, "kfm.sff");
     EXPECT_EQ(def.Edit6, "kfm.snd");
     EXPECT_EQ(def.Edit7, "kfm.air");
@@ -94,12 +94,7 @@ TEST(DefinitionCorpus, EverySaveKeepsTheFileAndReadsBack) {
         WriteDEF(def, copy);
         const std::string saved = readWholeTextFile(copy);
 
-        // Unquoted [Info] values keep the blanks they had before a comment, which the
-        // next reading drops; quoted ones keep them inside the quotes.
-        TDefinition settled = def;
-        for (const auto& k : definitionKeys())
-            if (!k.quoted) settled.*k.field = std::string(text::trim(settled.*k.field));
-        EXPECT_EQ(open(copy), settled);
+        EXPECT_EQ(open(copy), def) << "values read the same before and after a save";
         // Lines other than the definition's keys stay, in their order.
         std::vector<std::string> others;
         for (const auto& line : text::splitLines(original)) {
@@ -114,8 +109,6 @@ TEST(DefinitionCorpus, EverySaveKeepsTheFileAndReadsBack) {
         EXPECT_TRUE(saved.starts_with(original.substr(0, original.find('['))));
 
         WriteDEF(open(copy), copy);
-        const std::string again = readWholeTextFile(copy);
-        WriteDEF(open(copy), copy);
-        EXPECT_EQ(readWholeTextFile(copy), again) << "a settled file saves unchanged";
+        EXPECT_EQ(readWholeTextFile(copy), saved) << "save, read, save gives the same bytes";
     }
 }

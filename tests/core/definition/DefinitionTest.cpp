@@ -80,6 +80,8 @@ TEST(Definition, ReadsValuesByTheDefinitionRules) {
         {"unbalanced quote before a comment stays", "name = \"x ;y", "Info", &TDefinition::Edit1, "\"x "},
         {"comment inside quotes still cuts", "name = \"a;b\"", "Info", &TDefinition::Edit1, "a"},
         {"empty before a comment", "sound = ;none", "Files", &TDefinition::Edit6, ""},
+        {"unquoted [Info] loses the blanks before a comment", "versiondate = 04,14,2002    ;date", "Info",
+         &TDefinition::DataPicker, "04,14,2002"},
         {"[Arcade] loses trailing blanks", "ending.storyboard = end.def   ;x", "Arcade", &TDefinition::Edit13,
          "end.def"},
         {"an empty date stays empty", "versiondate =", "Info", &TDefinition::DataPicker, ""},
