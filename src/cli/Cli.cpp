@@ -9,7 +9,7 @@ namespace tessaron::cli {
 
 const std::vector<const Kind*>& allKinds() {
     static const std::vector<const Kind*> kinds = {&kSffKind, &kPcxKind, &kPalKind, &kSndKind,
-                                                   &kAirKind, &kCmdKind, &kCnsKind, &kDefKind};
+                                                   &kAirKind, &kCmdKind, &kCnsKind, &kDefKind, &kCharKind};
     return kinds;
 }
 

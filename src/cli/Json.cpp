@@ -18,7 +18,9 @@ void writeCodePoint(std::ostream& out, char32_t c) {
     }
 }
 
-void writeString(std::ostream& out, const std::string& s) {
+// Bytes of 8-bit file text are Windows-1252 characters; with utf8 they are
+// already UTF-8 and pass unchanged.
+void writeString(std::ostream& out, const std::string& s, bool utf8 = false) {
     static const char* hex = "0123456789abcdef";
     out << '"';
     for (unsigned char c : s) {
@@ -31,7 +33,7 @@ void writeString(std::ostream& out, const std::string& s) {
         default:
             if (c < 0x20) {
                 out << "\\u00" << hex[c >> 4] << hex[c & 15];
-            } else if (c < 0x80) {
+            } else if (c < 0x80 || utf8) {
                 out << char(c);
             } else {
                 writeCodePoint(out, text8::toUnicode(c));
@@ -86,6 +88,8 @@ void Json::write(std::ostream& out, int indent, int depth) const {
         out.write(buf, r.ptr - buf);
     } else if (auto s = std::get_if<std::string>(&v_)) {
         writeString(out, *s);
+    } else if (auto u = std::get_if<Utf8>(&v_)) {
+        writeString(out, u->text, true);
     } else if (auto a = std::get_if<Array>(&v_)) {
         if (a->empty()) { out << "[]"; return; }
         // Arrays of plain numbers (boxes, pairs) stay on one line.

@@ -32,6 +32,8 @@ public:
     Json(std::string s) : v_(std::move(s)) {}
     Json(std::string_view s) : v_(std::string(s)) {}
 
+    // Text that is UTF-8 already, such as a path on disk: written as it is.
+    static Json utf8(std::string s) { Json j; j.v_ = Utf8{std::move(s)}; return j; }
     static Json array(Array items = {}) { Json j; j.v_ = std::move(items); return j; }
     static Json object(Object members = {}) { Json j; j.v_ = std::move(members); return j; }
 
@@ -43,8 +45,11 @@ public:
     std::string dump(int indent = 2) const;
 
 private:
+    struct Utf8 {
+        std::string text;
+    };
     void write(std::ostream& out, int indent, int depth) const;
-    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object> v_;
+    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Utf8, Array, Object> v_;
 };
 
 }  // namespace tessaron::cli

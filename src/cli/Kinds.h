@@ -13,5 +13,6 @@ extern const Kind kAirKind;
 extern const Kind kCmdKind;
 extern const Kind kCnsKind;
 extern const Kind kDefKind;
+extern const Kind kCharKind;
 
 }  // namespace tessaron::cli

@@ -1,3 +1,4 @@
+#include "DefinitionJson.h"
 #include "Kinds.h"
 
 #include "common/FileIO.h"
@@ -21,13 +22,7 @@ TDefinition readInput(const std::string& arg) {
 
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
-    const TDefinition def = readInput(args[0]);
-    Json out = Json::object();
-    for (const auto& k : definitionKeys()) out.set(k.key, def.*k.field);
-    Json pal = Json::array();
-    for (const auto& line : def.PaletasACT) pal.push(line);
-    out.set("pal", std::move(pal));
-    printJson(io, out);
+    printJson(io, definitionJson(readInput(args[0])));
     return 0;
 }
 
@@ -44,6 +39,15 @@ int run(const std::string& verb, const Args& args, Io& io) {
 }
 
 }  // namespace
+
+Json definitionJson(const TDefinition& def) {
+    Json out = Json::object();
+    for (const auto& k : definitionKeys()) out.set(k.key, def.*k.field);
+    Json pal = Json::array();
+    for (const auto& line : def.PaletasACT) pal.push(line);
+    out.set("pal", std::move(pal));
+    return out;
+}
 
 const Kind kDefKind = {"def", {kInfoUsage, kSaveUsage}, run};
 

@@ -1,0 +1,87 @@
+#include "DefinitionJson.h"
+#include "Kinds.h"
+
+#include "character/OpenedCharacter.h"
+#include "common/Error.h"
+
+#include <QFileInfo>
+
+#include <ostream>
+
+namespace tessaron::cli {
+
+namespace {
+
+constexpr const char* kInfoUsage = "char info DEF";
+
+// A path on disk, as UTF-8 text (not 8-bit file text).
+Json pathJson(const QString& s) { return Json::utf8(s.toStdString()); }
+
+// What the document of an opened file holds.
+void setContents(Json& out, CharacterFileKind kind, const OpenedCharacter& c) {
+    switch (kind) {
+    case CharacterFileKind::Animations: out.set("actions", c.air.Actions.size()); break;
+    case CharacterFileKind::Sprites: out.set("sprites", c.sff.Sprites.size()); break;
+    case CharacterFileKind::Sounds: out.set("sounds", c.snd.Sounds.size()); break;
+    case CharacterFileKind::Commands:
+        out.set("commands", c.cmd.Comandos.size());
+        out.set("statedefs", c.cmd.StateDefs.size());
+        break;
+    case CharacterFileKind::Constants: out.set("statedefs", c.cns.StateDefs.size()); break;
+    default: break;
+    }
+}
+
+Json openedJson(const OpenedFile& f, const OpenedCharacter& c) {
+    Json out = Json::object({{"key", f.file.key}, {"name", f.file.name}, {"path", pathJson(f.file.path)}});
+    out.set("opened", f.outcome == OpenedFile::Outcome::Opened);
+    switch (f.outcome) {
+    case OpenedFile::Outcome::Opened: {
+        setContents(out, f.file.kind, c);
+        Json warnings = Json::array();
+        for (int line : f.warnings) warnings.push(line);
+        out.set("warnings", std::move(warnings));
+        break;
+    }
+    case OpenedFile::Outcome::Failed: out.set("error", f.error); break;
+    case OpenedFile::Outcome::NotReached: out.set("not_reached", true); break;
+    }
+    return out;
+}
+
+int info(const Args& args, Io& io) {
+    expectArgs(args, 1, 1, kInfoUsage);
+    const OpenedCharacter c = openCharacter(path(args[0]));
+    Json files = Json::array();
+    for (const OpenedFile& f : c.files) files.push(openedJson(f, c));
+    // The files the DEF names that opening a character does not open: they
+    // stand after those it opens.
+    Json others = Json::array();
+    const std::vector<CharacterFile> named = namedFiles(c.definition, c.defFile);
+    for (std::size_t i = c.files.size(); i < named.size(); ++i) {
+        const CharacterFile& f = named[i];
+        others.push(Json::object({{"key", f.key}, {"name", f.name}, {"path", pathJson(f.path)},
+                                  {"exists", QFileInfo(f.path).isFile()}}));
+    }
+    printJson(io, Json::object({{"def", pathJson(c.defFile)},
+                                {"definition", definitionJson(c.definition)},
+                                {"files", std::move(files)},
+                                {"other_files", std::move(others)}}));
+    for (const OpenedFile& f : c.files)
+        if (f.outcome == OpenedFile::Outcome::Failed) {
+            io.err << "tessaron-cli: " << f.error << '\n';
+            return 1;
+        }
+    return 0;
+}
+
+int run(const std::string& verb, const Args& args, Io& io) {
+    if (verb == "info") return info(args, io);
+    throw UsageError("char: unknown verb \"" + verb + "\"; see --help");
+}
+
+}  // namespace
+
+const Kind kCharKind = {"char", {kInfoUsage}, run};
+
+}  // namespace tessaron::cli

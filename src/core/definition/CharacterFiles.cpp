@@ -1,0 +1,109 @@
+#include "definition/CharacterFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace tessaron {
+
+namespace {
+
+using K = CharacterFileKind;
+
+struct FileKey {
+    const char* key;
+    K kind;
+    std::string TDefinition::*field;
+};
+
+// The order in which a whole character is opened.
+constexpr FileKey kOpened[] = {
+    {"anim", K::Animations, &TDefinition::Edit7},  {"sprite", K::Sprites, &TDefinition::Edit5},
+    {"sound", K::Sounds, &TDefinition::Edit6},     {"cmd", K::Commands, &TDefinition::Edit8},
+    {"cns", K::Constants, &TDefinition::Edit9},
+};
+
+// Names written on Linux are UTF-8; those of a DEF made on Windows are in its
+// 8-bit code page, taken here as Latin-1.
+QString decodeName(std::string_view name) {
+    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString out = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : out;
+}
+
+QString joined(const QString& folder, const QString& part) {
+    if (folder.isEmpty()) return part;
+    return folder.endsWith('/') ? folder + part : folder + '/' + part;
+}
+
+// The entry of folder whose name equals part but for letter case; the first
+// in name order when there are several.
+QString entryIgnoringCase(const QString& folder, const QString& part) {
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : entries)
+        if (e.compare(part, Qt::CaseInsensitive) == 0) return e;
+    return {};
+}
+
+CharacterFile located(const FileKey& k, const TDefinition& def, const QString& defFile) {
+    const std::string& name = def.*k.field;
+    return {k.key, k.kind, name, findCharacterFile(defFile, name)};
+}
+
+}  // namespace
+
+QString findCharacterFile(const QString& defFile, std::string_view name) {
+    QString rel = decodeName(name);
+    rel.replace('\\', '/');
+    // The folder D of the DEF, empty when its name has no folder.
+    const qsizetype slash = defFile.lastIndexOf('/');
+    QString at = rel.startsWith('/') ? QStringLiteral("/") : (slash < 0 ? QString() : defFile.left(slash + 1));
+    for (const QString& part : rel.split('/', Qt::SkipEmptyParts)) {
+        const QString exact = joined(at, part);
+        if (part == "." || part == ".." || QFileInfo::exists(exact)) {
+            at = exact;
+            continue;
+        }
+        const QString match = entryIgnoringCase(at, part);
+        at = match.isEmpty() ? exact : joined(at, match);
+    }
+    return at;
+}
+
+QString findCommonStatesFile(const QString& defFile, std::string_view name) {
+    const QString beside = findCharacterFile(defFile, name);
+    if (QFileInfo(beside).isFile()) return beside;
+    // chars/<character>/x.def → data/
+    const QString dataDef = QFileInfo(defFile).absolutePath() + "/../../data/x.def";
+    const QString inData = findCharacterFile(QDir::cleanPath(dataDef), name);
+    return QFileInfo(inData).isFile() ? inData : beside;
+}
+
+std::vector<CharacterFile> filesToOpen(const TDefinition& def, const QString& defFile) {
+    std::vector<CharacterFile> out;
+    for (const FileKey& k : kOpened)
+        if (!(def.*k.field).empty()) out.push_back(located(k, def, defFile));
+    return out;
+}
+
+std::vector<CharacterFile> namedFiles(const TDefinition& def, const QString& defFile) {
+    std::vector<CharacterFile> out = filesToOpen(def, defFile);
+    if (!def.Edit10.empty()) out.push_back(located({"st", K::States, &TDefinition::Edit10}, def, defFile));
+    if (!def.Edit11.empty())
+        out.push_back({"stcommon", K::CommonStates, def.Edit11, findCommonStatesFile(defFile, def.Edit11)});
+    for (std::size_t n = 0; n < def.PaletasACT.size(); ++n) {
+        const std::string& name = def.PaletasACT[n];
+        if (!name.empty())
+            out.push_back({"pal" + std::to_string(n + 1), K::Palette, name, findCharacterFile(defFile, name)});
+    }
+    if (!def.Edit12.empty())
+        out.push_back(located({"intro.storyboard", K::Storyboard, &TDefinition::Edit12}, def, defFile));
+    if (!def.Edit13.empty())
+        out.push_back(located({"ending.storyboard", K::Storyboard, &TDefinition::Edit13}, def, defFile));
+    return out;
+}
+
+}  // namespace tessaron
