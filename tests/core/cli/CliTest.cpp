@@ -40,4 +40,5 @@ TEST(Json, WritesOrderedObjectsAndWindows1252Text) {
     o.set("b", 2.5);
     EXPECT_EQ(o.dump(0), "{\"b\":2.5,\"a\":[1,2],\"s\":\"\xE2\x82\xAC \xC3\xA9 \\\"q\\\"\\r\\n\",\"n\":null}");
     EXPECT_EQ(Json::array().dump(0), "[]");
+    EXPECT_EQ(Json::utf8("/tmp/Jo\xC3\xA3o \"x\"").dump(0), "\"/tmp/Jo\xC3\xA3o \\\"x\\\"\"") << "UTF-8 paths pass unchanged";
 }
