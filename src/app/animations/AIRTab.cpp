@@ -141,11 +141,12 @@ AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRT
     };
     connect(view, &SpriteView::pictureDragged, this, followView);
     connect(view, &SpriteView::crossDragged, this, followView);
+    connect(&workspace.animation(), &AnimationDocument::placeRequested, this, &AIRTab::showPlace);
 }
 
 AIRTab::~AIRTab() = default;
 
-AnimationDocument& AIRTab::document() { return workspace().animation(); }
+AnimationDocument& AIRTab::animation() { return workspace().animation(); }
 
 QToolButton* AIRTab::toolButton(const char* name, const char* hint, int x, int y, const QIcon& icon) {
     auto* b = new QToolButton(this);
@@ -303,20 +304,26 @@ void AIRTab::setFrameMaximum(int maximum) {
     SelFrame_->setMaximum(maximum);
 }
 
+// The document hears where the tab stands, for the steps made from here.
+void AIRTab::setCurrent(int action, int frame) {
+    currentAction_ = action;
+    currentFrame_ = frame;
+    animation().setPlace({action, frame});
+}
+
 void AIRTab::ShowAction(std::uint16_t index) {
-    const AnimationDocument& doc = document();
+    const AnimationDocument& doc = animation();
     {
         const QSignalBlocker quiet(SelAction_);
         if (index >= doc.actionCount()) {
-            currentAction_ = -1;
-            currentFrame_ = -1;
+            setCurrent(-1, -1);
             SelAction_->setMaximum(0);
             setFrameMaximum(0);
             boxes_->DrawBoxes();
             showOnionSkin();
         } else {
             SelAction_->setMaximum(doc.actionCount() - 1);
-            currentAction_ = index;
+            setCurrent(index, currentFrame_);
             SelAction_->setValue(index);
             const TAIRAction& a = doc.action(index);
             ActionNome_->setText(text8::toQString(a.Name));
@@ -328,9 +335,9 @@ void AIRTab::ShowAction(std::uint16_t index) {
 }
 
 bool AIRTab::ShowFrame(std::uint16_t index) {
-    const AnimationDocument& doc = document();
+    const AnimationDocument& doc = animation();
     if (currentAction_ < 0 || index >= doc.frameCount(currentAction_)) {
-        currentFrame_ = -1;
+        setCurrent(currentAction_, -1);
         setFrameMaximum(0);
         // The boxes of a frame that is no longer current leave with it.
         boxes_->DrawBoxes();
@@ -339,7 +346,7 @@ bool AIRTab::ShowFrame(std::uint16_t index) {
     }
     setFrameMaximum(doc.frameCount(currentAction_) - 1);
     Label48_->setText(QString::number(doc.frameCount(currentAction_)));
-    currentFrame_ = index;
+    setCurrent(currentAction_, index);
     {
         const QSignalBlocker quiet(SelFrame_);
         SelFrame_->setValue(index);
@@ -373,7 +380,7 @@ bool AIRTab::ShowFrame(std::uint16_t index) {
 
 void AIRTab::DrawFlip(const QString& flip) {
     if (currentAction_ < 0 || currentFrame_ < 0) return;
-    const TAIRFrame& f = document().frame(currentAction_, currentFrame_);
+    const TAIRFrame& f = animation().frame(currentAction_, currentFrame_);
     SpriteView& view = *workspace().view;
     const FramePlacement place = PlaceFrame(view.Cruz()->pos(), view.axis(), view.picture().size(),
                                             QPoint(f.X, f.Y), text8::fromQString(flip));
@@ -381,6 +388,12 @@ void AIRTab::DrawFlip(const QString& flip) {
     if (place.flip != FrameFlip::None)
         view.setPicture(view.picture().mirrored(place.flip != FrameFlip::Vertical, place.flip != FrameFlip::Horizontal));
     view.movePictureBy(place.picture - view.ImgView()->pos());
+}
+
+void AIRTab::showPlace(int action, int frame) {
+    player_->stopIfPlaying();
+    ShowAction(std::uint16_t(action));
+    if (currentAction_ >= 0 && frame != currentFrame_) ShowFrame(std::uint16_t(frame));
 }
 
 void AIRTab::showFrameAgain() {
@@ -393,14 +406,14 @@ void AIRTab::showOnionSkin() {
         view.setGhosts({});
         return;
     }
-    view.setGhosts(OnionSkin(workspace().sprites().sff(), workspace().display, document().action(currentAction_),
+    view.setGhosts(OnionSkin(workspace().sprites().sff(), workspace().display, animation().action(currentAction_),
                              currentFrame_, view.Cruz()->pos()));
 }
 
 void AIRTab::UpdateExitAIR(QObject* sender) {
     if (auto* e = qobject_cast<QLineEdit*>(sender); e && e->text().isEmpty() && e != FrameCor_) e->setText("0");
     if (currentAction_ < 0) return;
-    AnimationDocument& doc = document();
+    AnimationDocument& doc = animation();
     const int a = currentAction_;
     const std::string name = text8::fromQString(ActionNome_->text());
     // Stored in this order; a field that is not a whole number stops the
@@ -435,7 +448,7 @@ void AIRTab::UpdateExitAIR(QObject* sender) {
 
 bool AIRTab::OpenAIR(const QString& fileName) {
     try {
-        document().load(fileName, [this](int line) { warnAt(line); });
+        animation().load(fileName, [this](int line) { warnAt(line); });
     } catch (const std::exception& e) {
         report(e);
         return false;
@@ -450,7 +463,7 @@ bool AIRTab::OpenAIR(const QString& fileName) {
 
 void AIRTab::NovoAIR() {
     player_->stopIfPlaying();
-    document().newDocument();
+    animation().newDocument();
     ShowAction(0);
 }
 
@@ -464,7 +477,7 @@ void AIRTab::Salvar5Click() {
     const QString file = workspace().fileDialogs->run("SavAIRDlg");
     if (file.isEmpty()) return;
     try {
-        document().save(file);
+        animation().save(file);
     } catch (const std::exception& e) {
         report(e);
         return;
@@ -484,7 +497,7 @@ void AIRTab::SelFrameChange() {
 
 void AIRTab::BitBtn21Click() {
     player_->stopIfPlaying();
-    AnimationDocument& doc = document();
+    AnimationDocument& doc = animation();
     if (doc.actionCount() > 0) {
         const int at = SelAction_->value() + 1;
         doc.insertAction(at);
@@ -497,7 +510,7 @@ void AIRTab::BitBtn21Click() {
 
 void AIRTab::BitBtn22Click() {
     player_->stopIfPlaying();
-    AnimationDocument& doc = document();
+    AnimationDocument& doc = animation();
     if (currentAction_ < 0 || doc.actionCount() <= 1) return;
     const int at = SelAction_->value();
     doc.removeAction(at);
@@ -506,7 +519,7 @@ void AIRTab::BitBtn22Click() {
 
 void AIRTab::BitBtn19Click() {
     player_->stopIfPlaying();
-    AnimationDocument& doc = document();
+    AnimationDocument& doc = animation();
     if (currentAction_ < 0) return;
     if (doc.frameCount(currentAction_) > 0) {
         const int at = framePosition() + 1;
@@ -520,7 +533,7 @@ void AIRTab::BitBtn19Click() {
 
 void AIRTab::BitBtn20Click() {
     player_->stopIfPlaying();
-    AnimationDocument& doc = document();
+    AnimationDocument& doc = animation();
     if (currentFrame_ < 0 || doc.frameCount(currentAction_) <= 1) return;
     const int at = framePosition();
     doc.removeFrame(currentAction_, at);
@@ -529,7 +542,7 @@ void AIRTab::BitBtn20Click() {
 
 void AIRTab::FrameLoopClick() {
     if (currentFrame_ < 0) return;
-    document().setLoopStart(currentAction_, currentFrame_, FrameLoop_->isChecked());
+    animation().setLoopStart(currentAction_, currentFrame_, FrameLoop_->isChecked());
 }
 
 void AIRTab::ExibirOcultarCruzAIR1Click() { workspace().view->CruzAIR()->setVisible(ExibirOcultarCruzAIR1_->isChecked()); }
@@ -542,9 +555,9 @@ void AIRTab::LocalizarAction() {
     box.setLabelText(QString::fromUtf8("Digite o Nome ou o Nº do Begin Action."));
     box.setTextValue({});
     if (services().execDialog(box) == QDialog::Accepted && !box.textValue().isEmpty()) {
-        const int found = document().air().FindAction(text8::fromQString(box.textValue()));
+        const int found = animation().air().FindAction(text8::fromQString(box.textValue()));
         const QSignalBlocker quiet(SelAction_);
-        SelAction_->setMaximum(std::max(0, document().actionCount() - 1));
+        SelAction_->setMaximum(std::max(0, animation().actionCount() - 1));
         SelAction_->setValue(found);
     }
     SelActionChange();
@@ -552,7 +565,7 @@ void AIRTab::LocalizarAction() {
 
 void AIRTab::VerTextodaAoatual1Click() {
     player_->stopIfPlaying();
-    AnimationDocument& doc = document();
+    AnimationDocument& doc = animation();
     const int p = SelAction_->value();
     if (p >= doc.actionCount()) return;
     if (!textDialog_) textDialog_ = new TTextAction(window());

@@ -39,7 +39,7 @@ public:
     int currentAction() const { return currentAction_; }
     int currentFrame() const { return currentFrame_; }
     bool isActive() const { return active_; }
-    AnimationDocument& document();
+    AnimationDocument& animation();
 
     // Indices are unsigned 16-bit: one before the first (0 - 1) is 65535,
     // beyond every list.
@@ -80,6 +80,9 @@ private:
     void buildControls();
     void report(const std::exception& error);
     void warnAt(int line);
+    void setCurrent(int action, int frame);
+    // After an undo or redo: the action and frame the step was about.
+    void showPlace(int action, int frame);
     void showFrameAgain();
     void showOnionSkin();
     void setFrameMaximum(int maximum);

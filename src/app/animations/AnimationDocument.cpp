@@ -3,10 +3,14 @@
 namespace tessaron::app {
 
 namespace {
+
 std::string cut(const std::string& s) { return s.substr(0, TAIRFrame::kTextMax); }
+
+bool sameBoxes(const TAIRFrame& a, const TAIRFrame& b) { return a.Clsn1 == b.Clsn1 && a.Clsn2 == b.Clsn2; }
+
 }  // namespace
 
-AnimationDocument::AnimationDocument(QObject* parent) : QObject(parent) { air_.Actions.push_back(newAction()); }
+AnimationDocument::AnimationDocument(QObject* parent) : Document(parent) { air_.Actions.push_back(newAction()); }
 
 int AnimationDocument::frameCount(int action) const {
     return action >= 0 && action < actionCount() ? int(air_.Actions[std::size_t(action)].Frames.size()) : 0;
@@ -26,27 +30,10 @@ TAIRAction AnimationDocument::newAction() {
     return a;
 }
 
-void AnimationDocument::setModified(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit modifiedChanged(modified);
-}
-
-void AnimationDocument::setFileName(const QString& fileName) {
-    fileName_ = fileName;
-    emit fileNameChanged(fileName_);
-}
-
-void AnimationDocument::frameEdited(int action, int frame) {
-    setModified(true);
-    emit frameChanged(action, frame);
-}
-
 void AnimationDocument::newDocument() {
     air_ = TAIR();
     air_.Actions.push_back(newAction());
-    setFileName({});
-    setModified(false);
+    started({});
     emit reset();
 }
 
@@ -54,29 +41,48 @@ void AnimationDocument::load(const QString& fileName, const text::WarningHandler
     TAIR read;
     read.LoadFromFile(fileName, warn);
     air_ = std::move(read);
-    setFileName(fileName);
-    setModified(false);
+    started(fileName);
     emit reset();
 }
 
 void AnimationDocument::save(const QString& fileName) {
     air_.SaveToFile(fileName);
-    setFileName(fileName);
-    setModified(false);
+    saved(fileName);
+}
+
+void AnimationDocument::placedStep(const QString& text, std::function<void()> apply, std::function<void()> revert,
+                                   Place after) {
+    const Place before = place_;
+    step(text, std::move(apply), std::move(revert), [this, before, after](bool undone) {
+        const Place p = undone ? before : after;
+        emit placeRequested(p.action, p.frame);
+    });
+}
+
+void AnimationDocument::insertActions(int index, const std::vector<TAIRAction>& actions) {
+    air_.Actions.insert(air_.Actions.begin() + index, actions.begin(), actions.end());
+    emit actionsInserted(index, int(actions.size()));
+}
+
+void AnimationDocument::eraseActions(int index, int count) {
+    air_.Actions.erase(air_.Actions.begin() + index, air_.Actions.begin() + index + count);
+    emit actionsRemoved(index, count);
 }
 
 void AnimationDocument::insertAction(int index) {
     if (index < 0 || index > actionCount()) return;
-    air_.Actions.insert(air_.Actions.begin() + index, newAction());
-    setModified(true);
-    emit actionsInserted(index, 1);
+    placedStep(
+        tr("adicionar ação"), [this, index] { insertActions(index, {newAction()}); },
+        [this, index] { eraseActions(index, 1); }, {index, 0});
 }
 
 void AnimationDocument::removeAction(int index) {
     if (index < 0 || index >= actionCount()) return;
-    air_.Actions.erase(air_.Actions.begin() + index);
-    setModified(true);
-    emit actionsRemoved(index, 1);
+    // The tab shows the action before; before the first, none.
+    const Place after = index > 0 ? Place{index - 1, 0} : Place{};
+    placedStep(
+        tr("excluir ação"), [this, index] { eraseActions(index, 1); },
+        [this, index, removed = action(index)] { insertActions(index, {removed}); }, after);
 }
 
 int AnimationDocument::replaceActionWithText(int index, const std::vector<std::string>& lines,
@@ -86,86 +92,124 @@ int AnimationDocument::replaceActionWithText(int index, const std::vector<std::s
     TAIR read;
     const int count = read.InsertActionText(0, lines, warn);
     if (count == 0) return 0;
-    air_.Actions.erase(air_.Actions.begin() + index);
-    emit actionsRemoved(index, 1);
-    air_.Actions.insert(air_.Actions.begin() + index, std::make_move_iterator(read.Actions.begin()),
-                        std::make_move_iterator(read.Actions.end()));
-    setModified(true);
-    emit actionsInserted(index, count);
+    placedStep(
+        tr("editar texto da ação"),
+        [this, index, read = std::move(read.Actions)] {
+            eraseActions(index, 1);
+            insertActions(index, read);
+        },
+        [this, index, count, old = action(index)] {
+            eraseActions(index, count);
+            insertActions(index, {old});
+        },
+        {index, 0});
     return count;
 }
 
 void AnimationDocument::setActionHeader(int index, const std::string& name, std::int32_t number) {
     if (index < 0 || index >= actionCount()) return;
-    TAIRAction& a = air_.Actions[std::size_t(index)];
+    const TAIRAction& a = air_.Actions[std::size_t(index)];
     if (a.Name == name && a.Number == number) return;
-    a.Name = name;
-    a.Number = number;
-    setModified(true);
-    emit actionChanged(index);
+    auto put = [this, index](const std::string& name, std::int32_t number) {
+        TAIRAction& a = air_.Actions[std::size_t(index)];
+        a.Name = name;
+        a.Number = number;
+        emit actionChanged(index);
+    };
+    placedStep(
+        tr("alterar ação"), [put, name, number] { put(name, number); },
+        [put, oldName = a.Name, oldNumber = a.Number] { put(oldName, oldNumber); }, place_);
+}
+
+void AnimationDocument::insertFrameAt(int action, int index, const TAIRFrame& f) {
+    auto& frames = air_.Actions[std::size_t(action)].Frames;
+    frames.insert(frames.begin() + index, f);
+    emit framesInserted(action, index, 1);
+}
+
+void AnimationDocument::eraseFrameAt(int action, int index) {
+    auto& frames = air_.Actions[std::size_t(action)].Frames;
+    frames.erase(frames.begin() + index);
+    emit framesRemoved(action, index, 1);
 }
 
 void AnimationDocument::insertFrame(int action, int index) {
     if (action < 0 || action >= actionCount() || index < 0 || index > frameCount(action)) return;
-    auto& frames = air_.Actions[std::size_t(action)].Frames;
-    frames.insert(frames.begin() + index, TAIRFrame());
-    setModified(true);
-    emit framesInserted(action, index, 1);
+    placedStep(
+        tr("adicionar frame"), [this, action, index] { insertFrameAt(action, index, TAIRFrame()); },
+        [this, action, index] { eraseFrameAt(action, index); }, {action, index});
 }
 
 void AnimationDocument::removeFrame(int action, int index) {
     if (!hasFrame(action, index)) return;
-    auto& frames = air_.Actions[std::size_t(action)].Frames;
-    frames.erase(frames.begin() + index);
-    setModified(true);
-    emit framesRemoved(action, index, 1);
+    // The tab shows the frame before; before the first, none.
+    placedStep(
+        tr("excluir frame"), [this, action, index] { eraseFrameAt(action, index); },
+        [this, action, index, removed = frame(action, index)] { insertFrameAt(action, index, removed); },
+        {action, index - 1});
+}
+
+void AnimationDocument::putFrame(int action, int frame, const TAIRFrame& f) {
+    TAIRFrame& at = frameAt(action, frame);
+    const bool boxes = !sameBoxes(at, f);
+    TAIRFrame fields = at;
+    fields.Clsn1 = f.Clsn1;
+    fields.Clsn2 = f.Clsn2;
+    const bool others = !(fields == f);
+    at = f;
+    if (others) emit frameChanged(action, frame);
+    if (boxes) emit boxesChanged(action, frame);
+}
+
+void AnimationDocument::frameStep(const QString& text, int action, int frame, TAIRFrame edited) {
+    if (frameAt(action, frame) == edited) return;
+    // One frame before and after: a few numbers and its boxes.
+    placedStep(
+        text, [this, action, frame, edited] { putFrame(action, frame, edited); },
+        [this, action, frame, before = frameAt(action, frame)] { putFrame(action, frame, before); },
+        {action, frame});
 }
 
 AnimationDocument::FrameValues AnimationDocument::valuesOf(const TAIRFrame& f) {
     return {f.Group, f.Image, f.X, f.Y, f.Time, f.Flip, f.Color};
 }
 
-void AnimationDocument::setFrameValues(int action, int frame, const FrameValues& values) {
+void AnimationDocument::setFrameValues(int action, int frame, const FrameValues& v) {
     if (!hasFrame(action, frame)) return;
-    FrameValues v = values;
-    v.flip = cut(v.flip);
-    v.color = cut(v.color);
-    TAIRFrame& f = frameAt(action, frame);
-    if (valuesOf(f) == v) return;
+    TAIRFrame f = frameAt(action, frame);
     f.Group = v.group;
     f.Image = v.image;
     f.X = v.x;
     f.Y = v.y;
     f.Time = v.time;
-    f.Flip = v.flip;
-    f.Color = v.color;
-    frameEdited(action, frame);
+    f.Flip = cut(v.flip);
+    f.Color = cut(v.color);
+    frameStep(tr("alterar frame"), action, frame, std::move(f));
 }
 
 void AnimationDocument::setLoopStart(int action, int frame, bool loopStart) {
-    if (!hasFrame(action, frame) || frameAt(action, frame).LoopStart == loopStart) return;
-    frameAt(action, frame).LoopStart = loopStart;
-    frameEdited(action, frame);
+    if (!hasFrame(action, frame)) return;
+    TAIRFrame f = frameAt(action, frame);
+    f.LoopStart = loopStart;
+    frameStep(tr("alterar LoopStart"), action, frame, std::move(f));
 }
 
 void AnimationDocument::setDefaults(int action, int frame, bool clsn1Default, bool clsn2Default) {
     if (!hasFrame(action, frame)) return;
-    TAIRFrame& f = frameAt(action, frame);
-    if (f.Clsn1Default == clsn1Default && f.Clsn2Default == clsn2Default) return;
+    TAIRFrame f = frameAt(action, frame);
     f.Clsn1Default = clsn1Default;
     f.Clsn2Default = clsn2Default;
-    frameEdited(action, frame);
+    frameStep(tr("alterar Clsn padrão"), action, frame, std::move(f));
 }
 
-void AnimationDocument::setBoxes(int action, int frame, std::optional<TRectStream> clsn1,
+void AnimationDocument::setBoxes(BoxEdit edit, int action, int frame, std::optional<TRectStream> clsn1,
                                  std::optional<TRectStream> clsn2) {
     if (!hasFrame(action, frame)) return;
-    TAIRFrame& f = frameAt(action, frame);
-    if (f.Clsn1 == clsn1 && f.Clsn2 == clsn2) return;
+    static const char* const texts[] = {"adicionar Clsn", "apagar Clsn", "mover Clsn", "redimensionar Clsn"};
+    TAIRFrame f = frameAt(action, frame);
     f.Clsn1 = std::move(clsn1);
     f.Clsn2 = std::move(clsn2);
-    setModified(true);
-    emit boxesChanged(action, frame);
+    frameStep(tr(texts[int(edit)]), action, frame, std::move(f));
 }
 
 }  // namespace tessaron::app

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "animations/Air.h"
+#include "shell/Document.h"
 
-#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -12,10 +12,10 @@
 namespace tessaron::app {
 
 // The open animation file as the windows edit it: the action list, its file
-// name and whether it changed since it was opened or saved. Every edit goes
-// through a method here, which announces what changed; a method that changes
-// nothing announces nothing. Actions and frames are addressed by position.
-class AnimationDocument : public QObject {
+// name and its history. Every edit goes through a method here, which makes it
+// one undoable step and announces what changed; a method that changes nothing
+// makes no step. Actions and frames are addressed by position.
+class AnimationDocument : public Document {
     Q_OBJECT
 public:
     explicit AnimationDocument(QObject* parent = nullptr);
@@ -26,8 +26,16 @@ public:
     int frameCount(int action) const;
     const TAIRFrame& frame(int action, int frame) const;
     bool hasFrame(int action, int frame) const { return frame >= 0 && frame < frameCount(action); }
-    const QString& fileName() const { return fileName_; }
-    bool isModified() const { return modified_; }
+
+    // The current action and frame of the windows (-1: none). The AIR tab
+    // keeps it up to date, so that an undone step goes back to where the
+    // user stood when making it.
+    struct Place {
+        int action = -1;
+        int frame = -1;
+        bool operator==(const Place&) const = default;
+    };
+    void setPlace(Place place) { place_ = place; }
 
     // An action like "Novo" makes: no comment or name, number 0, one new frame.
     static TAIRAction newAction();
@@ -68,8 +76,11 @@ public:
     void setFrameValues(int action, int frame, const FrameValues& values);
     void setLoopStart(int action, int frame, bool loopStart);
     void setDefaults(int action, int frame, bool clsn1Default, bool clsn2Default);
-    // Both box lists of the frame at once (a rebuild from the view writes both).
-    void setBoxes(int action, int frame, std::optional<TRectStream> clsn1, std::optional<TRectStream> clsn2);
+    // Both box lists of the frame at once (a rebuild from the view writes
+    // both), after the edit of the boxes that the step is named after.
+    enum class BoxEdit { Add, Remove, Move, Resize };
+    void setBoxes(BoxEdit edit, int action, int frame, std::optional<TRectStream> clsn1,
+                  std::optional<TRectStream> clsn2);
 
 signals:
     void reset();
@@ -81,18 +92,26 @@ signals:
     void frameChanged(int action, int frame);
     // The frame's box lists changed (frameChanged covers every other field).
     void boxesChanged(int action, int frame);
-    void fileNameChanged(const QString& fileName);
-    void modifiedChanged(bool modified);
+    // After an undo or redo: the action and frame to show (-1: none), where
+    // the user stood before the step, or where the step left them.
+    void placeRequested(int action, int frame);
 
 private:
     TAIRFrame& frameAt(int action, int frame);
-    void setModified(bool modified);
-    void setFileName(const QString& fileName);
-    void frameEdited(int action, int frame);
+    // One step: apply and revert as Document::step; an undo goes back to the
+    // place of now, a redo to after.
+    void placedStep(const QString& text, std::function<void()> apply, std::function<void()> revert, Place after);
+    // One step that makes the frame at (action, frame) edited.
+    void frameStep(const QString& text, int action, int frame, TAIRFrame edited);
+    // The frame becomes f; says which of its parts changed.
+    void putFrame(int action, int frame, const TAIRFrame& f);
+    void insertActions(int index, const std::vector<TAIRAction>& actions);
+    void eraseActions(int index, int count);
+    void insertFrameAt(int action, int index, const TAIRFrame& f);
+    void eraseFrameAt(int action, int index);
 
     TAIR air_;
-    QString fileName_;
-    bool modified_ = false;
+    Place place_;
 };
 
 }  // namespace tessaron::app

@@ -49,7 +49,7 @@ void AnimationPlayer::stopIfPlaying() {
 void AnimationPlayer::PlayBtnAIRClick() {
     PlayBtnAIR_->setChecked(true);
     const int action = tab_.currentAction();
-    follow(action < 0 ? std::nullopt : PlaybackStart(tab_.document().action(action)));
+    follow(action < 0 ? std::nullopt : PlaybackStart(tab_.animation().action(action)));
 }
 
 void AnimationPlayer::Timer1Timer() {
@@ -58,7 +58,7 @@ void AnimationPlayer::Timer1Timer() {
         StopBtnAIRClick();
         return;
     }
-    follow(PlaybackTick(tab_.document().action(action), tab_.framePosition(), tab_.SelFrame()->minimum()));
+    follow(PlaybackTick(tab_.animation().action(action), tab_.framePosition(), tab_.SelFrame()->minimum()));
 }
 
 void AnimationPlayer::follow(const std::optional<PlaybackStep>& step) {
@@ -87,7 +87,7 @@ void AnimationPlayer::BitBtn23Click() {
     stopIfPlaying();
     const int a = tab_.currentAction();
     if (a < 0 || tab_.currentFrame() < 0) return;
-    const TAIRAction& action = tab_.document().action(a);
+    const TAIRAction& action = tab_.animation().action(a);
     // The view shows every frame in turn, as the GIF takes them, and ends on the last.
     for (std::size_t i = 0; i < action.Frames.size(); ++i)
         tab_.ShowFrame(std::uint16_t(i));

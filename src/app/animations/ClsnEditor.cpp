@@ -68,7 +68,7 @@ void ClsnEditor::DrawBoxes() {
     SpriteView& view = *workspace_.view;
     view.clearBoxes();
     if (tab_.currentFrame() < 0) return;
-    const TAIRFrame& f = tab_.document().frame(tab_.currentAction(), tab_.currentFrame());
+    const TAIRFrame& f = tab_.animation().frame(tab_.currentAction(), tab_.currentFrame());
     const QPoint origin = view.origin();
     auto draw = [&](const std::optional<TRectStream>& list, ClsnShape::Kind kind, const QAction* shown) {
         if (!list || !shown->isChecked()) return;
@@ -100,7 +100,7 @@ void ClsnEditor::drawKeepingSelection(int action, int frame) {
         }
 }
 
-void ClsnEditor::CollectBoxes() {
+void ClsnEditor::CollectBoxes(AnimationDocument::BoxEdit edit) {
     if (tab_.currentFrame() < 0) return;
     SpriteView& view = *workspace_.view;
     const QPoint origin = view.origin();
@@ -109,10 +109,10 @@ void ClsnEditor::CollectBoxes() {
         shapes.push_back({BoxKindOfOutline(shape->outline().rgb()), shape->geometry()});
         shape->setToolTip(QString::fromStdString(BoxHint(ScreenToBox(shape->geometry(), origin))));
     }
-    AnimationDocument& doc = tab_.document();
+    AnimationDocument& doc = tab_.animation();
     TAIRFrame rebuilt = doc.frame(tab_.currentAction(), tab_.currentFrame());
     tessaron::CollectBoxes(rebuilt, shapes, Clsn1Menu_->isChecked(), Clsn2Menu_->isChecked(), origin);
-    doc.setBoxes(tab_.currentAction(), tab_.currentFrame(), std::move(rebuilt.Clsn1), std::move(rebuilt.Clsn2));
+    doc.setBoxes(edit, tab_.currentAction(), tab_.currentFrame(), std::move(rebuilt.Clsn1), std::move(rebuilt.Clsn2));
 }
 
 void ClsnEditor::addBox(ClsnShape::Kind kind) {
@@ -128,7 +128,7 @@ void ClsnEditor::addBox(ClsnShape::Kind kind) {
     const QPoint visible(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
     ClsnShape* box = view.addBox(kind, NewBoxShape(visible));
     view.selectBox(box);
-    CollectBoxes();
+    CollectBoxes(AnimationDocument::BoxEdit::Add);
 }
 
 void ClsnEditor::BitBtn26Click() { addBox(ClsnShape::Kind::Clsn1); }
@@ -138,24 +138,24 @@ void ClsnEditor::DelCLSNBtnClick() {
     SpriteView& view = *workspace_.view;
     if (!view.selectedBox()) return;
     view.removeBox(view.selectedBox());
-    CollectBoxes();
+    CollectBoxes(AnimationDocument::BoxEdit::Remove);
 }
 
 void ClsnEditor::ClsnFocMouseUp(ClsnShape* box) {
     workspace_.view->selectBox(box);
-    CollectBoxes();
+    CollectBoxes(AnimationDocument::BoxEdit::Move);
 }
 
 void ClsnEditor::ClsnSizerMouseUp() {
     workspace_.view->placeSizer();
-    CollectBoxes();
+    CollectBoxes(AnimationDocument::BoxEdit::Resize);
 }
 
 void ClsnEditor::ExibirOcultarClsnMnuClick() { DrawBoxes(); }
 
 void ClsnEditor::FrameClsnClick() {
     if (tab_.currentFrame() < 0) return;
-    tab_.document().setDefaults(tab_.currentAction(), tab_.currentFrame(), FrameClsn1_->isChecked(),
+    tab_.animation().setDefaults(tab_.currentAction(), tab_.currentFrame(), FrameClsn1_->isChecked(),
                                 FrameClsn2_->isChecked());
     tab_.ShowFrame(std::uint16_t(tab_.currentFrame()));
 }

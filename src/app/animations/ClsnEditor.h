@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animations/AnimationDocument.h"
 #include "sprites/ViewObjects.h"
 
 #include <QList>
@@ -33,8 +34,9 @@ public:
 public slots:
     // The shapes of the current frame's shown kinds, none selected; no frame: none.
     void DrawBoxes();
-    // The current frame's lists of the shown kinds, from the shapes.
-    void CollectBoxes();
+    // The current frame's lists of the shown kinds, from the shapes: one
+    // step named after the edit.
+    void CollectBoxes(AnimationDocument::BoxEdit edit);
     void BitBtn26Click();
     void BitBtn27Click();
     void DelCLSNBtnClick();

@@ -46,6 +46,8 @@ std::unique_ptr<TSFFSprite> sprite(std::uint16_t group, std::uint16_t image, int
 
 }  // namespace
 
+QObject* makeAIRUndoTest();
+
 class AIREditorTest : public QObject {
     Q_OBJECT
 
@@ -256,7 +258,7 @@ private slots:
         QCOMPARE(added.bottom - added.top, 70);
         QVERIFY(!frame(0, 0).Clsn2);
         compareShapesWithDocument();
-        QVERIFY(tab().document().air().SaveToText().find("Clsn1: 1\r\n Clsn1[0] = ") != std::string::npos);
+        QVERIFY(tab().animation().air().SaveToText().find("Clsn1: 1\r\n Clsn1[0] = ") != std::string::npos);
 
         ClsnShape* box = view().boxesTopDown().at(0);
         drag(box, {10, 10}, {6, -4});
@@ -489,6 +491,6 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new AIREditorTest)
+TESSARON_APP_TEST_MAIN(new AIREditorTest, makeAIRUndoTest())
 
 #include "AIREditorTest.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AppTesting.h"
+
+#include "shell/TForm1.h"
+#include "shell/Workspace.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace tessaron::testing {
+
+// The main window of a window test: made and shown afresh by show(), its
+// controls found by objectName, gone again with reset() (in cleanup).
+class MainWindowUnderTest {
+public:
+    app::TForm1& show() {
+        window_ = std::make_unique<app::TForm1>();
+        window_->resize(900, 700);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+        return *window_;
+    }
+    void reset() { window_.reset(); }
+
+    app::TForm1& window() { return *window_; }
+    app::Workspace& ws() { return window_->workspace(); }
+    template <class T = QWidget>
+    T* control(const char* name) {
+        return controlOf<T>(window_.get(), name);
+    }
+
+private:
+    std::unique_ptr<app::TForm1> window_;
+};
+
+}  // namespace tessaron::testing
