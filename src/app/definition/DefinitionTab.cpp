@@ -38,6 +38,13 @@ const char* fieldName(std::string TDefinition::*field) {
     return "";
 }
 
+// A caption that wraps, so that the column keeps the tab's width.
+QLabel* caption(const char* text, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
 }  // namespace
 
 DefinitionTab::DefinitionTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "DEFTab", parent) {
@@ -72,7 +79,7 @@ void DefinitionTab::buildControls() {
     DefinitionDocument& doc = workspace().definition();
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const int key = int(k);
-        form->addWidget(new QLabel(QString::fromUtf8(keys[k].caption), inside));
+        form->addWidget(caption(keys[k].caption, inside));
         QWidget* field;
         if (keys[k].field == &TDefinition::ComboBox1) {
             ComboBox1_ = new QComboBox(inside);
@@ -90,7 +97,7 @@ void DefinitionTab::buildControls() {
         form->addSpacing(4);
         // The palette files follow the files of [Files].
         if (keys[k].field == &TDefinition::Edit11) {
-            form->addWidget(new QLabel(QString::fromUtf8(kPaletasACTCaption), inside));
+            form->addWidget(caption(kPaletasACTCaption, inside));
             PaletasACT_ = new Memo("PaletasACT", inside);
             PaletasACT_->setMinimumHeight(120);
             onFieldExit(PaletasACT_, [this, &doc] {
