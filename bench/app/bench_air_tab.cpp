@@ -1,6 +1,7 @@
 // One playback tick of the AIR tab on a real character: the next frame shown
 // in the sprite view with its sprite, offset, flip and boxes, as the timer
 // shows it every 16 ms or more; and the same with the view painted.
+#include "OffscreenMain.h"
 #include "animations/AIRTab.h"
 #include "animations/AnimationDocument.h"
 #include "animations/AnimationPlayer.h"
@@ -80,11 +81,4 @@ void BM_PlaybackTickPainted(benchmark::State& state) { tick(state, true); }
 BENCHMARK(BM_PlaybackTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaybackTickPainted)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TESSARON_OFFSCREEN_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 #include "animations/AIRTab.h"
 #include "commands/CommandsTab.h"
 #include "commands/TForm9.h"
+#include "definition/CharacterCommands.h"
 #include "definition/DefinitionTab.h"
 #include "palettes/PaletteTab.h"
 #include "shell/Artwork.h"
@@ -76,6 +77,8 @@ void TForm1::buildLayout() {
     const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         NoteBook1_->addTab(pages_[i], captions[i]);
+    // The palette tab's "Abrir da imagem atual" (BitBtn3Click) is the third argument, once it has one.
+    character_ = new CharacterCommands(workspace_, [this] { return openers(); }, {}, this);
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
     connect(&workspace_, &Workspace::tabRequested, NoteBook1_, &TNoteBook::setCurrentIndex);
 
@@ -150,6 +153,7 @@ void TForm1::buildMenus() {
     builder.publish(ownActions());
     for (TabPage* tab : pages_)
         builder.publish(tab->publishedActions());
+    builder.publish(character_->publishedActions());
     menuBar()->setObjectName("MainMenu1");
     builder.fill(menuBar(), mainMenuLayout());
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
@@ -287,6 +291,7 @@ CommandLineOpeners TForm1::openers() {
     o.OpenAIR = [this](const QString& file) { return airTab_->OpenAIR(file); };
     // Each tab fills its own row here once it has its open operation:
     // OpenSND (sound tab), OpenPalette (palette tab).
+    o.OpenCharacter = [this](const QString& file) { return character_->OpenCharacter(file); };
     if (TForm9* editor = commandEditor_) {
         o.OpenCMD = [editor](const QString& file) { return editor->OpenCMD(file); };
         o.OpenCNS = [editor](const QString& file) { return editor->OpenCNS(file); };

@@ -151,5 +151,7 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new DefinitionTabTest)
+QObject* makeCharacterOpeningTest();
+
+TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest())
 #include "DefinitionTabTest.moc"

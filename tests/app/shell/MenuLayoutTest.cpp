@@ -24,7 +24,7 @@ const QList<ExpectedMenu>& expectedMenuBar() {
         {"Tessaron1", "Tessaron", 0,
          {"*Nova janela", "-", "*Aumetar Controles", "*Diminuir Controles", "*Cor de fundo...", ">Imagem", ">Zoom",
           "-", "Idiomas/Languages", "-", "*Sair"}},
-        {"Char1", "Char", 0, {"Abrir char..."}},
+        {"Char1", "Char", 0, {"*Abrir char..."}},
         {"Arquivo1", "SFF", 1,
          {"*Novo", "*Abrir...", "*Salvar...", "-", "*Novo sprite", "*Abrir imagem...", "*Salvar imagem...",
           "*Duplicar sprite...", "*Excluir sprite", "-", "*Organizador de sprites", "-", "*Otimizar", "*Cortar",

@@ -1,0 +1,68 @@
+#include "definition/CharacterCommands.h"
+
+#include "common/FileIO.h"
+#include "definition/CharacterFiles.h"
+#include "definition/DefinitionDocument.h"
+#include "shell/FileDialogs.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+
+#include <QFileInfo>
+
+namespace tessaron::app {
+
+namespace {
+
+const FileOpener* openerOf(const CommandLineOpeners& o, CharacterFileKind kind) {
+    switch (kind) {
+    case CharacterFileKind::Animations: return &o.OpenAIR;
+    case CharacterFileKind::Sprites: return &o.OpenSFF;
+    case CharacterFileKind::Sounds: return &o.OpenSND;
+    case CharacterFileKind::Commands: return &o.OpenCMD;
+    case CharacterFileKind::Constants: return &o.OpenCNS;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+CharacterCommands::CharacterCommands(Workspace& workspace, std::function<CommandLineOpeners()> openers,
+                                     std::function<void()> takeSpritePalette, QObject* parent)
+    : QObject(parent),
+      workspace_(workspace),
+      openers_(std::move(openers)),
+      takeSpritePalette_(std::move(takeSpritePalette)) {}
+
+QList<QAction*> CharacterCommands::publishedActions() {
+    return publishActions<CharacterCommands>(this, {{"Abrirchar1Click", &CharacterCommands::Abrirchar1Click}});
+}
+
+void CharacterCommands::Abrirchar1Click() {
+    const QString file = workspace_.fileDialogs->run("AbrDEF");
+    if (!file.isEmpty()) OpenCharacter(file);
+}
+
+bool CharacterCommands::OpenCharacter(const QString& fileName) {
+    // A DEF that is not there holds no character: that is said, not shown as
+    // an empty definition.
+    const QFileInfo def(fileName);
+    if (!def.isFile() || !def.isReadable()) {
+        showMessage(workspace_.window, QString::fromUtf8(cannotOpenText(fileName)));
+        return false;
+    }
+    DefinitionDocument& definition = workspace_.definition();
+    definition.open(fileName);
+    const CommandLineOpeners openers = openers_();
+    for (const CharacterFile& file : filesToOpen(definition.definition(), fileName)) {
+        const FileOpener* open = openerOf(openers, file.kind);
+        // A kind whose tab has no open operation yet is passed over.
+        if (open && *open && !(*open)(file.path)) return false;
+    }
+    if (takeSpritePalette_) takeSpritePalette_();
+    emit workspace_.tabRequested(SFFTabIndex);
+    return true;
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,181 @@
+#include "AppTesting.h"
+#include "Corpus.h"
+#include "SpriteTesting.h"
+
+#include "animations/AnimationDocument.h"
+#include "commands/CommandsDocument.h"
+#include "commands/ConstantsDocument.h"
+#include "commands/TForm9.h"
+#include "definition/DefinitionDocument.h"
+#include "palettes/PaletteDocument.h"
+#include "shell/CommandLine.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+#include "sprites/SpriteDocument.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace tessaron;
+using namespace tessaron::app;
+using namespace tessaron::testing;
+
+namespace {
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+}  // namespace
+
+class CharacterOpeningTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<TForm9> editor_;
+    QTemporaryDir dir_;
+
+    TForm1& shown() {
+        window_ = shownWindow<TForm1>({900, 700});
+        editor_ = std::make_unique<TForm9>();
+        window_->setCommandEditor(editor_.get());
+        return *window_;
+    }
+    Workspace& ws() { return window_->workspace(); }
+    QString field(const char* name) { return controlOf<QLineEdit>(window_.get(), name)->text(); }
+    QString path(const QString& name) { return dir_.filePath(name); }
+
+    // A small character of its own in the temporary folder: one action, one
+    // sprite, one command, one statedef. The DEF names the files given.
+    QString character(const QString& defName, const QByteArray& files) {
+        writeText(path("c.air"), "[Begin Action 5]\r\n0,0, 0,0, 10\r\n");
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(4, 3, 9)));
+        sff.Save(path("c.sff"));
+        writeText(path("c.cmd"), "[Command]\r\nname = \"x\"\r\ncommand = x\r\n");
+        writeText(path("c.cns"), "[Statedef 7]\r\ntype = S\r\n");
+        writeText(path(defName), "[Info]\r\nname = \"C\"\r\n[Files]\r\n" + files);
+        return path(defName);
+    }
+
+private slots:
+    void cleanup() {
+        editor_.reset();
+        window_.reset();
+        resetServices();
+    }
+
+    void opensKfmInEveryTab() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        Dialogs dialogs;
+        TForm1& w = shown();
+        w.NoteBook1()->setCurrentIndex(DEFTabIndex);
+        editor_->hide();
+        dialogs.choose("AbrDEF", {corpusFile("kfm/kfm.def")});
+        controlOf<QAction>(&w, "Abrirchar1Click")->trigger();
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(field("Edit1"), QString("Kung Fu Man"));
+        auto kfm = [](const char* name) { return QDir::cleanPath(corpusFile(QString("kfm/") + name)); };
+        QCOMPARE(QDir::cleanPath(ws().animation().fileName()), kfm("kfm.air"));
+        QVERIFY(ws().animation().actionCount() > 100);
+        QCOMPARE(QDir::cleanPath(ws().sprites().fileName()), kfm("kfm.sff"));
+        QCOMPARE(QDir::cleanPath(editor_->commands().fileName()), kfm("kfm.cmd"));
+        QCOMPARE(QDir::cleanPath(editor_->constants().fileName()), kfm("kfm.cns"));
+        QVERIFY(editor_->isVisible());
+        QCOMPARE(controlOf<QTabWidget>(editor_.get(), "PageControl1")->currentIndex(), 1);
+        if (w.openers().OpenPalette) {
+            const Bytes& data = *ws().sprites().sprite(0).PcxData;
+            QCOMPARE(ws().palette().block(), Bytes(data.end() - 768, data.end()));
+        }
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
+        QVERIFY(!ws().definition().isModified());
+    }
+
+    void theCommandLineOpensEachKind() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        TForm1& w = shown();
+        const CommandLineOpeners openers = w.openers();
+        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.cmd")}, openers), CommandLineKind::CMD);
+        QCOMPARE(editor_->commands().fileName(), corpusFile("kfm/kfm.cmd"));
+        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.cns")}, openers), CommandLineKind::CNS);
+        QCOMPARE(editor_->constants().fileName(), corpusFile("kfm/kfm.cns"));
+        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.def")}, openers), CommandLineKind::DEF);
+        QCOMPARE(field("Edit1"), QString("Kung Fu Man"));
+        QVERIFY(!ws().sprites().fileName().isEmpty());
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void aFileThatDoesNotOpenStopsTheRest_data() {
+        QTest::addColumn<QByteArray>("files");
+        QTest::addColumn<bool>("animationOpened");
+        QTest::newRow("anim missing") << QByteArray("anim = missing.air\r\nsprite = c.sff\r\ncmd = c.cmd\r\ncns = c.cns\r\n")
+                                      << false;
+        QTest::newRow("sprite missing")
+            << QByteArray("anim = c.air\r\nsprite = missing.sff\r\ncmd = c.cmd\r\ncns = c.cns\r\n") << true;
+    }
+    void aFileThatDoesNotOpenStopsTheRest() {
+        QFETCH(QByteArray, files);
+        QFETCH(bool, animationOpened);
+        Messages messages;
+        TForm1& w = shown();
+        editor_->hide();
+        w.NoteBook1()->setCurrentIndex(DEFTabIndex);
+        QVERIFY(!w.openers().OpenCharacter(character("c.def", files)));
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].contains("missing"));
+        // The definition shows the new DEF; what comes after the failed file is as it was.
+        QCOMPARE(field("Edit1"), QString("C"));
+        QCOMPARE(ws().animation().fileName().isEmpty(), !animationOpened);
+        QVERIFY(ws().sprites().fileName().isEmpty());
+        QVERIFY(editor_->commands().fileName().isEmpty());
+        QVERIFY(editor_->constants().fileName().isEmpty());
+        QVERIFY(!editor_->isVisible());
+        // The SFF tab does not come to the front (the AIR tab's open brings its own).
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(animationOpened ? AIRTabIndex : DEFTabIndex));
+    }
+
+    void aDefWithoutCommandsAndConstantsLeavesTheEditorHidden() {
+        Messages messages;
+        TForm1& w = shown();
+        editor_->hide();
+        w.NoteBook1()->setCurrentIndex(DEFTabIndex);
+        QVERIFY(w.openers().OpenCharacter(character("c.def", "sprite = c.sff ; the pictures\r\n")));
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(ws().sprites().fileName(), path("c.sff"));
+        QVERIFY(!editor_->isVisible());
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
+    }
+
+    void namesAreFoundWhateverTheirLetterCase() {
+        Messages messages;
+        TForm1& w = shown();
+        // The engine's file systems ignore letter case and take "\" for a separator.
+        QVERIFY(QDir(dir_.path()).mkdir("Anims"));
+        const QString def = character("c.def", "sprite = C.SFF\r\nanim = anims\\C.AIR\r\ncmd = c.CMD\r\n");
+        QVERIFY(QFile::rename(path("c.air"), path("Anims/c.air")));
+        QVERIFY(w.openers().OpenCharacter(def));
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(ws().sprites().fileName(), path("c.sff"));
+        QCOMPARE(ws().animation().fileName(), path("Anims/c.air"));
+        QCOMPARE(editor_->commands().fileName(), path("c.cmd"));
+        QCOMPARE(editor_->commands().command(0).Nome, std::string("x"));
+    }
+
+    void aDefThatIsNotThereSaysSo() {
+        Messages messages;
+        TForm1& w = shown();
+        QVERIFY(!w.openers().OpenCharacter(path("nowhere.def")));
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].contains("nowhere.def"));
+        QCOMPARE(ws().definition().definition(), TDefinition{});
+    }
+};
+
+QObject* makeCharacterOpeningTest() { return new CharacterOpeningTest; }
+#include "CharacterOpeningTest.moc"
