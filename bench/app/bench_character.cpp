@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 using namespace tessaron::app;
@@ -20,45 +22,66 @@ namespace {
 
 QString kfmDef() { return QString::fromUtf8(TESSARON_SHARED_DIR) + "/corpus/kfm/kfm.def"; }
 
-void openCharacter(benchmark::State& state, bool showEveryTab) {
-    if (!QFileInfo::exists(kfmDef())) {
-        state.SkipWithError("the shared corpus is not present");
-        return;
-    }
+// The main window and the CMD/CNS editor as the program makes them. A message
+// would wait for a user: it is counted instead, and spoils the run.
+struct Windows {
     TForm1 window;
     TForm9 editor;
-    window.setCommandEditor(&editor);
-    window.resize(900, 700);
-    window.show();
-    // A message would wait for a user: it is counted instead, and spoils the run.
     int messages = 0;
-    services().ask = [&messages](QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                 QMessageBox::StandardButtons) {
-        ++messages;
-        return QMessageBox::Ok;
-    };
-    services().execDialog = [&messages](QDialog&) {
-        ++messages;
-        return int(QDialog::Rejected);
-    };
-    auto* pages = editor.findChild<QTabWidget*>("PageControl1");
-    const FileOpener open = window.openers().OpenCharacter;
-    for (auto _ : state) {
-        if (!open(kfmDef()) || messages > 0) {
-            state.SkipWithError("kfm.def did not open without a message");
-            break;
-        }
-        if (!showEveryTab) continue;
+
+    Windows() {
+        window.setCommandEditor(&editor);
+        window.resize(900, 700);
+        window.show();
+        services().ask = [this](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                QMessageBox::StandardButtons) {
+            ++messages;
+            return QMessageBox::Ok;
+        };
+        services().execDialog = [this](QDialog&) {
+            ++messages;
+            return int(QDialog::Rejected);
+        };
+    }
+    ~Windows() { resetServices(); }
+
+    bool open(bool showEveryTab) {
+        if (!window.openers().OpenCharacter(kfmDef()) || messages > 0) return false;
+        if (!showEveryTab) return true;
         for (int tab = window.NoteBook1()->count() - 1; tab >= 0; --tab) {
             window.NoteBook1()->setCurrentIndex(tab);
             window.repaint();
         }
+        auto* pages = editor.findChild<QTabWidget*>("PageControl1");
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             editor.repaint();
         }
+        return true;
     }
-    resetServices();
+};
+
+// Opening again in the same windows.
+void openCharacter(benchmark::State& state, bool showEveryTab) {
+    if (!QFileInfo::exists(kfmDef())) return state.SkipWithError("the shared corpus is not present");
+    Windows w;
+    for (auto _ : state)
+        if (!w.open(showEveryTab)) return state.SkipWithError("kfm.def did not open without a message");
+}
+
+// The first opening after start-up: new windows each time (made untimed),
+// whose file dialogs are made as the open operations preset them.
+void BM_OpenCharacterFirstTime(benchmark::State& state) {
+    if (!QFileInfo::exists(kfmDef())) return state.SkipWithError("the shared corpus is not present");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Windows>();
+        state.ResumeTiming();
+        if (!w->open(true)) return state.SkipWithError("kfm.def did not open without a message");
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_OpenCharacter(benchmark::State& state) { openCharacter(state, false); }
@@ -68,5 +91,6 @@ void BM_OpenCharacterEveryTabShown(benchmark::State& state) { openCharacter(stat
 
 BENCHMARK(BM_OpenCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCharacterEveryTabShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCharacterFirstTime)->Unit(benchmark::kMillisecond);
 
 TESSARON_OFFSCREEN_BENCHMARK_MAIN()
