@@ -332,6 +332,11 @@ private slots:
         QVERIFY(!valor->isEnabled() && valor->text().isEmpty());
         pick(60);  // yaccel
         QCOMPARE(valor->text(), QString("0.44"));
+        // The scales are decimals: a character drawn at half size stays so.
+        pick(15);  // xscale
+        type("ValorEd", "0.5");
+        leave("ValorEd");
+        QCOMPARE(cns().cns().Size.Xscale, 0.5);
     }
 
     void untickingTheConstantsSavesWithoutThem() {
