@@ -382,12 +382,12 @@ void AIRTab::DrawFlip(const QString& flip) {
     if (currentAction_ < 0 || currentFrame_ < 0) return;
     const TAIRFrame& f = animation().frame(currentAction_, currentFrame_);
     SpriteView& view = *workspace().view;
-    const FramePlacement place = PlaceFrame(view.Cruz()->pos(), view.axis(), view.picture().size(),
+    const FramePlacement place = PlaceFrame(view.crossTopLeft(), view.axis(), view.picture().size(),
                                             QPoint(f.X, f.Y), text8::fromQString(flip));
     view.setAirOffset(QPoint(f.X, f.Y));
     if (place.flip != FrameFlip::None)
         view.setPicture(view.picture().mirrored(place.flip != FrameFlip::Vertical, place.flip != FrameFlip::Horizontal));
-    view.movePictureBy(place.picture - view.ImgView()->pos());
+    view.movePictureBy(place.picture - view.pictureTopLeft());
 }
 
 void AIRTab::showPlace(int action, int frame) {
@@ -407,7 +407,7 @@ void AIRTab::showOnionSkin() {
         return;
     }
     view.setGhosts(OnionSkin(workspace().sprites().sff(), workspace().display, animation().action(currentAction_),
-                             currentFrame_, view.Cruz()->pos()));
+                             currentFrame_, view.crossTopLeft()));
 }
 
 void AIRTab::UpdateExitAIR(QObject* sender) {

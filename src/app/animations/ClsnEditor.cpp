@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QScrollBar>
 
 namespace tessaron::app {
 
@@ -90,11 +89,11 @@ void ClsnEditor::drawKeepingSelection(int action, int frame) {
     const ClsnShape* selected = view.selectedBox();
     const bool wasSelected = selected != nullptr;
     const ClsnShape::Kind kind = wasSelected ? selected->kind() : ClsnShape::Kind::Clsn1;
-    const QRect rect = wasSelected ? selected->geometry() : QRect();
+    const QRect rect = wasSelected ? selected->area() : QRect();
     DrawBoxes();
     if (!wasSelected) return;
     for (ClsnShape* shape : view.boxesTopDown())
-        if (shape->kind() == kind && shape->geometry() == rect) {
+        if (shape->kind() == kind && shape->area() == rect) {
             view.selectBox(shape);
             return;
         }
@@ -106,8 +105,8 @@ void ClsnEditor::CollectBoxes(AnimationDocument::BoxEdit edit) {
     const QPoint origin = view.origin();
     std::vector<BoxShape> shapes;
     for (ClsnShape* shape : view.boxesTopDown()) {
-        shapes.push_back({BoxKindOfOutline(shape->outline().rgb()), shape->geometry()});
-        shape->setToolTip(QString::fromStdString(BoxHint(ScreenToBox(shape->geometry(), origin))));
+        shapes.push_back({BoxKindOfOutline(shape->outline().rgb()), shape->area()});
+        shape->setToolTip(QString::fromStdString(BoxHint(ScreenToBox(shape->area(), origin))));
     }
     AnimationDocument& doc = tab_.animation();
     TAIRFrame rebuilt = doc.frame(tab_.currentAction(), tab_.currentFrame());
@@ -125,8 +124,7 @@ void ClsnEditor::addBox(ClsnShape::Kind kind) {
         DrawBoxes();
     }
     SpriteView& view = *workspace_.view;
-    const QPoint visible(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
-    ClsnShape* box = view.addBox(kind, NewBoxShape(visible));
+    ClsnShape* box = view.addBox(kind, NewBoxShape(view.visibleTopLeft()));
     view.selectBox(box);
     CollectBoxes(AnimationDocument::BoxEdit::Add);
 }

@@ -22,8 +22,9 @@ QAction* MenuBuilder::actionFor(const MenuItemDef& item) {
     }
     action->setText(QString::fromUtf8(item.caption));
     action->setProperty("handler", QString::fromUtf8(item.handler));
+    // "A; B": the first is shown, both work.
     if (*item.shortcut)
-        action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcut)));
     if (item.tag)
         action->setProperty("tag", item.tag);
     if (item.checkedAtFirst) {

@@ -6,12 +6,25 @@ namespace {
 
 const MenuItemDef kSeparator{"-"};
 
+const MenuDef kZoomDaImagem{"ZoomdaImagem1", "Zoom da imagem", 0, {
+    {"Aumentar", "AumentarZoomImagemClick", "", "Ctrl++; Ctrl+="},
+    {"Diminuir", "DiminuirZoomImagemClick", "", "Ctrl+-"},
+    kSeparator,
+    {"1x", "", "ZoomImagem1x"},
+    {"2x", "", "ZoomImagem2x"},
+    {"3x", "", "ZoomImagem3x"},
+    {"4x", "", "ZoomImagem4x"},
+    {"6x", "", "ZoomImagem6x"},
+    {"8x", "", "ZoomImagem8x"},
+}};
+
 const MenuDef kImagem{"Imagem1", "Imagem", 0, {
     {"Exibir Cruz SFF", "ExibirOcultarCruz1Click", "ExibirOcultarCruz1", "", true},
     {"Exibir Cruz AIR", "ExibirOcultarCruzAIR1Click", "ExibirOcultarCruzAIR1"},
     {"Exibir Clsn 1 - Ataque", "ExibirOcultarClsnMnuClick", "Clsn1Menu"},
     {"Exibir Clsn 2 - Colisão", "ExibirOcultarClsnMnuClick", "Clsn2Menu"},
     {"Centralizar imagem", "Reposicionarimagem1Click", "Centralizarimagem1"},
+    {.caption = "Zoom da imagem", .submenu = &kZoomDaImagem},
 }};
 
 const MenuDef kZoom{"Zoom", "Zoom", 0, {

@@ -19,6 +19,7 @@
 #include "sprites/SpriteTab.h"
 #include "sprites/SpriteView.h"
 #include "sprites/TZoom.h"
+#include "sprites/ViewZoomActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,6 +152,7 @@ QList<QAction*> TForm1::ownActions() {
 void TForm1::buildMenus() {
     MenuBuilder builder(this);
     builder.publish(ownActions());
+    builder.publish((new ViewZoomActions(*ScrollBox1_, this))->publishedActions());
     for (TabPage* tab : pages_)
         builder.publish(tab->publishedActions());
     builder.publish(character_->publishedActions());

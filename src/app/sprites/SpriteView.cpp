@@ -1,11 +1,17 @@
 #include "sprites/SpriteView.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace tessaron::app {
 
 namespace {
 constexpr int kMid = CrossMark::kMiddle;
+const QPoint kMark(kMid, kMid);
+const QPoint kSizerHalf(SizerHandle::kHalf, SizerHandle::kHalf);
 }
 
 SpriteView::SpriteView(QWidget* parent)
@@ -41,6 +47,26 @@ void SpriteView::setBackgroundColour(const QColor& colour) {
     viewport()->setAutoFillBackground(true);
 }
 
+void SpriteView::placePictureWidget() {
+    imgView_->move(zoom_.toScreen(pictureAt_));
+    updateCanvasExtent();
+}
+
+void SpriteView::placeCrosses() {
+    // The marks, not the corners, land on the enlarged points.
+    cruz_->move(zoom_.toScreen(crossAt_ + kMark) - kMark);
+    cruzAir_->move(zoom_.toScreen(crossAt_ + airOffset_ + kMark) - kMark);
+}
+
+void SpriteView::placeBox(ClsnShape* box) { box->setGeometry(zoom_.toScreen(box->area())); }
+
+void SpriteView::placeSizerWidget() { sizer_->move(zoom_.toScreen(sizerAt_) - kSizerHalf); }
+
+void SpriteView::placeGhost(GhostPicture* ghost) {
+    ghost->setZoom(zoom_.factor);
+    ghost->move(zoom_.toScreen(ghost->at()));
+}
+
 void SpriteView::setPicture(const QImage& picture) {
     imgView_->setImage(picture);
     updateCanvasExtent();
@@ -48,34 +74,38 @@ void SpriteView::setPicture(const QImage& picture) {
 
 void SpriteView::placePicture(QPoint axis) {
     axis_ = axis;
-    imgView_->move(cruz_->pos() - axis + QPoint(kMid, kMid));
-    updateCanvasExtent();
+    pictureAt_ = crossAt_ - axis + kMark;
+    placePictureWidget();
 }
 
 void SpriteView::moveCrossToAxis(QPoint axis) {
     axis_ = axis;
-    cruz_->move(imgView_->pos() + axis - QPoint(kMid, kMid));
-    cruzAir_->move(cruz_->pos() + airOffset_);
+    crossAt_ = pictureAt_ + axis - kMark;
+    placeCrosses();
 }
 
-QPoint SpriteView::origin() const { return cruz_->pos() + QPoint(kMid, kMid); }
+QPoint SpriteView::origin() const { return crossAt_ + kMark; }
+
+QPoint SpriteView::visibleTopLeft() const {
+    return zoom_.toView(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+}
 
 void SpriteView::movePictureBy(QPoint distance) {
-    imgView_->move(imgView_->pos() + distance);
-    updateCanvasExtent();
+    pictureAt_ += distance;
+    placePictureWidget();
 }
 
 void SpriteView::setAirOffset(QPoint offset) {
     airOffset_ = offset;
-    cruzAir_->move(cruz_->pos() + offset);
+    placeCrosses();
 }
 
 void SpriteView::setGhosts(const std::vector<Ghost>& ghosts) {
     for (GhostPicture* old : this->ghosts())
         delete old;
     for (const Ghost& g : ghosts) {
-        auto* ghost = new GhostPicture(g.picture, canvas_);
-        ghost->move(g.at);
+        auto* ghost = new GhostPicture(g.picture, g.at, canvas_);
+        placeGhost(ghost);
         ghost->stackUnder(imgView_);
         ghost->show();
     }
@@ -95,14 +125,63 @@ void SpriteView::setCrossVisible(bool visible) { cruz_->setVisible(visible); }
 
 void SpriteView::Reposicionarimagem1Click() {
     const QPoint middle(viewport()->width() / 2, viewport()->height() / 2);
-    cruz_->move(middle);
-    cruzAir_->move(middle);
+    // The crosses' corners go to the middle of the screen: the zoom is
+    // counted from there on.
+    zoom_.fixed = middle + kMark;
+    crossAt_ = middle;
+    airOffset_ = {};
+    placeCrosses();
     emit centred();
+}
+
+void SpriteView::setZoom(int factor) {
+    if (!IsViewZoomFactor(factor) || factor == zoom_.factor) return;
+    // Every view position moves by the same distance, so that the SFF
+    // cross's mark has the view coordinates of the screen pixel it stands
+    // on; counted from there, the zoom leaves that pixel on the same point.
+    const QPoint mark = origin();
+    const QPoint shift = zoom_.toScreen(mark) - mark;
+    pictureAt_ += shift;
+    crossAt_ += shift;
+    sizerAt_ += shift;
+    for (ClsnShape* box : boxesTopDown())
+        box->setArea(box->area().translated(shift));
+    for (GhostPicture* ghost : ghosts())
+        ghost->moveAt(ghost->at() + shift);
+    zoom_ = {factor, mark + shift};
+
+    imgView_->setZoom(factor);
+    placePictureWidget();
+    placeCrosses();
+    for (ClsnShape* box : boxesTopDown())
+        placeBox(box);
+    placeSizerWidget();
+    for (GhostPicture* ghost : ghosts())
+        placeGhost(ghost);
+    emit zoomChanged(factor);
+}
+
+void SpriteView::zoomIn() { setZoom(SteppedViewZoom(zoom_.factor, 1)); }
+void SpriteView::zoomOut() { setZoom(SteppedViewZoom(zoom_.factor, -1)); }
+
+void SpriteView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    // A step of the wheel is 120; finer wheels add up to one.
+    wheelSteps_ += event->angleDelta().y();
+    for (; wheelSteps_ >= 120; wheelSteps_ -= 120)
+        zoomIn();
+    for (; wheelSteps_ <= -120; wheelSteps_ += 120)
+        zoomOut();
+    event->accept();
 }
 
 ClsnShape* SpriteView::addBox(ClsnShape::Kind kind, const QRect& rect) {
     auto* box = new ClsnShape(kind, canvas_);
-    box->setGeometry(rect);
+    box->setArea(rect);
+    placeBox(box);
     track(box);
     box->show();
     return box;
@@ -153,11 +232,10 @@ void SpriteView::selectBox(ClsnShape* box) {
 
 void SpriteView::placeSizer() {
     if (!selected_) return;
-    const QRect r = selected_->geometry();
-    sizer_->move(r.left() + r.width() - SizerHandle::kHalf, r.top() + r.height() - SizerHandle::kHalf);
+    const QRect r = selected_->area();
+    sizerAt_ = r.topLeft() + QPoint(r.width(), r.height());
+    placeSizerWidget();
 }
-
-void SpriteView::followCross() { cruzAir_->move(cruz_->pos() + airOffset_); }
 
 void SpriteView::updateCanvasExtent() {
     // The workspace scrolls to reach a picture that reaches past its right or bottom edge.
@@ -165,34 +243,54 @@ void SpriteView::updateCanvasExtent() {
     canvas_->setMinimumSize(std::max(0, shown.right() + 1), std::max(0, shown.bottom() + 1));
 }
 
-void SpriteView::ObjDragMouseDown(QWidget* object, QPoint at) {
-    if (auto* box = dynamic_cast<ClsnShape*>(object)) selectBox(box);
-    pressPoint_ = at;
+QPoint SpriteView::dragStart(QWidget* object) const {
+    if (object == imgView_) return pictureAt_;
+    if (object == cruz_) return crossAt_;
+    if (object == cruzAir_) return airOffset_;
+    if (object == sizer_) return sizerAt_;
+    if (auto* box = dynamic_cast<ClsnShape*>(object)) return box->area().topLeft();
+    return {};
 }
 
-void SpriteView::ObjDragMouseMove(QWidget* object, QPoint at) {
-    object->move(object->pos() + at - pressPoint_);
+void SpriteView::ObjDragMouseDown(QWidget* object, QPoint pointer) {
+    if (auto* box = dynamic_cast<ClsnShape*>(object)) selectBox(box);
+    pressPointer_ = pointer;
+    pressAt_ = dragStart(object);
+}
+
+void SpriteView::ObjDragMouseMove(QWidget* object, QPoint pointer) {
+    // The object follows the pointer by whole view pixels from where it was pressed.
+    const QPoint at = pressAt_ + zoom_.distanceToView(pointer - pressPointer_);
     if (object == imgView_) {
-        cruz_->move(imgView_->pos() + axis_ - QPoint(kMid, kMid));
-        followCross();
-        updateCanvasExtent();
+        pictureAt_ = at;
+        crossAt_ = pictureAt_ + axis_ - kMark;
+        placePictureWidget();
+        placeCrosses();
         emit pictureDragged();
     } else if (object == cruz_) {
-        axis_ = cruz_->pos() - imgView_->pos() + QPoint(kMid, kMid);
-        followCross();
+        crossAt_ = at;
+        axis_ = crossAt_ - pictureAt_ + kMark;
+        placeCrosses();
         emit crossDragged(axis_);
     } else if (object == cruzAir_) {
-        airOffset_ = cruzAir_->pos() - cruz_->pos();
+        airOffset_ = at;
+        placeCrosses();
         emit airCrossDragged(airOffset_);
     } else if (object == sizer_) {
+        sizerAt_ = at;
+        placeSizerWidget();
         if (selected_) {
-            const QRect r = selected_->geometry();
-            selected_->resize(std::abs(sizer_->x() - r.left() + SizerHandle::kHalf),
-                              std::abs(sizer_->y() - r.top() + SizerHandle::kHalf));
+            // The corner follows the handle; dragged past the box's top-left
+            // it gives the positive distance.
+            const QRect r = selected_->area();
+            selected_->setArea(QRect(r.topLeft(), QSize(std::abs(at.x() - r.left()), std::abs(at.y() - r.top()))));
+            placeBox(selected_);
             selected_->setToolTip({});
         }
         emit sizerDragged();
     } else if (auto* box = dynamic_cast<ClsnShape*>(object)) {
+        box->setArea(QRect(at, box->area().size()));
+        placeBox(box);
         if (box == selected_) placeSizer();
         box->setToolTip({});
         emit boxDragged(box);
@@ -201,7 +299,7 @@ void SpriteView::ObjDragMouseMove(QWidget* object, QPoint at) {
 
 void SpriteView::released(QWidget* object, QPoint at) {
     if (object == imgView_) {
-        if (imgView_->rect().contains(at)) emit pictureReleased(at);
+        if (imgView_->rect().contains(at)) emit pictureReleased(QPoint(at.x() / zoom_.factor, at.y() / zoom_.factor));
     } else if (object == cruz_) {
         emit crossReleased();
     } else if (object == cruzAir_) {
@@ -218,7 +316,6 @@ bool SpriteView::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QScrollArea::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse->position().toPoint();
     if (watched == canvas_) {
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
             if (selected_) selected_->setHatched(false);
@@ -228,14 +325,16 @@ bool SpriteView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* object = static_cast<QWidget*>(watched);
+    // Drags follow the pointer on the screen: the objects move under it.
+    const QPoint pointer = mouse->globalPosition().toPoint();
     if (type == QEvent::MouseButtonPress) {
-        ObjDragMouseDown(object, at);
+        ObjDragMouseDown(object, pointer);
     } else if (type == QEvent::MouseMove) {
         // Only the left button alone drags: any modifier or other button moves nothing.
         if (mouse->buttons() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier)
-            ObjDragMouseMove(object, at);
+            ObjDragMouseMove(object, pointer);
     } else {
-        released(object, at);
+        released(object, mouse->position().toPoint());
     }
     return true;
 }

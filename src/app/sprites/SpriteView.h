@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sprites/ViewObjects.h"
+#include "sprites/ViewZoom.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,6 +16,12 @@ namespace tessaron::app {
 // collision boxes and their sizing handle ClsnSizer. The view draws and
 // reports: drags move its objects and emit what they mean; the active tab
 // turns that into document edits.
+//
+// Every position, distance and rectangle the view takes and gives is in view
+// pixels (ViewZoom): the picture's own pixels, as the workspace lays them out
+// at 1×. The zoom only changes where the objects' widgets stand on the
+// screen; the crosses and the handle keep their size and mark the enlarged
+// points. At 1× view pixels are the widgets' own.
 class SpriteView : public QScrollArea {
     Q_OBJECT
 public:
@@ -28,7 +35,7 @@ public:
     CrossMark* CruzAIR() const { return cruzAir_; }
     SizerHandle* ClsnSizer() const { return sizer_; }
 
-    // The picture, shown 1:1; a null image empties the view.
+    // The picture, shown at the zoom; a null image empties the view.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return imgView_->image(); }
 
@@ -40,6 +47,11 @@ public:
     QPoint axis() const { return axis_; }
     // The middle of the SFF cross: the origin of frame offsets and boxes.
     QPoint origin() const;
+    // The top-left corners of the SFF cross and of the picture.
+    QPoint crossTopLeft() const { return crossAt_; }
+    QPoint pictureTopLeft() const { return pictureAt_; }
+    // The view pixel at the top-left of the visible part of the workspace.
+    QPoint visibleTopLeft() const;
     // The picture moves by the given distance (a frame's offset).
     void movePictureBy(QPoint distance);
     // The AIR cross stands at offset from the SFF cross.
@@ -57,7 +69,7 @@ public:
     void setGhosts(const std::vector<Ghost>& ghosts);
     std::vector<GhostPicture*> ghosts() const;
 
-    // Collision boxes, in screen rectangles of the view.
+    // Collision boxes; a box's rectangle is its area().
     ClsnShape* addBox(ClsnShape::Kind kind, const QRect& rect);
     void removeBox(ClsnShape* box);
     // Removes every box, hides the handle, clears the selection.
@@ -70,12 +82,20 @@ public:
     // The handle goes back onto the selected box's corner.
     void placeSizer();
 
+    // The zoom factor, one of kViewZoomFactors; 1 at first.
+    int zoom() const { return zoom_.factor; }
+
 public slots:
     // "Centralizar imagem": both crosses to the middle of the view; the tabs
     // then show their sprite and frame again (centred).
     void Reposicionarimagem1Click();
     // "Exibir Cruz SFF"
     void setCrossVisible(bool visible);
+    // A factor outside kViewZoomFactors is ignored. The axis point under the
+    // SFF cross stays there.
+    void setZoom(int factor);
+    void zoomIn();
+    void zoomOut();
 
 signals:
     void pictureDragged();
@@ -92,18 +112,28 @@ signals:
     // A click on the empty workspace (ScrollBox1Click).
     void emptyClicked();
     void centred();
+    void zoomChanged(int factor);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ctrl and the wheel zoom; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void ObjDragMouseDown(QWidget* object, QPoint at);
-    void ObjDragMouseMove(QWidget* object, QPoint at);
+    void ObjDragMouseDown(QWidget* object, QPoint pointer);
+    void ObjDragMouseMove(QWidget* object, QPoint pointer);
     void released(QWidget* object, QPoint at);
-    void followCross();
+    // Each widget goes where its view position stands on the screen.
+    void placePictureWidget();
+    void placeCrosses();
+    void placeBox(ClsnShape* box);
+    void placeSizerWidget();
+    void placeGhost(GhostPicture* ghost);
     void updateCanvasExtent();
     void track(QWidget* object);
     void discard(ClsnShape* box);
+    // Where the dragged object stood when pressed, in view pixels.
+    QPoint dragStart(QWidget* object) const;
 
     QWidget* canvas_;
     ViewPicture* imgView_;
@@ -111,9 +141,16 @@ private:
     CrossMark* cruzAir_;
     SizerHandle* sizer_;
     ClsnShape* selected_ = nullptr;
+    ViewZoom zoom_;
+    QPoint pictureAt_;  // the picture's top-left
+    QPoint crossAt_;    // the SFF cross's top-left
+    QPoint airOffset_;  // the AIR cross's top-left from the SFF cross's
+    QPoint sizerAt_;    // the corner the handle marks
     QPoint axis_;
-    QPoint airOffset_;
-    QPoint pressPoint_;
+    // The drag: the pointer on the screen at the press, and where the object stood.
+    QPoint pressPointer_;
+    QPoint pressAt_;
+    int wheelSteps_ = 0;
 };
 
 }  // namespace tessaron::app

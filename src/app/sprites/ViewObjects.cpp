@@ -1,34 +1,52 @@
 #include "sprites/ViewObjects.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tessaron::app {
 
-ViewPicture::ViewPicture(QWidget* parent) : QWidget(parent) {
+ZoomedPicture::ZoomedPicture(const QImage& image, double opacity, QWidget* parent)
+    : QWidget(parent), image_(image), opacity_(opacity) {
+    resize(image_.size());
+}
+
+void ZoomedPicture::setImage(const QImage& image) {
+    image_ = image;
+    resize(image_.size() * zoom_);
+    update();
+}
+
+void ZoomedPicture::setZoom(int factor) {
+    if (factor == zoom_) return;
+    zoom_ = factor;
+    resize(image_.size() * zoom_);
+    update();
+}
+
+void ZoomedPicture::paintEvent(QPaintEvent* event) {
+    if (image_.isNull()) return;
+    QPainter p(this);
+    p.setOpacity(opacity_);
+    if (zoom_ == 1) {
+        p.drawImage(0, 0, image_);
+        return;
+    }
+    // Only the pixels the exposed part shows are enlarged, with no smoothing.
+    const QRect exposed = event->rect();
+    const QRect source = QRect(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
+                               QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_))
+                             .intersected(image_.rect());
+    p.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
+}
+
+ViewPicture::ViewPicture(QWidget* parent) : ZoomedPicture({}, 1.0, parent) {
     setObjectName("ImgView");
     resize(0, 0);
 }
 
-void ViewPicture::setImage(const QImage& image) {
-    image_ = image;
-    resize(image_.size());
-    update();
-}
-
-void ViewPicture::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
-    QPainter(this).drawImage(0, 0, image_);
-}
-
-GhostPicture::GhostPicture(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+GhostPicture::GhostPicture(const QImage& image, QPoint at, QWidget* parent)
+    : ZoomedPicture(image, kOpacity, parent), at_(at) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(image_.size());
-}
-
-void GhostPicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setOpacity(kOpacity);
-    p.drawImage(0, 0, image_);
 }
 
 CrossMark::CrossMark(Style style, QWidget* parent) : QWidget(parent), image_(artwork(style)) {

@@ -8,34 +8,44 @@ namespace tessaron::app {
 // The objects of the sprite view. Each paints itself; the view moves them
 // and handles their mouse events.
 
-// ImgView: the current sprite, drawn 1:1 with every colour as it is (colour 0
-// included: the view invents no transparency).
-class ViewPicture : public QWidget {
+// A picture drawn at a whole factor, each of its pixels a square of factor
+// × factor screen pixels with its colour as it is (colour 0 included: the
+// view invents no transparency); the widget takes the enlarged size.
+class ZoomedPicture : public QWidget {
 public:
-    explicit ViewPicture(QWidget* parent);
     const QImage& image() const { return image_; }
-    // The widget takes the picture's size; an empty picture leaves nothing to see.
+    // An empty picture leaves nothing to see.
     void setImage(const QImage& image);
+    int zoom() const { return zoom_; }
+    void setZoom(int factor);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    ZoomedPicture(const QImage& image, double opacity, QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage image_;
+    double opacity_;
+    int zoom_ = 1;
 };
 
-// A faint picture behind ImgView (a neighbouring frame of an animation).
-class GhostPicture : public QWidget {
+// ImgView: the current sprite.
+class ViewPicture : public ZoomedPicture {
+public:
+    explicit ViewPicture(QWidget* parent);
+};
+
+// A faint picture behind ImgView (a neighbouring frame of an animation), with
+// its top-left at a view pixel.
+class GhostPicture : public ZoomedPicture {
 public:
     static constexpr double kOpacity = 0.3;
-    GhostPicture(const QImage& image, QWidget* parent);
-    const QImage& image() const { return image_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
+    GhostPicture(const QImage& image, QPoint at, QWidget* parent);
+    QPoint at() const { return at_; }
+    void moveAt(QPoint at) { at_ = at; }
 
 private:
-    QImage image_;
+    QPoint at_;
 };
 
 // Cruz and CruzAIR: a 15 x 15 plus sign whose middle pixel marks a point.
@@ -67,13 +77,16 @@ protected:
 };
 
 // A collision box on screen: an outlined rectangle without a name, red for
-// attack boxes and blue for collision boxes, hatched while selected.
+// attack boxes and blue for collision boxes, hatched while selected. Its
+// area is in view pixels; the view sets it and places the widget over it.
 class ClsnShape : public QWidget {
 public:
     enum class Kind { Clsn1, Clsn2 };
     ClsnShape(Kind kind, QWidget* parent);
 
     Kind kind() const { return kind_; }
+    const QRect& area() const { return area_; }
+    void setArea(const QRect& area) { area_ = area; }
     QColor outline() const;
     bool hatched() const { return hatched_; }
     void setHatched(bool hatched);
@@ -83,6 +96,7 @@ protected:
 
 private:
     Kind kind_;
+    QRect area_;
     bool hatched_ = false;
 };
 

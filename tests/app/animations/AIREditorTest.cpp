@@ -282,6 +282,41 @@ private slots:
         compareShapesWithDocument();
     }
 
+    void atAZoomFramesAndBoxesAreInPicturePixels() {
+        shown();
+        openSprites();
+        openAir("[Begin Action 0]\r\nClsn1: 1\r\n Clsn1[0] = -10, -20, 10, 0\r\n0,0, 4,4, 4\r\n");
+        trigger("ZoomImagem3x");
+        const QPoint mark = view().Cruz()->pos() + QPoint(7, 7);
+        // The frame's offset and the sprite's axis (2, 3) are enlarged from the SFF cross.
+        QCOMPARE(view().CruzAIR()->pos() + QPoint(7, 7), mark + 3 * QPoint(4, 4));
+        QCOMPARE(view().ImgView()->geometry(), QRect(mark + 3 * QPoint(4 - 2, 4 - 3), QSize(18, 12)));
+        ClsnShape* box = view().boxesTopDown().at(0);
+        QCOMPARE(box->geometry(), QRect(mark + 3 * QPoint(-10, -20), QSize(60, 60)));
+        QCOMPARE(box->area(), QRect(view().origin() + QPoint(-10, -20), QSize(20, 20)));
+
+        drag(box, {4, 4}, {9, -6});
+        QCOMPARE(frame(0, 0).Clsn1->GetRect(0), (Rect{-7, -22, 13, -2}));
+        box = view().selectedBox();
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), QRect(mark + 3 * QPoint(-7, -22), QSize(60, 60)));
+        QCOMPARE(view().ClsnSizer()->pos(), mark + 3 * QPoint(13, -2) - QPoint(5, 5));
+        drag(view().ClsnSizer(), {5, 5}, {6, 15});
+        QCOMPARE(frame(0, 0).Clsn1->GetRect(0), (Rect{-7, -22, 15, 3}));
+        QCOMPARE(view().selectedBox()->geometry().size(), QSize(66, 75));
+
+        // The AIR cross moved by 6 screen pixels stores an offset 2 larger.
+        drag(view().CruzAIR(), {7, 7}, {6, -3});
+        QCOMPARE(frame(0, 0).X, std::int16_t(6));
+        QCOMPARE(frame(0, 0).Y, std::int16_t(3));
+        QCOMPARE(view().ImgView()->pos(), mark + 3 * QPoint(6 - 2, 3 - 3));
+        // A new box is 70 x 70 picture pixels.
+        click("BitBtn27");
+        const Rect added = frame(0, 0).Clsn2->GetRect(0);
+        QCOMPARE(QSize(added.right - added.left, added.bottom - added.top), QSize(70, 70));
+        QCOMPARE(view().selectedBox()->geometry().size(), QSize(210, 210));
+    }
+
     void hidingAttackBoxesKeepsTheirList() {
         shown();
         openAir("[Begin Action 0]\r\nClsn1: 1\r\n Clsn1[0] = 0, -30, 20, -10\r\n"

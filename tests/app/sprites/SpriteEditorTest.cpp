@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTreeView>
 
 using namespace tessaron;
@@ -287,6 +288,73 @@ private slots:
         QVERIFY(!ws().view->Cruz()->isVisible());
         trigger("ExibirOcultarCruz1");
         QVERIFY(ws().view->Cruz()->isVisible());
+    }
+
+    void zoomEnlargesAroundTheCrossAndDragsInPicturePixels() {
+        shown();
+        showActive(*window_);
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(40, 30)));
+        sff.Sprites[0]->AxisX = 10;
+        sff.Sprites[0]->AxisY = 20;
+        open(saved(sff, "zoom.sff"));
+        SpriteView& view = *ws().view;
+        QCOMPARE(view.zoom(), 1);
+        const QPoint cross = view.Cruz()->pos();
+        trigger("ZoomImagem4x");
+        QCOMPARE(view.zoom(), 4);
+        QVERIFY(control<QAction>("ZoomImagem4x")->isChecked());
+        QVERIFY(!control<QAction>("ZoomImagem1x")->isChecked());
+        QCOMPARE(view.ImgView()->size(), QSize(160, 120));
+        // The cross keeps its place and size and marks the enlarged axis point.
+        QCOMPARE(view.Cruz()->pos(), cross);
+        QCOMPARE(view.Cruz()->size(), QSize(15, 15));
+        QCOMPARE(view.Cruz()->pos() + QPoint(7, 7), view.ImgView()->pos() + 4 * QPoint(10, 20));
+        // Each pixel is a 4 x 4 square of its own colour.
+        const QImage drawn = view.ImgView()->grab().toImage();
+        for (QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(7, 5), QPoint(39, 29)})
+            for (int d = 0; d < 16; ++d)
+                QCOMPARE(drawn.pixel(4 * p.x() + d % 4, 4 * p.y() + d / 4), view.picture().pixel(p));
+
+        // 8 screen pixels right and 4 up are 2 and 1 picture pixels.
+        drag(view.Cruz(), {7, 7}, {8, -4});
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(12));
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(19));
+        QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("12"));
+        QCOMPARE(view.Cruz()->pos() + QPoint(7, 7), view.ImgView()->pos() + 4 * QPoint(12, 19));
+        // A drag of the picture pans by whole picture pixels.
+        const QPoint picture = view.ImgView()->pos();
+        drag(view.ImgView(), {20, 20}, {-9, 6});
+        QCOMPARE(view.ImgView()->pos(), picture + QPoint(-8, 8));
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(12));
+        // The picker reads the picture's pixel under the pointer.
+        QSignalSpy picked(&view, &SpriteView::pictureReleased);
+        sendMouse(view.ImgView(), QEvent::MouseButtonRelease, {4 * 7 + 3, 4 * 5 + 1}, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toPoint(), QPoint(7, 5));
+
+        // Ctrl and the wheel, the menu and the keys step through the factors.
+        const QPoint mark = view.Cruz()->pos();
+        // (A wheel turned over the picture reaches the workspace the same way.)
+        QWheelEvent wheel(QPointF(5, 5), QPointF(view.viewport()->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+        QCOMPARE(view.zoom(), 6);
+        trigger("AumentarZoomImagemClick");
+        trigger("AumentarZoomImagemClick");
+        QCOMPARE(view.zoom(), 8);
+        QTest::keyClick(window_.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(view.zoom(), 6);
+        QVERIFY(control<QAction>("ZoomImagem6x")->isChecked());
+        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(view.zoom(), 8);
+        QCOMPARE(view.Cruz()->pos(), mark);
+        QCOMPARE(view.Cruz()->pos() + QPoint(7, 7), view.ImgView()->pos() + 8 * QPoint(12, 19));
+        // Back at 1x the picture lies under the cross as it would without a zoom.
+        trigger("ZoomImagem1x");
+        QCOMPARE(view.ImgView()->size(), QSize(40, 30));
+        QCOMPARE(view.Cruz()->pos(), mark);
+        QCOMPARE(view.Cruz()->pos(), view.ImgView()->pos() + QPoint(12 - 7, 19 - 7));
     }
 
     void deleteAsksAndKeepsTheLastSprite() {

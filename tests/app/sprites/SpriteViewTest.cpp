@@ -20,6 +20,17 @@ class SpriteViewTest : public QObject {
         return view;
     }
 
+    // Centred, a red 40 x 40 picture with its axis at (10, 20), the AIR cross at (3, -4) from the SFF cross.
+    static QImage showSquare(SpriteView& view) {
+        view.Reposicionarimagem1Click();
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        view.setPicture(picture);
+        view.placePicture(QPoint(10, 20));
+        view.setAirOffset(QPoint(3, -4));
+        return picture;
+    }
+
 private slots:
     void centringPutsTheCrossInTheMiddleAndThePictureUnderIt() {
         auto view = viewOf(400, 300);
@@ -69,12 +80,7 @@ private slots:
 
     void draggingThePictureKeepsTheAxisAndMovesTheCrosses() {
         auto view = viewOf(400, 300);
-        view->Reposicionarimagem1Click();
-        QImage picture(40, 40, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        view->setPicture(picture);
-        view->placePicture(QPoint(10, 20));
-        view->setAirOffset(QPoint(3, -4));
+        showSquare(*view);
         drag(view->ImgView(), {1, 1}, {-30, 12}, 3);
         QCOMPARE(view->axis(), QPoint(10, 20));
         QCOMPARE(view->Cruz()->pos(), view->ImgView()->pos() + QPoint(10 - 7, 20 - 7));
@@ -108,6 +114,30 @@ private slots:
         view->clearBoxes();
         QVERIFY(view->boxesTopDown().empty());
         QCOMPARE(view->selectedBox(), nullptr);
+    }
+
+    void aZoomKeepsEveryObjectOnItsPicturePixel() {
+        auto view = viewOf(400, 300);
+        const QImage picture = showSquare(*view);
+        ClsnShape* box = view->addBox(ClsnShape::Kind::Clsn2, QRect(view->origin() + QPoint(-5, -6), QSize(8, 9)));
+        view->selectBox(box);
+        view->setGhosts({{picture, view->pictureTopLeft() + QPoint(1, 2)}});
+        QSignalSpy changed(view.get(), &SpriteView::zoomChanged);
+        view->setZoom(5);  // not a factor of the view
+        view->setZoom(2);
+        QCOMPARE(changed.count(), 1);
+        const QPoint mark(207, 157);
+        QCOMPARE(view->Cruz()->pos(), QPoint(200, 150));
+        QCOMPARE(view->CruzAIR()->pos(), mark + 2 * QPoint(3, -4) - QPoint(7, 7));
+        QCOMPARE(view->ImgView()->geometry(), QRect(mark - 2 * QPoint(10, 20), QSize(80, 80)));
+        QCOMPARE(box->geometry(), QRect(mark + 2 * QPoint(-5, -6), QSize(16, 18)));
+        QCOMPARE(view->ClsnSizer()->pos(), mark + 2 * QPoint(3, 3) - QPoint(5, 5));
+        QCOMPARE(view->ghosts().at(0)->geometry(), QRect(mark + 2 * QPoint(-9, -18), QSize(80, 80)));
+        // What the view gives back stays in picture pixels.
+        QCOMPARE(box->area().topLeft() - view->origin(), QPoint(-5, -6));
+        QCOMPARE(view->pictureTopLeft() - view->origin(), QPoint(-10, -20));
+        QCOMPARE(view->axis(), QPoint(10, 20));
+        QCOMPARE(view->airOffset(), QPoint(3, -4));
     }
 
     void magnifierSourceRectangle() {
