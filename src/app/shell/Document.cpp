@@ -35,6 +35,9 @@ Document::Document(QObject* parent) : QObject(parent) {
     connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
+// The stack says it is clean again as it goes; nobody is to hear of it.
+Document::~Document() { stack_.disconnect(this); }
+
 void Document::setFileName(const QString& fileName) {
     fileName_ = fileName;
     emit fileNameChanged(fileName_);

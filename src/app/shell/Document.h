@@ -17,6 +17,7 @@ public:
     static constexpr int kHistoryLimit = 200;
 
     explicit Document(QObject* parent = nullptr);
+    ~Document() override;
 
     QUndoStack* undoStack() { return &stack_; }
     const QString& fileName() const { return fileName_; }

@@ -57,6 +57,12 @@ const std::vector<MenuDef>& mainMenuLayout() {
             kSeparator,
             {"Sair", "Sair1Click"},
         }},
+        {"Editar1", "Editar", 0, {
+            {"Desfazer", "Desfazer1Click", "Desfazer1", "Ctrl+Z"},
+            {"Refazer", "Refazer1Click", "Refazer1", "Ctrl+Shift+Z"},
+            kSeparator,
+            {"Histórico...", "Historico1Click"},
+        }},
         {"Char1", "Char", 0, {
             {"Abrir char...", "Abrirchar1Click"},
         }},

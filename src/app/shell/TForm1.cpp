@@ -7,6 +7,7 @@
 #include "definition/DefinitionTab.h"
 #include "palettes/PaletteTab.h"
 #include "shell/Artwork.h"
+#include "shell/Document.h"
 #include "shell/HelpPage.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PublishedActions.h"
@@ -22,6 +23,7 @@
 #include "sprites/ViewZoomActions.h"
 
 #include <QAction>
+#include <QUndoView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -138,7 +140,14 @@ QList<QAction*> TForm1::ownActions() {
         {"Centralizarimagem1", &TForm1::Reposicionarimagem1Click},
         {"AtivarZoom1Click", &TForm1::AtivarZoom1Click},
         {"DesativarZoom1Click", &TForm1::DesativarZoom1Click},
+        {"Historico1Click", &TForm1::Historico1Click},
     });
+    // "Desfazer" and "Refazer" name the step they take back or do again.
+    QAction* undo = undoGroup_.createUndoAction(this, QString::fromUtf8("Desfazer"));
+    undo->setObjectName("Desfazer1");
+    QAction* redo = undoGroup_.createRedoAction(this, QString::fromUtf8("Refazer"));
+    redo->setObjectName("Refazer1");
+    actions << undo << redo;
     // "1x" … "10x" set the magnifier's factor.
     for (int factor : {1, 2, 3, 4, 5, 7, 10}) {
         auto* action = new QAction(this);
@@ -167,6 +176,8 @@ void TForm1::buildMenus() {
     // The pictures in the view pass their requests up; the menu opens at the mouse.
     connect(ScrollBox1_, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1_->popup(QCursor::pos()); });
     PalPopUp_ = builder.build(palPopUpLayout(), this);
+    if (auto* redo = findChild<QAction*>("Refazer1"))
+        redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 }
 
 void TForm1::setCommandEditor(TForm9* form9) {
@@ -185,6 +196,7 @@ void TForm1::FormCreate() {
     workspace_.display.HoldDisplayPalette = true;
     spriteTab_->fileCommands().NovoSFF();
     airTab_->NovoAIR();
+    followDocuments();
     // The new sound list is made by its document's owner once it exists; the
     // palette document starts with the system palette. Qt paints every
     // widget double-buffered.
@@ -231,6 +243,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    for (TabPage* tab : pages_)
+        if (!tab->mayClose()) {
+            event->ignore();
+            return;
+        }
     FormClose();
     event->accept();
     emit closed();
@@ -243,6 +260,8 @@ void TForm1::NoteBook1Change(int index) {
     TabPage* shown = page(index);
     if (!shown)
         return;
+    Document* document = shown->editedDocument();
+    undoGroup_.setActiveStack(document ? document->undoStack() : nullptr);
     if (!shown->keepsNoteBookWidth())
         OutrasTabShow();
     shown->tabShown();
@@ -281,6 +300,35 @@ void TForm1::Sair1Click() { close(); }
 
 void TForm1::ExibirOcultarCruz1Click() {
     if (auto* action = qobject_cast<QAction*>(sender())) ScrollBox1_->setCrossVisible(action->isChecked());
+}
+
+void TForm1::Historico1Click() {
+    QDialog history(this);
+    history.setObjectName("Historico");
+    history.setWindowTitle(QString::fromUtf8("Histórico"));
+    auto* layout = new QVBoxLayout(&history);
+    auto* view = new QUndoView(&undoGroup_, &history);
+    view->setObjectName("UndoView");
+    view->setEmptyLabel(QString::fromUtf8("<aberto>"));
+    layout->addWidget(view);
+    history.resize(320, 400);
+    services().execDialog(history);
+}
+
+void TForm1::followDocuments() {
+    // Every document's history joins the group; the title tells of changes.
+    for (Document* document : workspace_.findChildren<Document*>()) {
+        undoGroup_.addStack(document->undoStack());
+        connect(document, &Document::modifiedChanged, this, &TForm1::updateTitle, Qt::UniqueConnection);
+    }
+    updateTitle();
+}
+
+void TForm1::updateTitle() {
+    bool changed = false;
+    for (Document* document : workspace_.findChildren<Document*>())
+        changed = changed || document->isModified();
+    setWindowTitle(changed ? "Tessaron *" : "Tessaron");
 }
 
 void TForm1::Reposicionarimagem1Click() { ScrollBox1_->Reposicionarimagem1Click(); }

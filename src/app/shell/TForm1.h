@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QUndoGroup>
 
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
     // The open operations of the main window's tabs, for the command line.
     CommandLineOpeners openers();
     TZoom* Zoom1() const { return Zoom1_; }
+    QUndoGroup& undoGroup() { return undoGroup_; }
 
 signals:
     void closed();
@@ -73,6 +75,7 @@ public slots:
     void Reposicionarimagem1Click();
     void AtivarZoom1Click();
     void DesativarZoom1Click();
+    void Historico1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +93,8 @@ private:
     void buildMenus();
     void setTabRows();
     void showHint(QWidget* under);
+    void followDocuments();
+    void updateTitle();
     QList<QAction*> ownActions();
     TabPage* page(int index) const;
 
@@ -109,6 +114,7 @@ private:
     QMenu* PalPopUp_ = nullptr;
     QColorDialog* CorDlg_ = nullptr;
     QColor backgroundColour_{192, 192, 192};
+    QUndoGroup undoGroup_;
 
     std::vector<TabPage*> pages_;
     CommandsTab* commandsTab_ = nullptr;

@@ -7,6 +7,7 @@ class QAction;
 
 namespace tessaron::app {
 
+class Document;
 class Workspace;
 
 // A page of the main window's tab control. A page publishes the actions its
@@ -21,6 +22,11 @@ public:
     }
 
     virtual QList<QAction*> publishedActions() { return {}; }
+    // The document this page edits, whose history "Desfazer" and "Refazer" follow.
+    virtual Document* editedDocument() { return nullptr; }
+    // Before the window closes: asks about the page's unsaved changes, and
+    // false when the user wants to stay.
+    virtual bool mayClose() { return true; }
     // Every page but the CMD/CNS one puts the tab control back to its own width.
     virtual bool keepsNoteBookWidth() const { return false; }
     virtual void tabShown() {}

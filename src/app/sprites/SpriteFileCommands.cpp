@@ -4,6 +4,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteTab.h"
@@ -31,10 +32,20 @@ QWidget* SpriteFileCommands::window() const { return tab_.window(); }
 
 QList<QAction*> SpriteFileCommands::publishedActions() {
     return publishActions<SpriteFileCommands>(this, {
-        {"NovoSFF", &SpriteFileCommands::NovoSFF},
+        {"NovoSFF", &SpriteFileCommands::NovoSFFClick},
         {"AbrirSFFClick", &SpriteFileCommands::AbrirSFFClick},
-        {"SalvarSFFClick", &SpriteFileCommands::SalvarSFFClick},
+        {"SalvarSFFClick", &SpriteFileCommands::saveFromMenu},
     });
+}
+
+bool SpriteFileCommands::mayLeave() {
+    return app::mayLeave(workspace_.sprites(), "SFF", window(), [this] { return SalvarSFFClick(); });
+}
+
+void SpriteFileCommands::saveFromMenu() { SalvarSFFClick(); }
+
+void SpriteFileCommands::NovoSFFClick() {
+    if (mayLeave()) NovoSFF();
 }
 
 void SpriteFileCommands::NovoSFF() {
@@ -45,6 +56,7 @@ void SpriteFileCommands::NovoSFF() {
 }
 
 void SpriteFileCommands::AbrirSFFClick() {
+    if (!mayLeave()) return;
     const QString file = workspace_.fileDialogs->run("AbrSFFDlg");
     if (!file.isEmpty()) OpenSFF(file);
     workspace_.view->Reposicionarimagem1Click();
@@ -90,9 +102,9 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
     return true;
 }
 
-void SpriteFileCommands::SalvarSFFClick() {
+bool SpriteFileCommands::SalvarSFFClick() {
     const QString file = workspace_.fileDialogs->run("SavSFFDlg");
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return false;
     SpriteDocument& doc = workspace_.sprites();
     if (doc.isFromV2())
         showMessage(window(), QString::fromUtf8("Este arquivo é um SFF v%1: ele será gravado como SFF v1.")
@@ -103,9 +115,10 @@ void SpriteFileCommands::SalvarSFFClick() {
         doc.save(file, global ? PaletteType::Global : PaletteType::Individual);
     } catch (const std::exception& e) {
         showMessage(window(), QString::fromUtf8(e.what()));
-        return;
+        return false;
     }
     tab_.setFileLabel(QFileInfo(file).fileName());
+    return true;
 }
 
 }  // namespace tessaron::app

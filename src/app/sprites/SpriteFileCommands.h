@@ -21,15 +21,22 @@ public:
 
     QList<QAction*> publishedActions();
 
+    // Asks about unsaved changes of the sprite list; false when the user wants to stay.
+    bool mayLeave();
+
 public slots:
+    // "Novo" of the menu: asks about unsaved changes first.
+    void NovoSFFClick();
     void NovoSFF();
     void AbrirSFFClick();
-    void SalvarSFFClick();
+    // False when nothing was saved (cancelled, or the save failed).
+    bool SalvarSFFClick();
     // False when the file could not be read; the open list then stays.
     bool OpenSFF(const QString& fileName);
 
 private:
     QWidget* window() const;
+    void saveFromMenu();
 
     Workspace& workspace_;
     SpriteTab& tab_;

@@ -79,6 +79,8 @@ SpriteOrganizer::SpriteOrganizer(Workspace& workspace, QWidget* parent)
 
 void SpriteOrganizer::tabShown() { RefreshSpriteList(); }
 
+Document* SpriteOrganizer::editedDocument() { return &workspace().sprites(); }
+
 void SpriteOrganizer::RefreshSpriteList() { model_->refresh(); }
 
 int SpriteOrganizer::selectedRow() const {

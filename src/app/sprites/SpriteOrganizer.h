@@ -17,6 +17,7 @@ public:
     explicit SpriteOrganizer(Workspace& workspace, QWidget* parent = nullptr);
 
     void tabShown() override;
+    Document* editedDocument() override;
     QTreeView* ListView1() const { return ListView1_; }
 
 public slots:

@@ -72,6 +72,7 @@ SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace,
         connect(&doc, signal, this, &SpriteTab::syncRange);
     connect(&doc, &SpriteDocument::spritesInserted, this, &SpriteTab::syncRange);
     connect(&doc, &SpriteDocument::spritesRemoved, this, &SpriteTab::syncRange);
+    connect(&doc, &Document::modifiedChanged, this, &SpriteTab::showFileLabel);
     // An undone or redone step shows the sprite it was about (-1: the current one).
     connect(&doc, &SpriteDocument::currentRequested, this, [this](int index) { showAt(index < 0 ? position() : index); });
     SpriteView* view = workspace.view;
@@ -196,8 +197,21 @@ void SpriteTab::showAt(int index) {
     else SelImg_->setValue(index);
 }
 
-void SpriteTab::setFileLabel(const QString& text) { ArqNome_->setText(text); }
-QString SpriteTab::fileLabel() const { return ArqNome_->text(); }
+void SpriteTab::setFileLabel(const QString& text) {
+    fileLabel_ = text;
+    showFileLabel();
+}
+
+QString SpriteTab::fileLabel() const { return fileLabel_; }
+
+// A changed list shows an asterisk after its name.
+void SpriteTab::showFileLabel() {
+    ArqNome_->setText(workspace().sprites().isModified() ? fileLabel_ + " *" : fileLabel_);
+}
+
+Document* SpriteTab::editedDocument() { return &workspace().sprites(); }
+
+bool SpriteTab::mayClose() { return files_->mayLeave(); }
 
 void SpriteTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 

@@ -25,6 +25,8 @@ public:
     ~SpriteTab() override;
 
     QList<QAction*> publishedActions() override;
+    Document* editedDocument() override;
+    bool mayClose() override;
 
     // The current position: the position of SelImg.
     int position() const;
@@ -54,6 +56,9 @@ private:
     void report(const std::exception& error);
     QToolButton* pictureButton(const char* name, const char* hint, int x, int icon);
 
+    void showFileLabel();
+
+    QString fileLabel_ = "Sprites:";
     QLabel* ArqNome_;
     QLabel* Label1_;
     QScrollBar* SelImg_;

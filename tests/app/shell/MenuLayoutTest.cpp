@@ -24,6 +24,7 @@ const QList<ExpectedMenu>& expectedMenuBar() {
         {"Tessaron1", "Tessaron", 0,
          {"*Nova janela", "-", "*Aumetar Controles", "*Diminuir Controles", "*Cor de fundo...", ">Imagem", ">Zoom",
           "-", "Idiomas/Languages", "-", "*Sair"}},
+        {"Editar1", "Editar", 0, {"Desfazer{Ctrl+Z}", "Refazer{Ctrl+Shift+Z}", "-", "*Histórico..."}},
         {"Char1", "Char", 0, {"*Abrir char..."}},
         {"Arquivo1", "SFF", 1,
          {"*Novo", "*Abrir...", "*Salvar...", "-", "*Novo sprite", "*Abrir imagem...", "*Salvar imagem...",
@@ -84,7 +85,7 @@ private slots:
         QStringList bar;
         for (const QAction* action : window.menuBar()->actions())
             bar << action->menu()->objectName();
-        QCOMPARE(bar, QStringList({"Tessaron1", "Char1", "Arquivo1", "ACT1", "SND1", "AIR1", "CMD1", "DEF1",
+        QCOMPARE(bar, QStringList({"Tessaron1", "Editar1", "Char1", "Arquivo1", "ACT1", "SND1", "AIR1", "CMD1", "DEF1",
                                    "Ajuda1"}));
         for (const ExpectedMenu& expected : expectedMenuBar()) {
             const auto* menu = window.findChild<QMenu*>(expected.name);

@@ -4,11 +4,13 @@
 #include "SpriteTesting.h"
 
 #include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteView.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -157,6 +159,58 @@ private slots:
         QVERIFY(sameList(doc().sff(), before));
         history().redo();
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(8));
+    }
+
+    void theEditMenuFollowsTheActiveTab() {
+        TForm1& w = shown();
+        w.openers().OpenSFF(fixtureFile());
+        auto* undo = control<QAction>("Desfazer1");
+        auto* redo = control<QAction>("Refazer1");
+        QCOMPARE(undo->shortcut(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(redo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+        QVERIFY(!undo->isEnabled());
+        enter("Yaxis", "9");
+        QCOMPARE(undo->text(), QString("Desfazer alterar sprite"));
+        QCOMPARE(w.windowTitle(), QString("Tessaron *"));
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("undo.sff *"));
+        // Tabs without a history of their own leave the menu with nothing to undo.
+        w.NoteBook1()->setCurrentIndex(CMDTabIndex);
+        QVERIFY(!undo->isEnabled());
+        w.NoteBook1()->setCurrentIndex(SFFTabIndex);
+        undo->trigger();
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(5));
+        QCOMPARE(w.windowTitle(), QString("Tessaron"));
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("undo.sff"));
+        QCOMPARE(redo->text(), QString("Refazer alterar sprite"));
+    }
+
+    void changesAreAskedAboutBeforeTheyAreLost() {
+        Messages messages;
+        TForm1& w = shown();
+        w.openers().OpenSFF(fixtureFile());
+        // Without changes nothing is asked.
+        window_->findChild<QAction*>("NovoSFF")->trigger();
+        QVERIFY(messages.texts.isEmpty());
+        w.openers().OpenSFF(fixtureFile());
+        enter("Grupo", "3");
+        messages.answer = QMessageBox::Cancel;
+        window_->findChild<QAction*>("NovoSFF")->trigger();
+        QCOMPARE(messages.texts, QStringList({QString::fromUtf8("Salvar as alterações em undo.sff?")}));
+        QCOMPARE(doc().count(), 6);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        // Sim saves through the save dialog; a cancelled save keeps the window.
+        messages.answer = QMessageBox::Yes;
+        Dialogs dialogs;
+        QVERIFY(!w.close());
+        QCOMPARE(dialogs.runs, QStringList({"SavSFFDlg"}));
+        const QString out = dir_.filePath("kept.sff");
+        dialogs.choose("SavSFFDlg", {out});
+        dialogs.other = [](QDialog&) { return int(QDialog::Accepted); };
+        QVERIFY(w.close());
+        TSFF back;
+        back.Load(out);
+        QCOMPARE(back.Sprites[0]->Group, std::uint16_t(3));
     }
 
     void axisEditsKeepNoCopyOfTheList() {

@@ -1,0 +1,21 @@
+#include "shell/UnsavedChanges.h"
+
+#include "shell/Document.h"
+#include "shell/Services.h"
+
+#include <QFileInfo>
+
+namespace tessaron::app {
+
+bool mayLeave(Document& document, const QString& name, QWidget* parent, const std::function<bool()>& save) {
+    if (!document.isModified()) return true;
+    const QString shown = document.fileName().isEmpty() ? name : QFileInfo(document.fileName()).fileName();
+    switch (ask(parent, QMessageBox::Question, "Tessaron", QString::fromUtf8("Salvar as alterações em %1?").arg(shown),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return save();
+    case QMessageBox::No: return true;
+    default: return false;
+    }
+}
+
+}  // namespace tessaron::app
