@@ -11,12 +11,12 @@
 
 namespace tessaron {
 
-void TAIR::LoadFromFile(const QString& path, const text::WarningHandler& warn) {
-    LoadFromText(readWholeTextFile(path), warn);
+void TAIR::LoadFromFile(const QString& path, const text::WarningHandler& warn, AirLines* lines) {
+    LoadFromText(readWholeTextFile(path), warn, lines);
 }
 
-void TAIR::LoadFromText(std::string_view text, const text::WarningHandler& warn) {
-    auto read = air::readActions(text::TextLines(text), warn);
+void TAIR::LoadFromText(std::string_view text, const text::WarningHandler& warn, AirLines* lines) {
+    auto read = air::readActions(text::TextLines(text), warn, lines);
     // A file we wrote begins with our header, which is no comment of its first action.
     if (!read.empty()) read.front().Comment = text::withoutOwnHeader(read.front().Comment);
     Actions.insert(Actions.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));

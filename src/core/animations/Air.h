@@ -44,6 +44,15 @@ struct TAIRAction {
     bool operator==(const TAIRAction&) const = default;
 };
 
+// Where the actions and frames of a read text stood: 1-based line numbers of
+// each action's header and of each frame line, in the order the read gave
+// them. The document does not keep them (edits would make them stale); a
+// reader reports them to a caller that asks, such as the character check.
+struct AirLines {
+    std::vector<int> actions;
+    std::vector<std::vector<int>> frames;
+};
+
 // The animation document: an AIR file, or the action blocks of a stage DEF.
 class TAIR {
 public:
@@ -52,8 +61,9 @@ public:
     // Appends the actions of the file. Lines that cannot be read go to warn
     // with their 1-based number and are passed over. Throws Error when the
     // file cannot be read.
-    void LoadFromFile(const QString& path, const text::WarningHandler& warn = {});
-    void LoadFromText(std::string_view text, const text::WarningHandler& warn = {});
+    // With lines, also where each action read stood (for the appended ones).
+    void LoadFromFile(const QString& path, const text::WarningHandler& warn = {}, AirLines* lines = nullptr);
+    void LoadFromText(std::string_view text, const text::WarningHandler& warn = {}, AirLines* lines = nullptr);
 
     // The canonical layout, replacing the file in one piece. Throws Error.
     void SaveToFile(const QString& path) const;

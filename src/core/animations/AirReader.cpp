@@ -24,8 +24,8 @@ struct Pending {
 
 class Reader {
 public:
-    Reader(const text::TextLines& lines, const text::WarningHandler& warn)
-        : lines_(lines), end_(lines.last() + 1), warn_(warn) {}
+    Reader(const text::TextLines& lines, const text::WarningHandler& warn, AirLines* where)
+        : lines_(lines), end_(lines.last() + 1), warn_(warn), where_(where) {}
 
     std::vector<TAIRAction> run() {
         // The walk ends before the empty line added after the text.
@@ -78,6 +78,10 @@ private:
         const auto number = readHeaderNumber(raw(h));
         action.Number = number.value_or(0);
         actions_.push_back(std::move(action));
+        if (where_) {
+            where_->actions.push_back(h);
+            where_->frames.emplace_back();
+        }
         if (!number) throw LineFault{};
     }
 
@@ -165,20 +169,23 @@ private:
         if (actions_.empty()) throw LineFault{};
         const bool whole = readFrameLine(key(i), frame);
         actions_.back().Frames.push_back(std::move(frame));
+        if (where_) where_->frames.back().push_back(i);
         if (!whole) throw LineFault{};
     }
 
     const text::TextLines& lines_;
     const int end_;
     const text::WarningHandler& warn_;
+    AirLines* where_;
     std::vector<TAIRAction> actions_;
     Pending pending_;
 };
 
 }  // namespace
 
-std::vector<TAIRAction> readActions(const text::TextLines& lines, const text::WarningHandler& warn) {
-    return Reader(lines, warn).run();
+std::vector<TAIRAction> readActions(const text::TextLines& lines, const text::WarningHandler& warn,
+                                    AirLines* where) {
+    return Reader(lines, warn, where).run();
 }
 
 }  // namespace tessaron::air

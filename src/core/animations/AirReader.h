@@ -6,7 +6,9 @@ namespace tessaron::air {
 
 // The actions of a text in the order they stand, read by the forgiving rules
 // of the format: a line that cannot be read goes to warn and is passed over.
-std::vector<TAIRAction> readActions(const text::TextLines& lines, const text::WarningHandler& warn);
+// With where, also the line of each action header and frame.
+std::vector<TAIRAction> readActions(const text::TextLines& lines, const text::WarningHandler& warn,
+                                    AirLines* where = nullptr);
 
 // Single lines, as the reader takes them apart.
 bool readFrameLine(std::string_view key, TAIRFrame& frame);

@@ -2,6 +2,7 @@
 
 #include "commands/CommentGathering.h"
 #include "commands/LineRules.h"
+#include "commands/SourceLines.h"
 
 #include <string>
 #include <vector>
@@ -10,28 +11,31 @@
 namespace tessaron::commands {
 
 // Where each statedef read and each of its states stands, so that their
-// comments can be gathered once all blocks are read.
+// comments can be gathered once all blocks are read, and so that a caller
+// can learn the lines of every block.
 class StatedefHeaders {
 public:
-    void beginStatedef(int header) {
-        statedefs_.push_back(header);
-        states_.emplace_back();
-    }
-    void addState(int header) { states_.back().push_back(header); }
+    void beginStatedef(int header) { statedefs_.emplace_back().header = header; }
+    void addState(int header) { statedefs_.back().states.emplace_back().header = header; }
+    // The lines of the statedef read last, and of its last state.
+    BlockLines& statedef() { return statedefs_.back(); }
+    BlockLines& state() { return statedefs_.back().states.back(); }
 
     // The statedefs from `first` on in `list` are those that were logged.
     template <class StateDef>
     void addPending(std::vector<CommentSlot>& pending, std::vector<StateDef>& list, std::size_t first) const {
         for (std::size_t k = 0; k < statedefs_.size(); ++k) {
             StateDef& d = list[first + k];
-            pending.push_back({statedefs_[k], &d.Comentario});
-            for (std::size_t s = 0; s < d.States.size(); ++s) pending.push_back({states_[k][s], &d.States[s].Comentario});
+            pending.push_back({statedefs_[k].header, &d.Comentario});
+            for (std::size_t s = 0; s < d.States.size(); ++s)
+                pending.push_back({statedefs_[k].states[s].header, &d.States[s].Comentario});
         }
     }
 
+    std::vector<StatedefLines> take() { return std::move(statedefs_); }
+
 private:
-    std::vector<int> statedefs_;
-    std::vector<std::vector<int>> states_;
+    std::vector<StatedefLines> statedefs_;
 };
 
 // Opens the state headed by line v: its name is the header's text after the
@@ -45,14 +49,16 @@ State& openState(std::vector<State>& states, const WorkingLines& lines, int v) {
 }
 
 // A "type" line: its value as written, trailing comment kept.
-inline void keepType(WorkingLines& lines, int v, std::string& tipo) {
+inline void keepType(WorkingLines& lines, int v, std::string& tipo, BlockLines& at) {
     tipo = std::string(text::trimLeft(afterEquals(lines.raw(v))));
     lines.markKept(v);
+    at.type = v;
 }
 
-inline void keepTrigger(WorkingLines& lines, int v, std::string& triggers) {
+inline void keepTrigger(WorkingLines& lines, int v, std::string& triggers, BlockLines& at) {
     appendLine(triggers, lines.raw(v));
     lines.markKept(v);
+    at.triggers.push_back(v);
 }
 
 }  // namespace tessaron::commands

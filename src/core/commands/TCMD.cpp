@@ -15,6 +15,8 @@ public:
     CmdReader(TCMD& doc, std::string_view text, const text::WarningHandler& warning)
         : doc_(doc), lines_(text), warning_(warning) {}
 
+    CommandFileLines where() { return {commandHeaders_, headers_.take()}; }
+
     void run() {
         const std::size_t firstCommand = doc_.Comandos.size(), firstStatedef = doc_.StateDefs.size();
         ReadCommands();
@@ -113,15 +115,17 @@ private:
             } else if (lines_.taken(v)) {
                 continue;
             } else if (beginsWith(t, "type")) {
-                if (current) keepType(lines_, v, current->Tipo);
+                if (current) keepType(lines_, v, current->Tipo, headers_.state());
             } else if (contains(t, "value")) {
                 auto value = numbers::parseInt32(text::trim(afterEquals(t)));
-                if (!value)
+                if (!value) {
                     warn(v);
-                else if (current)
+                } else if (current) {
                     current->Valor = *value;
+                    headers_.state().value = v;
+                }
             } else if (current && !t.empty()) {
-                keepTrigger(lines_, v, current->Triggers);
+                keepTrigger(lines_, v, current->Triggers, headers_.state());
             }
         }
         return v - 1;
@@ -136,12 +140,14 @@ private:
 
 }  // namespace
 
-void TCMD::LoadFromText(std::string_view text, const text::WarningHandler& warning) {
-    CmdReader(*this, text, warning).run();
+void TCMD::LoadFromText(std::string_view text, const text::WarningHandler& warning, CommandFileLines* lines) {
+    CmdReader reader(*this, text, warning);
+    reader.run();
+    if (lines) *lines = reader.where();
 }
 
-void TCMD::LoadFromFile(const QString& path, const text::WarningHandler& warning) {
-    LoadFromText(readWholeTextFile(path), warning);
+void TCMD::LoadFromFile(const QString& path, const text::WarningHandler& warning, CommandFileLines* lines) {
+    LoadFromText(readWholeTextFile(path), warning, lines);
 }
 
 std::string TCMD::SaveToText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/SourceLines.h"
 #include "common/TextLines.h"
 
 #include <QString>
@@ -53,8 +54,11 @@ public:
 
     // Appends what the file holds. Throws Error when the file cannot be read;
     // a line that cannot be read is reported to `warning` and passed over.
-    void LoadFromFile(const QString& path, const text::WarningHandler& warning = {});
-    void LoadFromText(std::string_view text, const text::WarningHandler& warning = {});
+    // With lines, also where each block read stood.
+    void LoadFromFile(const QString& path, const text::WarningHandler& warning = {},
+                      CommandFileLines* lines = nullptr);
+    void LoadFromText(std::string_view text, const text::WarningHandler& warning = {},
+                      CommandFileLines* lines = nullptr);
 
     // The canonical layout. Throws Error when the file cannot be written; a
     // failed save leaves the old file whole.

@@ -23,6 +23,8 @@ public:
     CnsReader(TCNS& doc, std::string_view text, const text::WarningHandler& warning)
         : doc_(doc), lines_(text), warning_(warning) {}
 
+    CommandFileLines where() { return {{}, headers_.take()}; }
+
     void run() {
         const std::size_t firstStatedef = doc_.StateDefs.size();
         ReadConstants();
@@ -87,9 +89,9 @@ private:
                 if (contains(t, "[state")) break;
                 if (isConstantsHeader(t) || lines_.taken(i)) continue;
                 if (beginsWith(t, "type"))
-                    keepType(lines_, i, d.Tipo);
+                    keepType(lines_, i, d.Tipo, headers_.statedef());
                 else if (!t.empty())
-                    keepTrigger(lines_, i, d.Triggers);
+                    keepTrigger(lines_, i, d.Triggers, headers_.statedef());
             }
             i = ReadStates(i, d);
             doc_.StateDefs.push_back(std::move(d));
@@ -109,9 +111,9 @@ private:
             } else if (!current || isConstantsHeader(t) || lines_.taken(v)) {
                 continue;
             } else if (beginsWith(t, "type")) {
-                keepType(lines_, v, current->Tipo);
+                keepType(lines_, v, current->Tipo, headers_.state());
             } else if (!t.empty()) {
-                keepTrigger(lines_, v, current->Triggers);
+                keepTrigger(lines_, v, current->Triggers, headers_.state());
             }
         }
         return v - 1;
@@ -131,12 +133,14 @@ void appendStateBlock(std::string& out, const std::string& tipo, const std::stri
 
 }  // namespace
 
-void TCNS::LoadFromText(std::string_view text, const text::WarningHandler& warning) {
-    CnsReader(*this, text, warning).run();
+void TCNS::LoadFromText(std::string_view text, const text::WarningHandler& warning, CommandFileLines* lines) {
+    CnsReader reader(*this, text, warning);
+    reader.run();
+    if (lines) *lines = reader.where();
 }
 
-void TCNS::LoadFromFile(const QString& path, const text::WarningHandler& warning) {
-    LoadFromText(readWholeTextFile(path), warning);
+void TCNS::LoadFromFile(const QString& path, const text::WarningHandler& warning, CommandFileLines* lines) {
+    LoadFromText(readWholeTextFile(path), warning, lines);
 }
 
 std::string TCNS::SaveToText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CnsConstants.h"
+#include "commands/SourceLines.h"
 #include "common/TextLines.h"
 
 #include <QString>
@@ -45,8 +46,11 @@ public:
 
     // Throws Error when the file cannot be read; a line that cannot be read is
     // reported to `warning` and passed over.
-    void LoadFromFile(const QString& path, const text::WarningHandler& warning = {});
-    void LoadFromText(std::string_view text, const text::WarningHandler& warning = {});
+    // With lines, also where each statedef and state read stood.
+    void LoadFromFile(const QString& path, const text::WarningHandler& warning = {},
+                      CommandFileLines* lines = nullptr);
+    void LoadFromText(std::string_view text, const text::WarningHandler& warning = {},
+                      CommandFileLines* lines = nullptr);
 
     // Throws Error when the file cannot be written; a failed save leaves the old file whole.
     void SaveToFile(const QString& path) const;
