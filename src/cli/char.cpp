@@ -1,6 +1,7 @@
 #include "DefinitionJson.h"
 #include "Kinds.h"
 
+#include "character/CharacterCheck.h"
 #include "character/OpenedCharacter.h"
 #include "common/Error.h"
 
@@ -13,6 +14,10 @@ namespace tessaron::cli {
 namespace {
 
 constexpr const char* kInfoUsage = "char info DEF";
+constexpr const char* kCheckUsage = "char check DEF [--json]";
+
+// Exit codes of "char check": a DEF that cannot be read is 1, like every refused file.
+constexpr int kCheckFoundErrors = 3;
 
 // A path on disk, as UTF-8 text (not 8-bit file text).
 Json pathJson(const QString& s) { return Json::utf8(s.toStdString()); }
@@ -75,13 +80,65 @@ int info(const Args& args, Io& io) {
     return 0;
 }
 
+const char* itemKindName(FindingItem::Kind kind) {
+    using IK = FindingItem::Kind;
+    switch (kind) {
+    case IK::None: return nullptr;
+    case IK::Action: return "action";
+    case IK::Frame: return "frame";
+    case IK::Sprite: return "sprite";
+    case IK::Sound: return "sound";
+    case IK::Statedef: return "statedef";
+    case IK::State: return "state";
+    }
+    return nullptr;
+}
+
+Json findingJson(const Finding& f) {
+    Json item;
+    if (const char* kind = itemKindName(f.item.kind)) {
+        item = Json::object({{"kind", kind}, {"text", Json::utf8(f.item.text)}, {"index", f.item.index}});
+        if (f.item.sub >= 0) item.set("sub", f.item.sub);
+    } else if (!f.item.text.empty()) {
+        item = Json::object({{"text", Json::utf8(f.item.text)}});
+    }
+    // A finding's texts are UTF-8 already.
+    return Json::object({{"level", levelName(f.level)},
+                         {"file", Json::utf8(f.file)},
+                         {"line", f.line > 0 ? Json(f.line) : Json()},
+                         {"item", std::move(item)},
+                         {"message", Json::utf8(f.message)}});
+}
+
+int check(const Args& args, Io& io) {
+    expectArgs(args, 1, 2, kCheckUsage);
+    if (args.size() == 2 && args[1] != "--json") throw UsageError(std::string("usage: tessaron-cli ") + kCheckUsage);
+    const QString def = path(args[0]);
+    const std::vector<Finding> findings = checkCharacterFiles(def);
+    int counts[3] = {0, 0, 0};
+    for (const Finding& f : findings) ++counts[int(f.level)];
+    if (args.size() == 2) {
+        Json list = Json::array();
+        for (const Finding& f : findings) list.push(findingJson(f));
+        printJson(io, Json::object({{"def", pathJson(def)},
+                                    {"errors", counts[int(FindingLevel::Error)]},
+                                    {"warnings", counts[int(FindingLevel::Warning)]},
+                                    {"notes", counts[int(FindingLevel::Note)]},
+                                    {"findings", std::move(list)}}));
+    } else {
+        for (const Finding& f : findings) io.out << findingLine(f) << '\n';
+    }
+    return counts[int(FindingLevel::Error)] > 0 ? kCheckFoundErrors : 0;
+}
+
 int run(const std::string& verb, const Args& args, Io& io) {
     if (verb == "info") return info(args, io);
+    if (verb == "check") return check(args, io);
     throw UsageError("char: unknown verb \"" + verb + "\"; see --help");
 }
 
 }  // namespace
 
-const Kind kCharKind = {"char", {kInfoUsage}, run};
+const Kind kCharKind = {"char", {kInfoUsage, kCheckUsage}, run};
 
 }  // namespace tessaron::cli

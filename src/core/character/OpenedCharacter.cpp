@@ -3,21 +3,49 @@
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "definition/IniFile.h"
+#include "palettes/PaletteFile.h"
+
+#include <QFileInfo>
 
 namespace tessaron {
 
 namespace {
 
+using K = CharacterFileKind;
+
+bool sameFile(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 void openOne(OpenedCharacter& c, OpenedFile& f) {
     const QString& path = f.file.path;
     const text::WarningHandler warn = [&f](int line) { f.warnings.push_back(line); };
     switch (f.file.kind) {
-    case CharacterFileKind::Animations: c.air.LoadFromFile(path, warn); break;
-    case CharacterFileKind::Sprites: c.sff.Load(path); break;
-    case CharacterFileKind::Sounds: c.snd.LoadFromFile(path); break;
-    case CharacterFileKind::Commands: c.cmd.LoadFromFile(path, warn); break;
-    case CharacterFileKind::Constants: c.cns.LoadFromFile(path, warn); break;
-    default: break;  // opening a character opens no other kind
+    case K::Animations: c.air.LoadFromFile(path, warn, &c.airLines); break;
+    case K::Sprites: c.sff.Load(path); break;
+    case K::Sounds: c.snd.LoadFromFile(path); break;
+    case K::Commands: c.cmd.LoadFromFile(path, warn, &c.cmdLines); break;
+    case K::Constants: c.cns.LoadFromFile(path, warn, &c.cnsLines); break;
+    case K::States: {
+        // Most characters keep their states in the constants file: it is read once.
+        const OpenedFile* cns = c.find(K::Constants);
+        c.stSeparate = !(cns && sameFile(cns->file.path, path));
+        if (!c.stSeparate) {
+            if (cns->outcome == OpenedFile::Outcome::Failed) throw Error(cns->error);
+        } else {
+            c.st.LoadFromFile(path, warn, &c.stLines);
+        }
+        break;
+    }
+    case K::CommonStates: c.common.LoadFromFile(path, warn, &c.commonLines); break;
+    case K::Palette: {
+        PaletteBlock palette;
+        palette::LoadFromFile(palette, path);
+        break;
+    }
+    case K::Storyboard: readWholeTextFile(path); break;
+    case K::Definition: break;
     }
 }
 
@@ -35,11 +63,18 @@ const OpenedFile* OpenedCharacter::find(CharacterFileKind kind) const {
     return nullptr;
 }
 
-OpenedCharacter openCharacter(const QString& defFile) {
+bool OpenedCharacter::opened(CharacterFileKind kind) const {
+    const OpenedFile* f = find(kind);
+    return f && f->outcome == OpenedFile::Outcome::Opened;
+}
+
+OpenedCharacter openCharacter(const QString& defFile, OpenMode mode) {
     OpenedCharacter c;
     c.defFile = defFile;
     readDefinition(c.definition, IniFile(readWholeTextFile(defFile)), todayShortDate());
-    for (CharacterFile& file : filesToOpen(c.definition, defFile)) c.files.emplace_back().file = std::move(file);
+    const bool every = mode == OpenMode::EveryFile;
+    for (CharacterFile& file : every ? namedFiles(c.definition, defFile) : filesToOpen(c.definition, defFile))
+        c.files.emplace_back().file = std::move(file);
     for (OpenedFile& f : c.files) {
         try {
             openOne(c, f);
@@ -47,7 +82,7 @@ OpenedCharacter openCharacter(const QString& defFile) {
         } catch (const Error& e) {
             f.outcome = OpenedFile::Outcome::Failed;
             f.error = e.what();
-            break;
+            if (!every) break;
         }
     }
     return c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animations/Air.h"
+#include "commands/SourceLines.h"
 #include "commands/TCMD.h"
 #include "commands/TCNS.h"
 #include "definition/CharacterFiles.h"
@@ -25,27 +26,48 @@ struct OpenedFile {
     std::vector<int> warnings;  // the lines the reader could not read
 };
 
-// A character as opening it from its DEF gives it, without a window: the
-// definition, then the files it names in the order of filesToOpen, each read
-// by its own reader. The first file that cannot be read stops the opening;
-// the files after it are not reached and their documents stay empty.
+enum class OpenMode {
+    // As the editor opens a character: the files of filesToOpen in their
+    // order; the first that cannot be read stops the opening, and the files
+    // after it are not reached (their documents stay empty).
+    AsTheEditor,
+    // Every file the DEF names (namedFiles), each on its own: a file that
+    // fails stops nothing. The states and common states files are read too,
+    // palettes and storyboards only to see that they read.
+    EveryFile,
+};
+
+// A character read from its DEF without a window: the definition, then the
+// documents of its files, each read by its own reader, with the lines the
+// readers report.
 struct OpenedCharacter {
     QString defFile;
     TDefinition definition;
     TAIR air;
+    AirLines airLines;
     TSFF sff;
     TSND snd;
     TCMD cmd;
+    CommandFileLines cmdLines;
     TCNS cns;
+    CommandFileLines cnsLines;
+    // Read only with OpenMode::EveryFile; "st" only when it names another
+    // file than "cns" (stSeparate).
+    TCNS st;
+    CommandFileLines stLines;
+    bool stSeparate = false;
+    TCNS common;
+    CommandFileLines commonLines;
     std::vector<OpenedFile> files;
 
     bool complete() const;
-    // The entry of the file of that kind, or nullptr when the DEF names none.
+    // The entry of the first file of that kind, or nullptr when there is none.
     const OpenedFile* find(CharacterFileKind kind) const;
+    bool opened(CharacterFileKind kind) const;
 };
 
 // Throws Error when the DEF file itself cannot be read: unlike the definition
 // tab, which then shows its defaults, there would be no character to open.
-OpenedCharacter openCharacter(const QString& defFile);
+OpenedCharacter openCharacter(const QString& defFile, OpenMode mode = OpenMode::AsTheEditor);
 
 }  // namespace tessaron

@@ -23,15 +23,6 @@ constexpr FileKey kOpened[] = {
     {"cns", K::Constants, &TDefinition::Edit9},
 };
 
-// Names written on Linux are UTF-8; those of a DEF made on Windows are in its
-// 8-bit code page, taken here as Latin-1.
-QString decodeName(std::string_view name) {
-    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString out = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : out;
-}
-
 QString joined(const QString& folder, const QString& part) {
     if (folder.isEmpty()) return part;
     return folder.endsWith('/') ? folder + part : folder + '/' + part;
@@ -55,8 +46,15 @@ CharacterFile located(const FileKey& k, const TDefinition& def, const QString& d
 
 }  // namespace
 
+QString textOfName(std::string_view name) {
+    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString out = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : out;
+}
+
 QString findCharacterFile(const QString& defFile, std::string_view name) {
-    QString rel = decodeName(name);
+    QString rel = textOfName(name);
     rel.replace('\\', '/');
     // The folder D of the DEF, empty when its name has no folder.
     const qsizetype slash = defFile.lastIndexOf('/');

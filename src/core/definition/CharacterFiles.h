@@ -11,7 +11,10 @@
 namespace tessaron {
 
 // What a file that a DEF names is to the character.
-enum class CharacterFileKind { Animations, Sprites, Sounds, Commands, Constants, States, CommonStates, Palette, Storyboard };
+// (Definition: the DEF file itself.)
+enum class CharacterFileKind {
+    Animations, Sprites, Sounds, Commands, Constants, States, CommonStates, Palette, Storyboard, Definition
+};
 
 // One file a DEF names, and where it lies.
 struct CharacterFile {
@@ -29,6 +32,11 @@ std::vector<CharacterFile> filesToOpen(const TDefinition& def, const QString& de
 // Every file the DEF names: those to open, then "st", "stcommon", the
 // palettes and the storyboards; empty names left out.
 std::vector<CharacterFile> namedFiles(const TDefinition& def, const QString& defFile);
+
+// A name as the DEF holds it (8-bit text), as text: UTF-8 when it is valid
+// UTF-8 (written on Linux), else the 8-bit code page of a DEF made on
+// Windows, taken as Latin-1.
+QString textOfName(std::string_view name);
 
 // The file on disk that a name in the DEF at defFile stands for. The engine
 // runs where file names ignore letter case and take "\" as the separator:

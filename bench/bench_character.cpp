@@ -1,0 +1,43 @@
+// The character check on Kung Fu Man, the engine's sample character: on its
+// documents already open (what a window runs on every save), and with the
+// reading of every file it names.
+#include "character/CharacterCheck.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kKfm = QStringLiteral(TESSARON_SHARED_DIR "/corpus/kfm/kfm.def");
+
+bool haveKfm(benchmark::State& state) {
+    if (QFileInfo(kKfm).isFile()) return true;
+    state.SkipWithError("the shared corpus is not there");
+    return false;
+}
+
+void BM_CheckOpenCharacter(benchmark::State& state) {
+    if (!haveKfm(state)) return;
+    const tessaron::OpenedCharacter kfm = tessaron::openCharacter(kKfm, tessaron::OpenMode::EveryFile);
+    const tessaron::CharacterDocuments documents = tessaron::documentsOf(kfm);
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        const auto found = tessaron::checkCharacter(documents);
+        findings = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["findings"] = double(findings);
+}
+BENCHMARK(BM_CheckOpenCharacter)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndCheckCharacter(benchmark::State& state) {
+    if (!haveKfm(state)) return;
+    for (auto _ : state) {
+        const auto found = tessaron::checkCharacterFiles(kKfm);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_ReadAndCheckCharacter)->Unit(benchmark::kMillisecond);
+
+}  // namespace

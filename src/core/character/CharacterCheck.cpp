@@ -1,0 +1,140 @@
+#include "character/CharacterCheck.h"
+
+#include "character/CheckContext.h"
+
+#include <QFileInfo>
+
+// The rules, in the order their findings come:
+//  1. every file the DEF names exists (found as opening a character finds
+//     it) and reads; each line its reader cannot read is a warning;
+//  2. a frame names a sprite (group, image) that the SFF does not hold, -1
+//     aside (error); two actions have one number (error);
+//  3. two sprites of the SFF, or two sounds of the SND, have one pair (warning);
+//  4. in the character's own state files (not the common states file, which
+//     the engine's own characters share): "anim =" of a statedef and the
+//     value of ChangeAnim / ChangeAnim2 name an action the AIR does not hold;
+//     PlaySnd names a sound of the character (no "F" or "S" prefix) that the
+//     SND does not hold; ChangeState / SelfState name a state no state file
+//     defines; a trigger's command = "name" names a command the CMD does not
+//     define (errors). Only literal values are checked: an expression is
+//     not evaluated and gives no finding;
+//  5. an action the engine requires is missing from the AIR (warning); a
+//     sprite that no frame uses, outside the groups the engine shows by
+//     itself (note).
+namespace tessaron {
+
+namespace check {
+
+std::string Context::nameOf(CharacterFileKind kind) const {
+    using K = CharacterFileKind;
+    const TDefinition* d = c.definition;
+    const std::string* name = nullptr;
+    const char* fallback = "";
+    switch (kind) {
+    case K::Animations: name = d ? &d->Edit7 : nullptr; fallback = "AIR"; break;
+    case K::Sprites: name = d ? &d->Edit5 : nullptr; fallback = "SFF"; break;
+    case K::Sounds: name = d ? &d->Edit6 : nullptr; fallback = "SND"; break;
+    case K::Commands: name = d ? &d->Edit8 : nullptr; fallback = "CMD"; break;
+    case K::Constants: name = d ? &d->Edit9 : nullptr; fallback = "CNS"; break;
+    case K::States: name = d ? &d->Edit10 : nullptr; fallback = "CNS"; break;
+    case K::CommonStates: name = d ? &d->Edit11 : nullptr; fallback = "CNS"; break;
+    case K::Definition: return QFileInfo(c.defFile).fileName().toStdString();  // a path: UTF-8 already
+    case K::Palette: fallback = "ACT"; break;
+    case K::Storyboard: fallback = "DEF"; break;
+    }
+    return name && !name->empty() ? utf8(*name) : fallback;
+}
+
+std::string utf8(std::string_view fileText) { return textOfName(fileText).toStdString(); }
+
+std::string pairText(const char* what, long group, long number) {
+    return std::string(what) + " " + std::to_string(group) + "," + std::to_string(number);
+}
+
+std::string atLine(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
+
+namespace {
+
+using K = CharacterFileKind;
+
+// Without these the engine cannot load the character.
+bool isRequiredKind(K kind) { return kind != K::CommonStates && kind != K::Palette && kind != K::Storyboard; }
+
+}  // namespace
+
+void checkFiles(Context& ctx) {
+    for (const OpenedFile& f : ctx.c.files) {
+        const FindingLevel level = isRequiredKind(f.file.kind) ? FindingLevel::Error : FindingLevel::Warning;
+        const std::string key = "\"" + f.file.key + "\"";
+        if (f.outcome == OpenedFile::Outcome::Failed) {
+            if (!QFileInfo(f.file.path).isFile()) {
+                std::string where = "looked for " + f.file.path.toStdString();
+                if (f.file.kind == K::CommonStates) where += ", beside the character and in the engine's data folder";
+                ctx.add(level, f.file.kind, utf8(f.file.name), 0, {}, "the file that " + key + " names is not there (" +
+                                                                 where + ")");
+            } else {
+                ctx.add(level, f.file.kind, utf8(f.file.name), 0, {}, "the file cannot be read: " + f.error);
+            }
+        }
+        for (int line : f.warnings)
+            ctx.add(FindingLevel::Warning, f.file.kind, utf8(f.file.name), line, {},
+                    "the line cannot be read and is passed over");
+    }
+}
+
+}  // namespace check
+
+std::vector<Finding> checkCharacter(const CharacterDocuments& character) {
+    check::Context ctx(character);
+    check::checkFiles(ctx);
+    check::checkAnimations(ctx);
+    check::checkPairs(ctx);
+    check::checkStates(ctx);
+    check::checkEngineNeeds(ctx);
+    return std::move(ctx.findings);
+}
+
+CharacterDocuments documentsOf(const OpenedCharacter& c) {
+    CharacterDocuments d;
+    d.defFile = c.defFile;
+    d.definition = &c.definition;
+    d.files = c.files;
+    if (c.opened(CharacterFileKind::Animations)) {
+        d.air = &c.air;
+        d.airLines = &c.airLines;
+    }
+    if (c.opened(CharacterFileKind::Sprites)) d.sff = &c.sff;
+    if (c.opened(CharacterFileKind::Sounds)) d.snd = &c.snd;
+    if (c.opened(CharacterFileKind::Commands)) {
+        d.cmd = &c.cmd;
+        d.cmdLines = &c.cmdLines;
+    }
+    if (c.opened(CharacterFileKind::Constants)) d.cns = {&c.cns, &c.cnsLines};
+    if (c.stSeparate && c.opened(CharacterFileKind::States)) d.st = {&c.st, &c.stLines};
+    if (c.opened(CharacterFileKind::CommonStates)) d.common = {&c.common, &c.commonLines};
+    return d;
+}
+
+std::vector<Finding> checkCharacterFiles(const QString& defFile) {
+    const OpenedCharacter c = openCharacter(defFile, OpenMode::EveryFile);
+    return checkCharacter(documentsOf(c));
+}
+
+const char* levelName(FindingLevel level) {
+    switch (level) {
+    case FindingLevel::Error: return "error";
+    case FindingLevel::Warning: return "warning";
+    case FindingLevel::Note: return "note";
+    }
+    return "";
+}
+
+std::string findingLine(const Finding& f) {
+    std::string out = std::string(levelName(f.level)) + ": " + f.file;
+    if (f.line > 0) out += ":" + std::to_string(f.line);
+    out += ": ";
+    if (!f.item.text.empty()) out += f.item.text + ": ";
+    return out + f.message;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "animations/Air.h"
+#include "character/OpenedCharacter.h"
+#include "commands/SourceLines.h"
+#include "commands/TCMD.h"
+#include "commands/TCNS.h"
+#include "definition/CharacterFiles.h"
+#include "definition/Definition.h"
+#include "sounds/SND.h"
+#include "sprites/SFF.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The check of a whole character: the references between its files that
+// make it fail in the engine, found before the engine is started.
+namespace tessaron {
+
+enum class FindingLevel { Error, Warning, Note };
+
+// What a finding is about. The indexes are positions in the document's
+// lists, so that a window can bring the item to the front.
+struct FindingItem {
+    enum class Kind { None, Action, Frame, Sprite, Sound, Statedef, State };
+
+    Kind kind = Kind::None;
+    int index = -1;    // the action, sprite, sound or statedef
+    int sub = -1;      // the frame in the action, the state in the statedef
+    std::string text;  // "action 200 frame 3", "sprite 200,9", "state 200, Hit"
+};
+
+// Its texts are UTF-8 (names from the files converted as textOfName does).
+struct Finding {
+    FindingLevel level = FindingLevel::Error;
+    CharacterFileKind fileKind = CharacterFileKind::Definition;
+    std::string file;  // as the DEF names it ("kfm.air"); the DEF's own name for the DEF
+    int line = 0;      // 1-based; 0 where there is none
+    FindingItem item;
+    std::string message;
+};
+
+// A states document with the lines its reader reported (none for a document
+// edited since it was read).
+struct StatesDocument {
+    const TCNS* doc = nullptr;
+    const CommandFileLines* lines = nullptr;
+};
+
+// What the check reads: the documents as they stand (a window's, with their
+// unsaved edits, or those read from disk), where each came from, and how
+// reading every file the DEF names went. A document that is not given is not
+// checked, and neither is what refers to it.
+struct CharacterDocuments {
+    QString defFile;
+    const TDefinition* definition = nullptr;
+    // One per file the DEF names (namedFiles), read or not.
+    std::vector<OpenedFile> files;
+
+    const TAIR* air = nullptr;
+    const AirLines* airLines = nullptr;
+    const TSFF* sff = nullptr;
+    const TSND* snd = nullptr;
+    const TCMD* cmd = nullptr;
+    const CommandFileLines* cmdLines = nullptr;
+    StatesDocument cns;
+    StatesDocument st;      // only when "st" names another file than "cns"
+    StatesDocument common;  // "stcommon"
+};
+
+// Every finding, in the order of the rules (see CharacterCheck.cpp for the
+// list), each rule's in the order of the documents.
+std::vector<Finding> checkCharacter(const CharacterDocuments& character);
+
+// The documents of a character read from disk (OpenMode::EveryFile). A
+// window checking its open documents puts them in place of these, without
+// lines where they were edited since they were read.
+CharacterDocuments documentsOf(const OpenedCharacter& character);
+
+// Reads every file the DEF names, each on its own (a file that fails does not
+// stop the others), and checks them. Throws Error when the DEF cannot be read.
+std::vector<Finding> checkCharacterFiles(const QString& defFile);
+
+// "error", "warning", "note".
+const char* levelName(FindingLevel level);
+// One line: "error: kfm.air:312: action 200 frame 3: sprite 200,9 is not in kfm.sff".
+std::string findingLine(const Finding& f);
+
+}  // namespace tessaron

@@ -1,0 +1,179 @@
+#include "CliRun.h"
+#include "Kinds.h"
+
+#include "Corpus.h"
+#include "character/CharacterCheck.h"
+#include "character/EngineTables.h"
+#include "common/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace tessaron;
+using tessaron::testing::CliRun;
+using tessaron::testing::corpusFile;
+
+namespace {
+
+CliRun charCli(const cli::Args& args) { return tessaron::testing::runKind(cli::kCharKind, "check", args); }
+
+// A small sound character on disk.
+class CharacterOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        write("c.def", "[Info]\r\nname = \"C\"\r\n[Files]\r\nsprite = c.sff\r\nsound = c.snd\r\nanim = c.air\r\n"
+                       "cmd = c.cmd\r\ncns = c.cns\r\nst = C.CNS\r\nstcommon = common1.cns\r\npal1 = c.act\r\n"
+                       "[Arcade]\r\nintro.storyboard = intro.def\r\n");
+        std::string air;
+        for (const auto& r : engine::requiredActions())
+            air += "[Begin Action " + std::to_string(r.number) + "]\r\n0,0, 0,0, 5\r\n";
+        write("c.air", air);
+        write("c.cmd", "[Command]\r\nname = \"x\"\r\ncommand = a\r\n");
+        write("c.cns", "[Statedef 0]\r\ntype = S\r\n[State 0, snd]\r\ntype = PlaySnd\r\ntrigger1 = command = \"x\"\r\n"
+                       "value = 0, 0\r\n");
+        write("common1.cns", "[Statedef 5000]\r\n");
+        write("c.act", std::string(768, '\0'));
+        write("intro.def", "[SceneDef]\r\n");
+        TSFF sff;
+        sff.Sprites.push_back(std::make_unique<TSFFSprite>());
+        sff.Save(dir.filePath("c.sff"));
+        TSND snd;
+        snd.Sounds.push_back({0, 0, 0, 0, std::nullopt});
+        snd.SaveToFile(dir.filePath("c.snd"));
+    }
+    void write(const QString& name, const std::string& text) { writeFileAtomic(dir.filePath(name), text); }
+    std::string def() const { return dir.filePath("c.def").toStdString(); }
+    std::vector<std::string> findings() const {
+        std::vector<std::string> out;
+        for (const Finding& f : checkCharacterFiles(dir.filePath("c.def"))) out.push_back(findingLine(f));
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(CharacterOnDisk, EveryNamedFileIsThereAndReads) {
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+    const std::string at = dir.path().toStdString() + "/";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a missing sound file", [&] { QFile::remove(dir.filePath("c.snd")); },
+         {"error: c.snd: the file that \"sound\" names is not there (looked for " + at + "c.snd)"}},
+        {"a damaged sound file", [&] { write("c.snd", std::string("ElecbyteSnd\0", 12) + std::string(20, '\0')); },
+         {"error: c.snd: the file cannot be read: O arquivo de sons está danificado: o cabeçalho está incompleto."}},
+        {"a line the reader passes over",
+         [&] { write("c.cmd", "[Command]\r\nname = \"x\"\r\ncommand = a\r\n\r\n[Command]\r\nname = \"y\"\r\ntime = soon\r\n"); },
+         {"warning: c.cmd:5: the line cannot be read and is passed over"}},
+        {"a missing palette", [&] { QFile::remove(dir.filePath("c.act")); },
+         {"warning: c.act: the file that \"pal1\" names is not there (looked for " + at + "c.act)"}},
+        {"a missing storyboard", [&] { QFile::remove(dir.filePath("intro.def")); },
+         {"warning: intro.def: the file that \"intro.storyboard\" names is not there (looked for " + at +
+          "intro.def)"}},
+        {"a missing common states file", [&] { QFile::remove(dir.filePath("common1.cns")); },
+         {"warning: common1.cns: the file that \"stcommon\" names is not there (looked for " + at +
+              "common1.cns, beside the character and in the engine's data folder)",
+          "note: c.def: state numbers of ChangeState and SelfState are not checked: common1.cns was not read"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.change();
+        EXPECT_EQ(findings(), c.expected) << c.what;
+    }
+}
+
+TEST_F(CharacterOnDisk, CheckPrintsOneFindingPerLineOrJsonWithItsExitCode) {
+    const CliRun clean = charCli({def()});
+    EXPECT_EQ(clean.code, 0) << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    write("c.cns", "[Statedef 0]\r\n[State 0, go]\r\ntype = ChangeState\r\nvalue = 77\r\n");
+    QFile::remove(dir.filePath("intro.def"));
+    const CliRun found = charCli({def()});
+    EXPECT_EQ(found.code, 3);
+    EXPECT_EQ(found.out, "warning: intro.def: the file that \"intro.storyboard\" names is not there (looked for " +
+                             dir.filePath("intro.def").toStdString() +
+                             ")\nerror: c.cns:4: state 0, go: state 77 is defined in no state file\n");
+
+    const CliRun json = charCli({def(), "--json"});
+    EXPECT_EQ(json.code, 3);
+    for (const char* part : {"\"errors\": 1,", "\"warnings\": 1,", "\"notes\": 0,", "\"level\": \"error\"",
+                             "\"file\": \"c.cns\"", "\"line\": 4,", "\"kind\": \"state\"", "\"text\": \"state 0, go\"",
+                             "\"index\": 0,", "\"sub\": 0", "\"message\": \"state 77 is defined in no state file\"",
+                             "\"line\": null"})
+        EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
+
+    EXPECT_EQ(charCli({def(), "--xml"}).err, "usage: tessaron-cli char check DEF [--json]");
+    const CliRun missing = charCli({dir.filePath("none.def").toStdString()});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("none.def"), std::string::npos);
+}
+
+namespace {
+
+std::vector<std::string> corpusFindings(const QString& def, FindingLevel level) {
+    std::vector<std::string> out;
+    for (const Finding& f : checkCharacterFiles(def))
+        if (f.level == level) out.push_back(findingLine(f));
+    return out;
+}
+
+}  // namespace
+
+TEST(CharacterCorpus, TheEnginesCharactersHaveNoErrors) {
+    TESSARON_REQUIRE_CORPUS();
+    EXPECT_EQ(corpusFindings(corpusFile("kfm/kfm.def"), FindingLevel::Error), std::vector<std::string>{});
+    EXPECT_EQ(corpusFindings(corpusFile("mugen10/kfm/kfm.def"), FindingLevel::Error), std::vector<std::string>{});
+}
+
+namespace {
+
+// Replaces line n (1-based) of the file, which must read `from`.
+void replaceLine(const QString& file, int n, const std::string& from, const std::string& to) {
+    std::string text = readWholeTextFile(file);
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = text.find("\r\n", start) + 2;
+    const std::size_t end = text.find("\r\n", start);
+    ASSERT_EQ(text.substr(start, end - start), from) << file.toStdString() << ":" << n;
+    text.replace(start, end - start, to);
+    writeFileAtomic(file, text);
+}
+
+}  // namespace
+
+TEST(CharacterCorpus, ACopyOfKungFuManWithThreeBrokenReferencesReportsThem) {
+    TESSARON_REQUIRE_CORPUS();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir from(corpusFile("kfm"));
+    for (const QString& f : from.entryList(QDir::Files))
+        writeFileAtomic(dir.filePath(f), readWholeFile(from.filePath(f)));
+    replaceLine(dir.filePath("kfm.air"), 10, "0,0, 0,0, 10", "0,99, 0,0, 10");
+    replaceLine(dir.filePath("kfm.cns"), 266, "value = 0, 0", "value = 0, 99");
+    replaceLine(dir.filePath("kfm.cmd"), 359, "value = 3050", "value = 3999");
+
+    const std::string def = dir.filePath("kfm.def").toStdString();
+    EXPECT_EQ(corpusFindings(dir.filePath("kfm.def"), FindingLevel::Error),
+              (std::vector<std::string>{"error: kfm.air:10: action 0 frame 1: sprite 0,99 is not in kfm.sff",
+                                        "error: kfm.cmd:359: state -1, Smash Kung Fu Upper: state 3999 is defined in "
+                                        "no state file",
+                                        "error: kfm.cns:266: state 200, 1: sound 0,99 is not in kfm.snd"}));
+    for (FindingLevel level : {FindingLevel::Warning, FindingLevel::Note})
+        EXPECT_EQ(corpusFindings(dir.filePath("kfm.def"), level), corpusFindings(corpusFile("kfm/kfm.def"), level))
+            << "nothing else changes";
+    EXPECT_EQ(charCli({def}).code, 3);
+    EXPECT_EQ(charCli({corpusFile("kfm/kfm.def").toStdString()}).code, 0);
+    EXPECT_EQ(charCli({corpusFile("mugen10/kfm/kfm.def").toStdString()}).code, 0);
+}

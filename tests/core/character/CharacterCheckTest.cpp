@@ -1,0 +1,226 @@
+#include "character/CharacterCheck.h"
+
+#include "character/EngineTables.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tessaron;
+
+namespace {
+
+// A small character held in memory, every reference of it sound: each rule's
+// case changes one thing and expects exactly that rule's finding.
+struct Texts {
+    std::string air, cmd, cns, common;
+    std::vector<std::pair<int, int>> sprites = {{0, 0}, {200, 0}, {9000, 0}, {5000, 0}};
+    std::vector<std::pair<int, int>> sounds = {{0, 0}, {5, 0}};
+};
+
+Texts soundCharacter() {
+    Texts t;
+    for (const auto& r : engine::requiredActions())
+        t.air += "[Begin Action " + std::to_string(r.number) + "]\r\n0,0, 0,0, 5\r\n";
+    t.air += "[Begin Action 200]\r\n200,0, 0,0, 5\r\n-1,-1, 0,0, 5\r\n";
+    t.cmd = "[Command]\r\nname = \"x\"\r\ncommand = a\r\n\r\n[Statedef -1]\r\n"
+            "[State -1, go]\r\ntype = ChangeState\r\nvalue = 200\r\ntrigger1 = command = \"x\"\r\n";
+    t.cns = "[Statedef 200]\r\ntype = S\r\nanim = 200\r\n"
+            "[State 200, snd]\r\ntype = PlaySnd\r\ntrigger1 = 1\r\nvalue = 5, 0\r\n"
+            "[State 200, anim]\r\ntype = ChangeAnim\r\ntrigger1 = command != \"x\"\r\nvalue = 200\r\n"
+            "[State 200, back]\r\ntype = ChangeState\r\ntrigger1 = AnimTime = 0\r\nvalue = 0\r\n";
+    t.common = "[Statedef 0]\r\ntype = S\r\n";
+    return t;
+}
+
+void replace(std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+// The documents of the texts, read with their lines, as the check takes them.
+struct Character {
+    TDefinition def;
+    TAIR air;
+    AirLines airLines;
+    TSFF sff;
+    TSND snd;
+    TCMD cmd;
+    CommandFileLines cmdLines;
+    TCNS cns, common;
+    CommandFileLines cnsLines, commonLines;
+
+    explicit Character(const Texts& t) {
+        def.Edit5 = "c.sff";
+        def.Edit6 = "c.snd";
+        def.Edit7 = "c.air";
+        def.Edit8 = "c.cmd";
+        def.Edit9 = def.Edit10 = "c.cns";
+        def.Edit11 = "common1.cns";
+        air.LoadFromText(t.air, {}, &airLines);
+        for (auto [g, n] : t.sprites) {
+            auto& s = *sff.Sprites.emplace_back(std::make_unique<TSFFSprite>());
+            s.Group = std::uint16_t(g);
+            s.ImageNo = std::uint16_t(n);
+        }
+        for (auto [g, n] : t.sounds) snd.Sounds.push_back({0, 0, g, n, std::nullopt});
+        cmd.LoadFromText(t.cmd, {}, &cmdLines);
+        cns.LoadFromText(t.cns, {}, &cnsLines);
+        common.LoadFromText(t.common, {}, &commonLines);
+    }
+
+    CharacterDocuments documents() const {
+        CharacterDocuments d;
+        d.defFile = "/chars/c/c.def";
+        d.definition = &def;
+        d.air = &air;
+        d.airLines = &airLines;
+        d.sff = &sff;
+        d.snd = &snd;
+        d.cmd = &cmd;
+        d.cmdLines = &cmdLines;
+        d.cns = {&cns, &cnsLines};
+        d.common = {&common, &commonLines};
+        return d;
+    }
+};
+
+std::vector<std::string> lines(const std::vector<Finding>& findings) {
+    std::vector<std::string> out;
+    for (const Finding& f : findings) out.push_back(findingLine(f));
+    return out;
+}
+
+std::vector<std::string> check(const Texts& t) { return lines(checkCharacter(Character(t).documents())); }
+
+}  // namespace
+
+TEST(CharacterCheck, ASoundCharacterHasNoFindings) { EXPECT_EQ(check(soundCharacter()), std::vector<std::string>{}); }
+
+TEST(CharacterCheck, EachRuleGivesItsFinding) {
+    struct Case {
+        const char* what;
+        std::function<void(Texts&)> change;
+        std::vector<std::string> expected;
+    };
+    // The action 200 of the sound character stands after the 59 required ones, two lines each.
+    const std::string a200 = "c.air:119";
+    const std::vector<Case> cases = {
+        {"a frame names a sprite the SFF lacks",
+         [](Texts& t) { replace(t.air, "-1,-1, 0,0, 5", "200,9, 0,0, 5"); },
+         {"error: c.air:121: action 200 frame 2: sprite 200,9 is not in c.sff"}},
+        {"two actions of one number",
+         [](Texts& t) { t.air += "\r\n[Begin Action 200]\r\n200,0, 0,0, 1\r\n"; },
+         {"error: c.air:123: action 200: an action before it has the same number (line 119); the engine uses "
+          "only one of them"}},
+        {"a sprite pair twice",
+         [](Texts& t) { t.sprites.push_back({200, 0}); },
+         {"warning: c.sff: sprite 200,0: the sprite at index 1 has the same pair; the engine finds only one of them"}},
+        {"a sound pair twice",
+         [](Texts& t) { t.sounds.push_back({5, 0}); },
+         {"warning: c.snd: sound 5,0: the sound at index 1 has the same pair; the engine finds only one of them"}},
+        {"a statedef's anim", [](Texts& t) { replace(t.cns, "anim = 200", "anim = 201"); },
+         {"error: c.cns:3: statedef 200: action 201 is not in c.air"}},
+        {"ChangeAnim", [](Texts& t) { replace(t.cns, "value = 200", "value = 201 ;x"); },
+         {"error: c.cns:11: state 200, anim: action 201 is not in c.air"}},
+        {"ChangeAnim2",
+         [](Texts& t) {
+             replace(t.cns, "type = ChangeAnim", "type = changeanim2 ;theirs");
+             replace(t.cns, "value = 200", "value = 7");
+         },
+         {"error: c.cns:11: state 200, anim: action 7 is not in c.air"}},
+        {"PlaySnd", [](Texts& t) { replace(t.cns, "value = 5, 0", "value = 5,1"); },
+         {"error: c.cns:7: state 200, snd: sound 5,1 is not in c.snd"}},
+        {"ChangeState in the states file", [](Texts& t) { replace(t.cns, "value = 0", "value = 999"); },
+         {"error: c.cns:15: state 200, back: state 999 is defined in no state file"}},
+        {"a state named in the 8-bit code page",
+         [](Texts& t) {
+             replace(t.cns, "[State 200, back]", "[State 200, volta \xE0]");
+             replace(t.cns, "value = 0", "value = 999");
+         },
+         {"error: c.cns:15: state 200, volta \xC3\xA0: state 999 is defined in no state file"}},
+        {"SelfState",
+         [](Texts& t) {
+             replace(t.cns, "type = ChangeState", "type = SelfState");
+             replace(t.cns, "value = 0", "value = 1");
+         },
+         {"error: c.cns:15: state 200, back: state 1 is defined in no state file"}},
+        {"ChangeState in the command file", [](Texts& t) { replace(t.cmd, "value = 200", "value = 210"); },
+         {"error: c.cmd:8: state -1, go: state 210 is defined in no state file"}},
+        {"a command a trigger names", [](Texts& t) { replace(t.cmd, "command = \"x\"", "Command=\"y\""); },
+         {"error: c.cmd:9: state -1, go: command \"y\" is not in c.cmd"}},
+        {"a command compared with !=",
+         [](Texts& t) { replace(t.cns, "command != \"x\"", "command != \"x\" && command = \"X\""); },
+         {"error: c.cns:10: state 200, anim: command \"X\" is not in c.cmd"}},
+        {"an action the engine requires",
+         [](Texts& t) { replace(t.air, "[Begin Action 5300]\r\n0,0, 0,0, 5\r\n", ""); },
+         {"warning: c.air: action 5300: the engine plays this action (dizzy) and c.air does not hold it"}},
+        {"a sprite no frame shows", [](Texts& t) { t.sprites.push_back({7, 1}); },
+         {"note: c.sff: sprite 7,1: no frame of c.air shows it"}},
+    };
+    for (const Case& c : cases) {
+        Texts t = soundCharacter();
+        c.change(t);
+        EXPECT_EQ(check(t), c.expected) << c.what;
+    }
+}
+
+TEST(CharacterCheck, OnlyLiteralValuesOfTheCharactersOwnFilesAreChecked) {
+    const std::vector<std::pair<std::string, std::string>> quiet = {
+        {"value = 5, 0", "value = F5, 1"},          // the engine's common sounds
+        {"value = 5, 0", "value = S5, 1"},
+        {"value = 5, 0", "value = var(1), 0"},      // expressions are not evaluated
+        {"value = 200", "value = ifelse(1, 201, 202)"},
+        {"value = 0", "value = var(3)"},
+        {"anim = 200", "anim = 200 + var(1)"},
+        {"trigger1 = 1", "trigger1 = mycommand = \"none\""},
+        {"trigger1 = 1", "ctrl = command = \"none\""},  // not a trigger
+        // A state that tests whether the action is there plays it on purpose.
+        {"value = 200", "value = 5052\r\ntrigger2 = SelfAnimExist (5052)"},
+    };
+    for (const auto& [from, to] : quiet) {
+        Texts t = soundCharacter();
+        replace(t.cns, from, to);
+        EXPECT_EQ(check(t), std::vector<std::string>{}) << to;
+    }
+    // The common states file is the engine's, shared by its characters: it is not checked.
+    Texts t = soundCharacter();
+    t.common += "[State 0, a]\r\ntype = ChangeAnim\r\nvalue = 4444\r\ntrigger1 = command = \"none\"\r\n";
+    EXPECT_EQ(check(t), std::vector<std::string>{});
+}
+
+TEST(CharacterCheck, DocumentsWithoutLinesAndMissingDocuments) {
+    Texts t = soundCharacter();
+    replace(t.air, "-1,-1, 0,0, 5", "200,9, 0,0, 5");
+    replace(t.cmd, "value = 200", "value = 210");
+    const Character c(t);
+    // As a window gives its edited documents: items and messages, no lines.
+    CharacterDocuments d = c.documents();
+    d.airLines = nullptr;
+    d.cmdLines = nullptr;
+    std::vector<Finding> found = checkCharacter(d);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(findingLine(found[0]), "error: c.air: action 200 frame 2: sprite 200,9 is not in c.sff");
+    EXPECT_EQ(found[0].fileKind, CharacterFileKind::Animations);
+    EXPECT_EQ(found[0].item.kind, FindingItem::Kind::Frame);
+    EXPECT_EQ(found[0].item.index, int(c.air.Actions.size()) - 1);
+    EXPECT_EQ(found[0].item.sub, 1);
+    EXPECT_EQ(findingLine(found[1]), "error: c.cmd: state -1, go: state 210 is defined in no state file");
+    EXPECT_EQ(found[1].item.kind, FindingItem::Kind::State);
+    EXPECT_EQ(found[1].item.index, 0);
+    EXPECT_EQ(found[1].item.sub, 0);
+
+    // Without the SFF nothing about sprites; without the common states no state numbers.
+    d.sff = nullptr;
+    d.common = {};
+    d.files.push_back({{"stcommon", CharacterFileKind::CommonStates, "common1.cns", "/nowhere/common1.cns"},
+                       OpenedFile::Outcome::Failed, "gone", {}});
+    EXPECT_EQ(lines(checkCharacter(d)),
+              (std::vector<std::string>{"warning: common1.cns: the file that \"stcommon\" names is not there (looked "
+                                        "for /nowhere/common1.cns, beside the character and in the engine's data "
+                                        "folder)",
+                                        "note: c.def: state numbers of ChangeState and SelfState are not checked: "
+                                        "common1.cns was not read"}));
+}
