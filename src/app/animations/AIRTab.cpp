@@ -8,10 +8,12 @@
 #include "animations/TTextAction.h"
 #include "common/Text8.h"
 #include "shell/FileDialogs.h"
+#include "shell/FileLabel.h"
 #include "shell/NumberFields.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteView.h"
@@ -164,6 +166,7 @@ void AIRTab::buildControls() {
     bold.setBold(true);
     Label8_->setFont(bold);
     Label8_->setGeometry(8, 8, 209, 18);
+    fileLabel_ = new FileLabel(Label8_, animation(), QString::fromUtf8("Animações:"));
 
     Label19_ = new QLabel("0 / 0", this);
     Label19_->setObjectName("Label19");
@@ -276,9 +279,9 @@ void AIRTab::buildControls() {
 
 QList<QAction*> AIRTab::publishedActions() {
     QList<QAction*> actions = publishActions<AIRTab>(this, {
-        {"NovoAIR", &AIRTab::NovoAIR},
+        {"NovoAIR", &AIRTab::NovoAIRClick},
         {"Abrir5Click", &AIRTab::Abrir5Click},
-        {"Salvar5Click", &AIRTab::Salvar5Click},
+        {"Salvar5Click", &AIRTab::saveFromMenu},
         {"LocalizarAction", &AIRTab::LocalizarAction},
         {"VerTextodaAoatual1Click", &AIRTab::VerTextodaAoatual1Click},
     });
@@ -287,6 +290,14 @@ QList<QAction*> AIRTab::publishedActions() {
 }
 
 void AIRTab::windowClosing() { player_->stopIfPlaying(); }
+
+Document* AIRTab::editedDocument() { return &animation(); }
+
+bool AIRTab::mayClose() { return mayLeave(); }
+
+bool AIRTab::mayLeave() {
+    return app::mayLeave(animation(), "AIR", window(), [this] { return Salvar5Click(); });
+}
 
 void AIRTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
@@ -454,11 +465,15 @@ bool AIRTab::OpenAIR(const QString& fileName) {
         return false;
     }
     const QFileInfo info(fileName);
-    Label8_->setText(info.fileName());
+    fileLabel_->setText(info.fileName());
     workspace().fileDialogs->presetFile("SavAIRDlg", info.absoluteFilePath());
     ShowAction(0);
     emit workspace().tabRequested(AIRTabIndex);
     return true;
+}
+
+void AIRTab::NovoAIRClick() {
+    if (mayLeave()) NovoAIR();
 }
 
 void AIRTab::NovoAIR() {
@@ -469,20 +484,24 @@ void AIRTab::NovoAIR() {
 
 void AIRTab::Abrir5Click() {
     player_->stopIfPlaying();
+    if (!mayLeave()) return;
     const QString file = workspace().fileDialogs->run("AbrAIRDlg");
     if (!file.isEmpty()) OpenAIR(file);
 }
 
-void AIRTab::Salvar5Click() {
+void AIRTab::saveFromMenu() { Salvar5Click(); }
+
+bool AIRTab::Salvar5Click() {
     const QString file = workspace().fileDialogs->run("SavAIRDlg");
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return false;
     try {
         animation().save(file);
     } catch (const std::exception& e) {
         report(e);
-        return;
+        return false;
     }
-    Label8_->setText(QFileInfo(file).fileName());
+    fileLabel_->setText(QFileInfo(file).fileName());
+    return true;
 }
 
 void AIRTab::SelActionChange() {

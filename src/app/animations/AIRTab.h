@@ -18,6 +18,7 @@ namespace tessaron::app {
 class AnimationDocument;
 class AnimationPlayer;
 class ClsnEditor;
+class FileLabel;
 class TTextAction;
 
 // The AIR tab: steps through the actions and frames of the animation
@@ -34,6 +35,10 @@ public:
     void tabShown() override { AIRTabShow(); }
     void tabHidden() override { AIRTabHide(); }
     void windowClosing() override;
+    Document* editedDocument() override;
+    bool mayClose() override;
+    // Asks about unsaved changes of the animation; false when the user wants to stay.
+    bool mayLeave();
 
     // CurrentAction and CurrentFrame as positions; -1 for none.
     int currentAction() const { return currentAction_; }
@@ -57,9 +62,12 @@ public:
 public slots:
     // False when the file could not be read; the open document then stays.
     bool OpenAIR(const QString& fileName);
+    // "Novo" of the menu: asks about unsaved changes first.
+    void NovoAIRClick();
     void NovoAIR();
     void Abrir5Click();
-    void Salvar5Click();
+    // False when nothing was saved (cancelled, or the save failed).
+    bool Salvar5Click();
     void SelActionChange();
     void SelFrameChange();
     void BitBtn21Click();
@@ -78,6 +86,7 @@ public slots:
 
 private:
     void buildControls();
+    void saveFromMenu();
     void report(const std::exception& error);
     void warnAt(int line);
     void setCurrent(int action, int frame);
@@ -121,6 +130,7 @@ private:
     QCheckBox* FrameOnion_;
     QAction* ExibirOcultarCruzAIR1_;
 
+    FileLabel* fileLabel_;
     TTextAction* textDialog_ = nullptr;
     ClsnEditor* boxes_ = nullptr;
     AnimationPlayer* player_ = nullptr;

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "common/Text8.h"
 #include "shell/FileDialogs.h"
+#include "shell/FileLabel.h"
 #include "shell/NumberFields.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
@@ -72,7 +73,6 @@ SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace,
         connect(&doc, signal, this, &SpriteTab::syncRange);
     connect(&doc, &SpriteDocument::spritesInserted, this, &SpriteTab::syncRange);
     connect(&doc, &SpriteDocument::spritesRemoved, this, &SpriteTab::syncRange);
-    connect(&doc, &Document::modifiedChanged, this, &SpriteTab::showFileLabel);
     // An undone or redone step shows the sprite it was about (-1: the current one).
     connect(&doc, &SpriteDocument::currentRequested, this, [this](int index) { showAt(index < 0 ? position() : index); });
     SpriteView* view = workspace.view;
@@ -104,6 +104,7 @@ void SpriteTab::buildControls() {
     bold.setBold(true);
     ArqNome_->setFont(bold);
     ArqNome_->setGeometry(8, 8, 209, 18);
+    fileLabel_ = new FileLabel(ArqNome_, workspace().sprites(), "Sprites:");
 
     Label1_ = new QLabel("0 / 0", this);
     Label1_->setObjectName("Label1");
@@ -197,17 +198,8 @@ void SpriteTab::showAt(int index) {
     else SelImg_->setValue(index);
 }
 
-void SpriteTab::setFileLabel(const QString& text) {
-    fileLabel_ = text;
-    showFileLabel();
-}
-
-QString SpriteTab::fileLabel() const { return fileLabel_; }
-
-// A changed list shows an asterisk after its name.
-void SpriteTab::showFileLabel() {
-    ArqNome_->setText(workspace().sprites().isModified() ? fileLabel_ + " *" : fileLabel_);
-}
+void SpriteTab::setFileLabel(const QString& text) { fileLabel_->setText(text); }
+QString SpriteTab::fileLabel() const { return fileLabel_->text(); }
 
 Document* SpriteTab::editedDocument() { return &workspace().sprites(); }
 

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace tessaron::app {
 
+class FileLabel;
 class SpriteBatchCommands;
 class SpriteFileCommands;
 class TDuplicarSprDlg;
@@ -56,9 +57,7 @@ private:
     void report(const std::exception& error);
     QToolButton* pictureButton(const char* name, const char* hint, int x, int icon);
 
-    void showFileLabel();
-
-    QString fileLabel_ = "Sprites:";
+    FileLabel* fileLabel_;
     QLabel* ArqNome_;
     QLabel* Label1_;
     QScrollBar* SelImg_;

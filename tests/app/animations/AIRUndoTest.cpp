@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -164,6 +165,46 @@ private slots:
         history().redo();
         QCOMPARE(place(), (AnimationDocument::Place{0, -1}));
         QCOMPARE(doc().frameCount(0), 2);
+    }
+
+    void aChangedAnimationIsAskedAboutBeforeItIsLost() {
+        Messages messages;
+        Dialogs dialogs;
+        TForm1& window = main_.show();
+        const QString file = fixtureFile();
+        window.openers().OpenAIR(file);
+        // Without changes nothing is asked.
+        control<QAction>("NovoAIR")->trigger();
+        QVERIFY(messages.texts.isEmpty());
+        window.openers().OpenAIR(file);
+        enter("FrameTempo", "9");
+        QCOMPARE(control<QAction>("Desfazer1")->text(), QString("Desfazer alterar frame"));
+        QCOMPARE(control<QLabel>("Label8")->text(), QString("undo.air *"));
+        QCOMPARE(window.windowTitle(), QString("Tessaron *"));
+        messages.answer = QMessageBox::Cancel;
+        control<QAction>("NovoAIR")->trigger();
+        control<QAction>("Abrir5Click")->trigger();
+        const QString question = QString::fromUtf8("Salvar as alterações em undo.air?");
+        QCOMPARE(messages.texts, QStringList({question, question}));
+        QVERIFY(dialogs.runs.isEmpty());
+        QCOMPARE(doc().frame(0, 0).Time, 9);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        // Undone back to the file: nothing to ask about.
+        history().undo();
+        QCOMPARE(control<QLabel>("Label8")->text(), QString("undo.air"));
+        QCOMPARE(window.windowTitle(), QString("Tessaron"));
+        messages.texts.clear();
+        history().redo();
+        // Sim saves through the save dialog; the saved file is what the editor holds.
+        messages.answer = QMessageBox::Yes;
+        const QString out = dir_.filePath("kept.air");
+        dialogs.choose("SavAIRDlg", {out});
+        QVERIFY(window.close());
+        QCOMPARE(messages.texts, QStringList({question}));
+        TAIR back;
+        back.LoadFromFile(out);
+        QCOMPARE(back.Actions[0].Frames[0].Time, 9);
     }
 
     void frameEditsKeepNoCopyOfTheActions() {
