@@ -34,7 +34,8 @@ void DefinitionDocument::setText(int key, std::string text) {
         def_.*fieldOf(key) = t;
         emit textChanged(key);
     };
-    step(tr("alterar definição"), [put, text] { put(text); }, [put, before] { put(before); });
+    step(tr("alterar definição"), [put, text] { put(text); }, [put, before] { put(before); },
+         [this, key](bool) { emit currentRequested(key); });
 }
 
 void DefinitionDocument::setPalettes(std::vector<std::string> palettes) {
@@ -44,7 +45,8 @@ void DefinitionDocument::setPalettes(std::vector<std::string> palettes) {
         def_.PaletasACT = p;
         emit palettesChanged();
     };
-    step(tr("alterar paletas"), [put, palettes] { put(palettes); }, [put, before] { put(before); });
+    step(tr("alterar paletas"), [put, palettes] { put(palettes); }, [put, before] { put(before); },
+         [this](bool) { emit currentRequested(-1); });
 }
 
 }  // namespace tessaron::app

@@ -32,6 +32,8 @@ signals:
     void reset();
     void textChanged(int key);
     void palettesChanged();
+    // After an undo or redo: the key the step was about (-1: the palettes).
+    void currentRequested(int key);
 
 private:
     TDefinition def_;

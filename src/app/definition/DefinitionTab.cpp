@@ -3,10 +3,12 @@
 #include "common/Text8.h"
 #include "definition/DefinitionDocument.h"
 #include "shell/FieldExit.h"
+#include "shell/FileLabel.h"
 #include "shell/FileDialogs.h"
 #include "shell/Memo.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/Workspace.h"
 
 #include <QComboBox>
@@ -53,6 +55,7 @@ DefinitionTab::DefinitionTab(Workspace& workspace, QWidget* parent) : TabPage(wo
     connect(&doc, &DefinitionDocument::reset, this, &DefinitionTab::showAll);
     connect(&doc, &DefinitionDocument::textChanged, this, &DefinitionTab::showText);
     connect(&doc, &DefinitionDocument::palettesChanged, this, &DefinitionTab::showPalettes);
+    connect(&doc, &DefinitionDocument::currentRequested, this, &DefinitionTab::showField);
     showAll();
 }
 
@@ -63,9 +66,10 @@ void DefinitionTab::buildControls() {
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
+    new FileLabel(head, workspace().definition(), head->text());
     column->addWidget(head);
     // The fields do not fit the tab's height: they scroll.
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setObjectName("DEFFields");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -115,10 +119,22 @@ void DefinitionTab::buildControls() {
 
 QList<QAction*> DefinitionTab::publishedActions() {
     return publishActions<DefinitionTab>(this, {
-        {"NovoDEF", &DefinitionTab::NovoDEF},
+        {"NovoDEF", &DefinitionTab::NovoDEFClick},
         {"Abrir6Click", &DefinitionTab::Abrir6Click},
-        {"Salvar6Click", &DefinitionTab::Salvar6Click},
+        {"Salvar6Click", &DefinitionTab::saveFromMenu},
     });
+}
+
+Document* DefinitionTab::editedDocument() { return &workspace().definition(); }
+
+bool DefinitionTab::mayClose() { return mayLeave(); }
+
+bool DefinitionTab::mayLeave() {
+    return app::mayLeave(workspace().definition(), "DEF", window(), [this] { return Salvar6Click(); });
+}
+
+void DefinitionTab::showField(int key) {
+    scroll_->ensureWidgetVisible(key < 0 ? static_cast<QWidget*>(PaletasACT_) : fields_[std::size_t(key)]);
 }
 
 QString DefinitionTab::fieldText(int key) const {
@@ -146,25 +162,34 @@ void DefinitionTab::showAll() {
     showPalettes();
 }
 
+void DefinitionTab::NovoDEFClick() {
+    if (mayLeave()) NovoDEF();
+}
+
 void DefinitionTab::NovoDEF() { workspace().definition().newDefinition(); }
 
 void DefinitionTab::Abrir6Click() {
+    if (!mayLeave()) return;
     const QString file = workspace().fileDialogs->run("AbrDEF");
     if (!file.isEmpty()) OpenDEF(file);
 }
 
 void DefinitionTab::OpenDEF(const QString& fileName) { workspace().definition().open(fileName); }
 
-void DefinitionTab::Salvar6Click() {
+void DefinitionTab::saveFromMenu() { Salvar6Click(); }
+
+bool DefinitionTab::Salvar6Click() {
     // The menu leaves the focus in the field being typed in: it is stored first.
     commitFocusedField(this);
     const QString file = workspace().fileDialogs->run("SavDEF");
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return false;
     try {
         workspace().definition().save(file);
     } catch (const std::exception& e) {
         showMessage(window(), QString::fromUtf8(e.what()));
+        return false;
     }
+    return true;
 }
 
 }  // namespace tessaron::app

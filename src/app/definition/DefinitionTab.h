@@ -5,6 +5,7 @@
 #include <vector>
 
 class QComboBox;
+class QScrollArea;
 class QLineEdit;
 
 namespace tessaron::app {
@@ -19,16 +20,26 @@ public:
     explicit DefinitionTab(Workspace& workspace, QWidget* parent = nullptr);
 
     QList<QAction*> publishedActions() override;
+    Document* editedDocument() override;
+    bool mayClose() override;
+    // Asks about unsaved changes of the definition; false when the user wants to stay.
+    bool mayLeave();
 
 public slots:
+    // "Novo" of the menu: asks about unsaved changes first.
+    void NovoDEFClick();
     void NovoDEF();
     void Abrir6Click();
-    void Salvar6Click();
+    // False when nothing was saved (cancelled, or the save failed).
+    bool Salvar6Click();
     // Reads the file into the fields; never fails.
     void OpenDEF(const QString& fileName);
 
 private:
     void buildControls();
+    void saveFromMenu();
+    // Brings the key's field into sight (-1: the palettes).
+    void showField(int key);
     void showAll();
     void showText(int key);
     void showPalettes();
@@ -36,6 +47,7 @@ private:
 
     // The field of each key of definitionKeys(), in its order.
     std::vector<QWidget*> fields_;
+    QScrollArea* scroll_ = nullptr;
     QComboBox* ComboBox1_ = nullptr;
     Memo* PaletasACT_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shell/UnsavedChanges.h"
 
 #include "shell/Document.h"
+#include "shell/FieldExit.h"
 #include "shell/Services.h"
 
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 namespace tessaron::app {
 
 bool mayLeave(Document& document, const QString& name, QWidget* parent, const std::function<bool()>& save) {
+    // A menu leaves the focus in the field being typed in: what it holds counts.
+    if (parent) commitFocusedField(parent);
     if (!document.isModified()) return true;
     const QString shown = document.fileName().isEmpty() ? name : QFileInfo(document.fileName()).fileName();
     switch (ask(parent, QMessageBox::Question, "Tessaron", QString::fromUtf8("Salvar as alterações em %1?").arg(shown),

@@ -152,6 +152,7 @@ private slots:
 };
 
 QObject* makeCharacterOpeningTest();
+QObject* makeDefinitionUndoTest();
 
-TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest())
+TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest(), makeDefinitionUndoTest())
 #include "DefinitionTabTest.moc"
