@@ -148,6 +148,13 @@ AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRT
 
 AIRTab::~AIRTab() = default;
 
+QAbstractSlider* AIRTab::browsedList(bool withCtrl) { return withCtrl ? SelFrame_ : SelAction_; }
+
+bool AIRTab::togglePlayback() {
+    (player_->isPlaying() ? StopBtnAIR_ : PlayBtnAIR_)->click();
+    return true;
+}
+
 AnimationDocument& AIRTab::animation() { return workspace().animation(); }
 
 QToolButton* AIRTab::toolButton(const char* name, const char* hint, int x, int y, const QIcon& icon) {

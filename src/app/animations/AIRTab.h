@@ -39,6 +39,8 @@ public:
     bool mayClose() override;
     // Asks about unsaved changes of the animation; false when the user wants to stay.
     bool mayLeave();
+    QAbstractSlider* browsedList(bool withCtrl) override;
+    bool togglePlayback() override;
 
     // CurrentAction and CurrentFrame as positions; -1 for none.
     int currentAction() const { return currentAction_; }

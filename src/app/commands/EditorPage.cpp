@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace tessaron::app {
 
 EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Names& names, QWidget* parent)
@@ -26,6 +28,12 @@ EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Nam
     save_ = controls::button(names.save, "Salvar...", QRect(164, 8, 75, 25), this);
     // These buttons leave the focus where it is; saving stores the focused field first.
     for (QPushButton* b : {novo_, open_, save_}) b->setFocusPolicy(Qt::NoFocus);
+    // The shown page's buttons answer the keys (a hidden page's do not), as their hints say.
+    const std::pair<QPushButton*, const char*> keys[] = {{novo_, "Ctrl+N"}, {open_, "Ctrl+O"}, {save_, "Ctrl+S"}};
+    for (const auto& [button, key] : keys) {
+        button->setShortcut(QKeySequence(key));
+        button->setToolTip(key);
+    }
     fileName_ = controls::fileNameLabel(names.fileName, QRect(246, 10, 390, 21), this);
 }
 

@@ -64,7 +64,7 @@ const std::vector<MenuDef>& mainMenuLayout() {
             {"Histórico...", "Historico1Click"},
         }},
         {"Char1", "Char", 0, {
-            {"Abrir char...", "Abrirchar1Click"},
+            {"Abrir char...", "Abrirchar1Click", "", "Ctrl+Shift+O"},
         }},
         {"Arquivo1", "SFF", 1, {
             {"Novo", "NovoSFF"},
@@ -137,7 +137,7 @@ const std::vector<MenuDef>& mainMenuLayout() {
             {"Salvar...", "Salvar6Click"},
         }},
         {"Ajuda1", "Ajuda", 0, {
-            {"Conteúdo...", "Contedo1Click"},
+            {"Conteúdo...", "Contedo1Click", "", "F1"},
             {"Sobre...", "Sobre1Click"},
         }},
     };

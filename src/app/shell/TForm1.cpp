@@ -7,7 +7,9 @@
 #include "definition/DefinitionTab.h"
 #include "palettes/PaletteTab.h"
 #include "shell/Artwork.h"
+#include "shell/BrowseKeys.h"
 #include "shell/Document.h"
+#include "shell/FileShortcuts.h"
 #include "shell/HelpPage.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PublishedActions.h"
@@ -178,6 +180,11 @@ void TForm1::buildMenus() {
     PalPopUp_ = builder.build(palPopUpLayout(), this);
     if (auto* redo = findChild<QAction*>("Refazer1"))
         redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+
+    auto* fileKeys = new FileShortcuts(*menuBar(), this);
+    connect(NoteBook1_, &TNoteBook::currentChanged, fileKeys, &FileShortcuts::follow);
+    fileKeys->follow(NoteBook1_->currentIndex());
+    new BrowseKeys(*this, [this] { return page(NoteBook1_->currentIndex()); });
 }
 
 void TForm1::setCommandEditor(TForm9* form9) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+class QAbstractSlider;
 class QAction;
 
 namespace tessaron::app {
@@ -35,6 +36,11 @@ public:
     // what must not outlive it (selection handlers, a playing sound).
     virtual void windowClosing() {}
     virtual void windowDestroying() {}
+    // The scroll bar that Page Up, Page Down, Home and End move on this page
+    // (withCtrl: the one they move with Ctrl held); none leaves the keys alone.
+    virtual QAbstractSlider* browsedList(bool /*withCtrl*/) { return nullptr; }
+    // Space: playback starts or stops; false where the page plays nothing.
+    virtual bool togglePlayback() { return false; }
 
 protected:
     Workspace& workspace() { return workspace_; }

@@ -185,6 +185,8 @@ QList<QAction*> SpriteTab::publishedActions() {
     return actions;
 }
 
+QAbstractSlider* SpriteTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelImg_; }
+
 int SpriteTab::position() const { return SelImg_->value(); }
 
 void SpriteTab::syncRange() {

@@ -28,6 +28,7 @@ public:
     QList<QAction*> publishedActions() override;
     Document* editedDocument() override;
     bool mayClose() override;
+    QAbstractSlider* browsedList(bool withCtrl) override;
 
     // The current position: the position of SelImg.
     int position() const;

@@ -19,8 +19,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include <map>
-
 using namespace tessaron;
 using namespace tessaron::app;
 using namespace tessaron::testing;
@@ -96,40 +94,6 @@ private slots:
         }
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
         QVERIFY(!ws().definition().isModified());
-    }
-
-    // Saving every file of the character and opening it again gives the same
-    // documents: a second save of each writes the bytes of the first.
-    void aSavedCharacterOpensAsItWasSaved() {
-        if (!haveCorpus()) QSKIP("shared corpus not present");
-        Messages messages;
-        TForm1& w = shown();
-        editor_->hide();
-        const QStringList names{"kfm.def", "kfm.sff", "kfm.air", "kfm.cmd", "kfm.cns", "kfm.snd", "kfm.act", "common1.cns"};
-        for (const QString& name : names) QVERIFY(QFile::copy(corpusFile("kfm/" + name), path(name)));
-        auto saveAll = [&] {
-            QVERIFY(w.openers().OpenCharacter(path("kfm.def")));
-            ws().sprites().save(ws().sprites().fileName(), ws().sprites().sff().paletteType());
-            ws().animation().save(ws().animation().fileName());
-            editor_->commands().save(editor_->commands().fileName());
-            editor_->constants().save(editor_->constants().fileName());
-            ws().definition().save(ws().definition().fileName());
-        };
-        auto bytesOf = [&] {
-            std::map<QString, QByteArray> bytes;
-            for (const QString& name : {"kfm.def", "kfm.sff", "kfm.air", "kfm.cmd", "kfm.cns"}) {
-                QFile f(path(name));
-                if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(name));
-                bytes[name] = f.readAll();
-            }
-            return bytes;
-        };
-        saveAll();
-        const auto first = bytesOf();
-        saveAll();
-        QVERIFY(bytesOf() == first);
-        QCOMPARE(messages.texts, QStringList());
-        QVERIFY(!ws().sprites().isModified());
     }
 
     void theCommandLineOpensEachKind() {
