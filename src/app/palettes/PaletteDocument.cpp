@@ -1,46 +1,94 @@
 #include "palettes/PaletteDocument.h"
 
+#include "palettes/PaletteEffects.h"
 #include "palettes/PaletteFile.h"
 #include "palettes/SystemPalette.h"
 
 namespace tessaron::app {
 
-PaletteDocument::PaletteDocument(QObject* parent) : QObject(parent), palette_(palette::SystemPalette()) {}
+namespace {
+bool isEntry(int index) { return index >= 0 && index < 256; }
+}  // namespace
 
-void PaletteDocument::setModified(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit modifiedChanged(modified);
-}
+PaletteDocument::PaletteDocument(QObject* parent) : Document(parent), palette_(palette::SystemPalette()) {}
 
 void PaletteDocument::newPalette() {
     palette_ = palette::SystemPalette();
-    fileName_.clear();
-    setModified(false);
-    emit fileNameChanged(fileName_);
+    started({});
     emit paletteChanged();
 }
 
 void PaletteDocument::load(const QString& fileName) {
     palette::LoadFromFile(palette_, fileName);
-    fileName_ = fileName;
-    setModified(false);
-    emit fileNameChanged(fileName_);
+    started(fileName);
     emit paletteChanged();
 }
 
 void PaletteDocument::save(const QString& fileName) {
     palette::SaveToFile(palette_, fileName);
-    fileName_ = fileName;
-    setModified(false);
-    emit fileNameChanged(fileName_);
+    saved(fileName);
 }
 
-void PaletteDocument::setPalette(const PaletteBlock& palette) {
-    if (palette_ == palette) return;
-    palette_ = palette;
-    setModified(true);
-    emit paletteChanged();
+void PaletteDocument::paletteStep(const QString& text, const PaletteBlock& after) {
+    if (palette_ == after) return;
+    const PaletteBlock before = palette_;
+    auto set = [this](const PaletteBlock& p) {
+        palette_ = p;
+        emit paletteChanged();
+    };
+    step(text, [set, after] { set(after); }, [set, before] { set(before); });
+}
+
+void PaletteDocument::setPalette(const PaletteBlock& palette) { paletteStep(tr("trocar paleta"), palette); }
+
+void PaletteDocument::loadFromStream(std::span<const std::uint8_t> stream) {
+    PaletteBlock read = palette_;
+    palette::LoadFromStream(read, stream);
+    setPalette(read);
+}
+
+palette::Colour PaletteDocument::entry(int index) const {
+    if (!isEntry(index)) return {};
+    const auto at = std::size_t(index) * 3;
+    return {palette_[at], palette_[at + 1], palette_[at + 2]};
+}
+
+void PaletteDocument::put(int index, palette::Colour colour) {
+    const auto at = std::size_t(index) * 3;
+    palette_[at] = colour.r;
+    palette_[at + 1] = colour.g;
+    palette_[at + 2] = colour.b;
+    emit entryChanged(index);
+}
+
+void PaletteDocument::setEntry(int index, palette::Colour colour) {
+    const palette::Colour before = entry(index);
+    if (!isEntry(index) || before == colour) return;
+    step(
+        tr("alterar cor"), [this, index, colour] { put(index, colour); },
+        [this, index, before] { put(index, before); });
+}
+
+void PaletteDocument::swapEntries(int first, int second) {
+    if (!isEntry(first) || !isEntry(second)) return;
+    const palette::Colour a = entry(first), b = entry(second);
+    if (a == b) return;
+    step(
+        tr("trocar cores"),
+        [this, first, second, a, b] {
+            put(first, b);
+            put(second, a);
+        },
+        [this, first, second, a, b] {
+            put(first, a);
+            put(second, b);
+        });
+}
+
+void PaletteDocument::applyEffect(int tag) {
+    PaletteBlock changed = palette_;
+    palette::ApplyEffect(changed, tag);
+    paletteStep(tr("efeito de cor"), changed);
 }
 
 Bytes PaletteDocument::block() const {

@@ -2,22 +2,24 @@
 
 #include "common/Bytes.h"
 #include "palettes/Palette.h"
+#include "palettes/SystemPalette.h"
+#include "shell/Document.h"
 
-#include <QObject>
 #include <QString>
+
+#include <span>
 
 namespace tessaron::app {
 
-// The palette of the palette tab's grid (Paleta): its 256 colours and the
-// file it came from. It starts as the system palette.
-class PaletteDocument : public QObject {
+// The palette of the palette tab's grid (Paleta): its 256 colours, the file
+// it came from and its history. It starts as the system palette. Every edit
+// is one undoable step and announces what changed.
+class PaletteDocument : public Document {
     Q_OBJECT
 public:
     explicit PaletteDocument(QObject* parent = nullptr);
 
     const PaletteBlock& palette() const { return palette_; }
-    const QString& fileName() const { return fileName_; }
-    bool isModified() const { return modified_; }
 
     // "Novo": the system palette.
     void newPalette();
@@ -26,20 +28,31 @@ public:
     void save(const QString& fileName);
     // The palette from a palette block (a sprite's palette, the display palette).
     void setPalette(const PaletteBlock& palette);
+    // LoadFromStream: the last 768 bytes of the stream; throws Error for a
+    // shorter one and keeps the palette.
+    void loadFromStream(std::span<const std::uint8_t> stream);
     // SaveToStream: the palette as a palette block.
     Bytes block() const;
 
+    palette::Colour entry(int index) const;
+    // A colour edit of one entry.
+    void setEntry(int index, palette::Colour colour);
+    // Each entry takes the other's colour.
+    void swapEntries(int first, int second);
+    // A colour effect (tags 1 to 9) over entries 1 to 255.
+    void applyEffect(int tag);
+
 signals:
+    // The whole palette may have changed.
     void paletteChanged();
-    void fileNameChanged(const QString& fileName);
-    void modifiedChanged(bool modified);
+    void entryChanged(int index);
 
 private:
-    void setModified(bool modified);
+    // One step from the palette as it stands to after.
+    void paletteStep(const QString& text, const PaletteBlock& after);
+    void put(int index, palette::Colour colour);
 
     PaletteBlock palette_{};
-    QString fileName_;
-    bool modified_ = false;
 };
 
 }  // namespace tessaron::app

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace tessaron::app::controls {
 
@@ -39,6 +40,16 @@ QLabel* fileNameLabel(const char* name, QRect at, QWidget* parent) {
     l->setGeometry(at);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
+}
+
+QToolButton* pictureButton(const char* name, const char* hint, QRect at, QStyle::StandardPixmap picture,
+                           QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setIcon(parent->style()->standardIcon(picture));
+    b->setGeometry(at);
+    return b;
 }
 
 }  // namespace tessaron::app::controls

@@ -21,8 +21,11 @@ const std::vector<FileDialogDef>& fileDialogDefs() {
          0, ""},
         {"SavPCXDlg", true, "Salvar",
          "PCX - ZSoft PC Paintbrush|*.pcx|Bitmap|*.bmp|PNG - Portable Network Graphics|*.png", 0, ""},
+        // Beyond ACT and PCX, text palettes (".pal": our own form, JASC-PAL, RIFF) open too.
         {"AbrPALDlg", false, "Abrir Paleta de cores...",
-         "MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Todos os formatos suportados|*.act;*.pcx", 3, ""},
+         "MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Paleta de texto|*.pal|"
+         "Todos os formatos suportados|*.act;*.pcx;*.pal",
+         4, ""},
         {"SavPALDlg", true, "Salvar", "MUGEN Palette File|*.act", 0, ".act"},
         {"AbrSNDDlg", false, "Abrir", "SND - MUGEN Sound File|*.snd", 0, ".snd"},
         {"SavSNDDlg", true, "Salvar", "SND - MUGEN Sound File|*.snd", 0, ".snd"},

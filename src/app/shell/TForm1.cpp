@@ -5,7 +5,7 @@
 #include "commands/TForm9.h"
 #include "definition/CharacterCommands.h"
 #include "definition/DefinitionTab.h"
-#include "palettes/PaletteTab.h"
+#include "palettes/ACTTab.h"
 #include "shell/Artwork.h"
 #include "shell/BrowseKeys.h"
 #include "shell/Document.h"
@@ -16,7 +16,8 @@
 #include "shell/Services.h"
 #include "shell/TNoteBook.h"
 #include "shell/TSobreDlg.h"
-#include "sounds/SoundTab.h"
+#include "sounds/SNDTab.h"
+#include "sounds/SoundFileCommands.h"
 #include "sprites/SpriteOrganizer.h"
 #include "sprites/SpriteFileCommands.h"
 #include "sprites/SpriteTab.h"
@@ -76,14 +77,14 @@ void TForm1::buildLayout() {
     NoteBook1_ = new TNoteBook(Splitter1_);
     NoteBook1_->setObjectName("NoteBook1");
     NoteBook1_->setMinimumWidth(2);
-    pages_ = {spriteTab_ = new SpriteTab(workspace_), new PaletteTab(workspace_), new SoundTab(workspace_),
+    pages_ = {spriteTab_ = new SpriteTab(workspace_), actTab_ = new ACTTab(workspace_), sndTab_ = new SNDTab(workspace_),
               airTab_ = new AIRTab(workspace_), commandsTab_ = new CommandsTab(workspace_),
               new DefinitionTab(workspace_), new SpriteOrganizer(workspace_)};
     const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         NoteBook1_->addTab(pages_[i], captions[i]);
-    // The palette tab's "Abrir da imagem atual" (BitBtn3Click) is the third argument, once it has one.
-    character_ = new CharacterCommands(workspace_, [this] { return openers(); }, {}, this);
+    character_ = new CharacterCommands(workspace_, [this] { return openers(); }, [this] { actTab_->BitBtn3Click(); },
+                                       this);
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
     connect(&workspace_, &Workspace::tabRequested, NoteBook1_, &TNoteBook::setCurrentIndex);
 
@@ -178,6 +179,7 @@ void TForm1::buildMenus() {
     // The pictures in the view pass their requests up; the menu opens at the mouse.
     connect(ScrollBox1_, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1_->popup(QCursor::pos()); });
     PalPopUp_ = builder.build(palPopUpLayout(), this);
+    actTab_->setEffectsMenu(PalPopUp_);
     if (auto* redo = findChild<QAction*>("Refazer1"))
         redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 
@@ -202,10 +204,10 @@ void TForm1::FormCreate() {
     workspace_.display.DisplayPalette.clear();
     workspace_.display.HoldDisplayPalette = true;
     spriteTab_->fileCommands().NovoSFF();
+    sndTab_->fileCommands().NovoSND();
     airTab_->NovoAIR();
     followDocuments();
-    // The new sound list is made by its document's owner once it exists; the
-    // palette document starts with the system palette. Qt paints every
+    // The palette document starts with the system palette. Qt paints every
     // widget double-buffered.
     NoteBook1Change(NoteBook1_->currentIndex());
 }
@@ -345,9 +347,9 @@ void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
 CommandLineOpeners TForm1::openers() {
     CommandLineOpeners o;
     o.OpenSFF = [this](const QString& file) { return spriteTab_->fileCommands().OpenSFF(file); };
+    o.OpenSND = [this](const QString& file) { return sndTab_->fileCommands().OpenSND(file); };
+    o.OpenPalette = [this](const QString& file) { return actTab_->OpenPalette(file); };
     o.OpenAIR = [this](const QString& file) { return airTab_->OpenAIR(file); };
-    // Each tab fills its own row here once it has its open operation:
-    // OpenSND (sound tab), OpenPalette (palette tab).
     o.OpenCharacter = [this](const QString& file) { return character_->OpenCharacter(file); };
     if (TForm9* editor = commandEditor_) {
         o.OpenCMD = [editor](const QString& file) { return editor->OpenCMD(file); };

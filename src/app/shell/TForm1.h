@@ -19,9 +19,11 @@ class QStatusBar;
 
 namespace tessaron::app {
 
+class ACTTab;
 class AIRTab;
 class CharacterCommands;
 class CommandsTab;
+class SNDTab;
 class SpriteTab;
 class SpriteView;
 class TNoteBook;
@@ -120,6 +122,8 @@ private:
     CommandsTab* commandsTab_ = nullptr;
     CharacterCommands* character_ = nullptr;
     SpriteTab* spriteTab_ = nullptr;
+    ACTTab* actTab_ = nullptr;
+    SNDTab* sndTab_ = nullptr;
     AIRTab* airTab_ = nullptr;
     TSobreDlg* about_ = nullptr;
     TForm9* commandEditor_ = nullptr;

@@ -3,6 +3,7 @@
 #include "animations/AnimationDocument.h"
 #include "definition/DefinitionDocument.h"
 #include "palettes/PaletteDocument.h"
+#include "sounds/SoundDocument.h"
 #include "sprites/PCX.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteView.h"
@@ -14,6 +15,7 @@ namespace tessaron::app {
 Workspace::Workspace()
     : sprites_(new SpriteDocument(this)),
       palette_(new PaletteDocument(this)),
+      sounds_(new SoundDocument(this)),
       animation_(new AnimationDocument(this)),
       definition_(new DefinitionDocument(this)) {}
 Workspace::~Workspace() = default;

@@ -13,8 +13,12 @@ class AnimationDocument;
 class DefinitionDocument;
 class FileDialogs;
 class PaletteDocument;
+class SoundDocument;
 class SpriteDocument;
 class SpriteView;
+
+// What the tabs say when ShowSprite fails.
+inline constexpr const char* kSpriteNotFoundText = "Este Sprite não pode ser localizado.";
 
 // What the main window's tabs share: the documents the window owns, the
 // display state the sprite view shows sprites with, and the operations every
@@ -33,6 +37,7 @@ public:
     // and the open commands replace their content.
     SpriteDocument& sprites() { return *sprites_; }
     PaletteDocument& palette() { return *palette_; }
+    SoundDocument& sounds() { return *sounds_; }
     AnimationDocument& animation() { return *animation_; }
     DefinitionDocument& definition() { return *definition_; }
 
@@ -60,6 +65,7 @@ signals:
 private:
     SpriteDocument* sprites_;
     PaletteDocument* palette_;
+    SoundDocument* sounds_;
     AnimationDocument* animation_;
     DefinitionDocument* definition_;
 };

@@ -32,8 +32,6 @@ namespace tessaron::app {
 
 namespace {
 
-constexpr const char* kNotFoundText = "Este Sprite não pode ser localizado.";
-
 QLabel* label(const char* text, int x, int y, QWidget* parent, int width = 0) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->move(x, y);
@@ -230,7 +228,7 @@ void SpriteTab::spriteShown(int index, bool decoded) {
 }
 
 void SpriteTab::SelImgChange() {
-    if (!workspace().ShowSprite(position())) showMessage(window(), QString::fromUtf8(kNotFoundText));
+    if (!workspace().ShowSprite(position())) showMessage(window(), QString::fromUtf8(kSpriteNotFoundText));
 }
 
 void SpriteTab::BitBtn6Click() {

@@ -77,4 +77,9 @@ std::optional<Bytes> SpriteDataWithPalette(const TSFFSprite& sprite, const TSpri
     return out;
 }
 
+const Bytes* SpritePaletteSource(const TSFFSprite& sprite, const TSpriteDisplayState& state) {
+    if (sprite.SamePalette) return &state.DisplayPalette;
+    return sprite.PcxData ? &*sprite.PcxData : nullptr;
+}
+
 }  // namespace tessaron

@@ -50,4 +50,11 @@ QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state
 // sprite without data.
 std::optional<Bytes> SpriteDataWithPalette(const TSFFSprite& sprite, const TSpriteDisplayState& state);
 
+// Where the palette tab takes a sprite's palette from ("Abrir da imagem
+// atual"): a sprite that shares the previous palette is shown with the display
+// palette, so that one, whether or not the sprite has data; otherwise the
+// sprite's own data, whose last 768 bytes are its palette. None for a linked
+// sprite. The caller reads the last 768 bytes (palette::LoadFromStream).
+const Bytes* SpritePaletteSource(const TSFFSprite& sprite, const TSpriteDisplayState& state);
+
 }  // namespace tessaron

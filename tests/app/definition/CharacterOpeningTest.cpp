@@ -11,6 +11,7 @@
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"
 #include "shell/TNoteBook.h"
+#include "sounds/SoundDocument.h"
 #include "sprites/SpriteDocument.h"
 
 #include <QAction>
@@ -88,10 +89,11 @@ private slots:
         QCOMPARE(QDir::cleanPath(editor_->constants().fileName()), kfm("kfm.cns"));
         QVERIFY(editor_->isVisible());
         QCOMPARE(controlOf<QTabWidget>(editor_.get(), "PageControl1")->currentIndex(), 1);
-        if (w.openers().OpenPalette) {
-            const Bytes& data = *ws().sprites().sprite(0).PcxData;
-            QCOMPARE(ws().palette().block(), Bytes(data.end() - 768, data.end()));
-        }
+        QCOMPARE(QDir::cleanPath(ws().sounds().fileName()), kfm("kfm.snd"));
+        QVERIFY(ws().sounds().count() > 10);
+        // The palette tab takes the palette of the sprite shown.
+        const Bytes& data = *ws().sprites().sprite(0).PcxData;
+        QCOMPARE(ws().palette().block(), Bytes(data.end() - 768, data.end()));
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
         QVERIFY(!ws().definition().isModified());
     }
@@ -148,6 +150,8 @@ private slots:
         QVERIFY(w.openers().OpenCharacter(character("c.def", "sprite = c.sff ; the pictures\r\n")));
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(ws().sprites().fileName(), path("c.sff"));
+        const Bytes& data = *ws().sprites().sprite(0).PcxData;
+        QCOMPARE(ws().palette().block(), Bytes(data.end() - 768, data.end()));
         QVERIFY(!editor_->isVisible());
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
     }

@@ -186,7 +186,9 @@ private slots:
         QTest::newRow("SavPCXDlg") << "SavPCXDlg" << true << "Salvar" << QStringList{pcx, "Bitmap (*.bmp)", png} << 0
                                    << "";
         QTest::newRow("AbrPALDlg") << "AbrPALDlg" << false << "Abrir Paleta de cores..."
-                                   << QStringList{act, pcx, "Todos os formatos suportados (*.act *.pcx)"} << 2 << "";
+                                   << QStringList{act, pcx, "Paleta de texto (*.pal)",
+                                                  "Todos os formatos suportados (*.act *.pcx *.pal)"}
+                                   << 3 << "";
         QTest::newRow("SavPALDlg") << "SavPALDlg" << true << "Salvar" << QStringList{act} << 0 << "act";
         QTest::newRow("AbrSNDDlg") << "AbrSNDDlg" << false << "Abrir" << QStringList{snd} << 0 << "snd";
         QTest::newRow("SavSNDDlg") << "SavSNDDlg" << true << "Salvar" << QStringList{snd} << 0 << "snd";

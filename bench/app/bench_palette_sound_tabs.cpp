@@ -1,0 +1,108 @@
+// The SND tab refreshed on a ten-second 44.1 kHz stereo sample, its
+// description and waveform drawn and painted, as every step of the selector
+// does; and a palette file opened into the ACT tab's grid and the grid
+// painted. Both should take well under a frame (16 ms).
+#include "OffscreenMain.h"
+#include "palettes/ACTTab.h"
+#include "palettes/PaletteFile.h"
+#include "palettes/TPaletaCor.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+#include "shell/TabIndex.h"
+#include "sounds/SNDTab.h"
+#include "sounds/SoundDocument.h"
+#include "sounds/SoundWaveform.h"
+
+#include "common/Bytes.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace tessaron;
+using namespace tessaron::app;
+
+namespace {
+
+// Ten seconds of 16-bit stereo at 44.1 kHz: a tone on the left, another on the right.
+Bytes tenSecondsOfStereo() {
+    constexpr std::uint32_t rate = 44100, frames = rate * 10;
+    Bytes wav;
+    ByteWriter o(wav);
+    auto tag = [&](const char* t) { o.bytes(std::span(reinterpret_cast<const std::uint8_t*>(t), 4)); };
+    tag("RIFF");
+    o.u32(36 + frames * 4);
+    tag("WAVE");
+    tag("fmt ");
+    o.u32(16);
+    o.u16(1);
+    o.u16(2);
+    o.u32(rate);
+    o.u32(rate * 4);
+    o.u16(4);
+    o.u16(16);
+    tag("data");
+    o.u32(frames * 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        o.i16(std::int16_t(20000 * std::sin(t * 440 * 6.2832) * std::sin(t * 0.3)));
+        o.i16(std::int16_t(12000 * std::sin(t * 660 * 6.2832)));
+    }
+    return wav;
+}
+
+struct Window {
+    TForm1 form;
+    Window() {
+        form.resize(900, 700);
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_SoundTabRefresh(benchmark::State& state) {
+    Window w;
+    w.form.NoteBook1()->setCurrentIndex(SNDTabIndex);
+    auto* tab = w.form.findChild<SNDTab*>("SNDTab");
+    auto* wave = w.form.findChild<SoundWaveform*>("Waveform");
+    w.form.workspace().sounds().addSound(0, tenSecondsOfStereo());
+    tab->showAt(1);
+    if (wave->picture().isNull()) {
+        state.SkipWithError("no waveform drawn");
+        return;
+    }
+    for (auto _ : state) {
+        tab->SelSomChange();
+        wave->repaint();
+    }
+    state.counters["samples"] = double(44100 * 10 * 2);
+}
+
+void BM_OpenPaletteAndPaintTheGrid(benchmark::State& state) {
+    QTemporaryDir dir;
+    // Two palettes that differ in every entry, opened in turn, so that every cell changes.
+    QString files[2];
+    for (int k = 0; k < 2; ++k) {
+        PaletteBlock p{};
+        for (std::size_t i = 0; i < p.size(); ++i) p[i] = std::uint8_t(i * 7 + 100 * k);
+        files[k] = dir.filePath(QString("p%1.act").arg(k));
+        palette::SaveToFile(p, files[k]);
+    }
+    Window w;
+    auto* tab = w.form.findChild<ACTTab*>("ACTTab");
+    int k = 0;
+    for (auto _ : state) {
+        tab->OpenPalette(files[k ^= 1]);
+        tab->PaletaCor1()->repaint();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SoundTabRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPaletteAndPaintTheGrid)->Unit(benchmark::kMillisecond);
+
+TESSARON_OFFSCREEN_BENCHMARK_MAIN()

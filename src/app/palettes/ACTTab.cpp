@@ -1,0 +1,239 @@
+#include "palettes/ACTTab.h"
+
+#include "palettes/NearestEntry.h"
+#include "palettes/PaletteDocument.h"
+#include "palettes/TPaletaCor.h"
+#include "shell/Controls.h"
+#include "shell/FileDialogs.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteDisplay.h"
+#include "sprites/SpriteView.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <vector>
+
+namespace tessaron::app {
+
+namespace {
+
+// The effects of PalPopUp by their entries' names, in the menu's order (tags 1 to 9).
+constexpr const char* kEffectEntries[] = {
+    "TrocarVermelhocomAzul1", "TrocarAzulcomVerde1", "TrocarVerdecomVermelho1", "Clarear1", "Escurecer1",
+    "Monocromatico1",         "Fogo1",               "Sombraazulada1",          "Pedra1",
+};
+
+// The height of the tab's picture buttons; the effects menu opens just under them.
+constexpr int kButtonHeight = 28;
+
+palette::Colour colourOf(QRgb rgb) {
+    return {std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+}
+
+}  // namespace
+
+ACTTab::ACTTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "ACTTab", parent) {
+    buildControls();
+    PaletteDocument& doc = workspace.palette();
+    PaletaCor1_->setPaleta(doc.palette());
+    auto follow = [this, &doc] { PaletaCor1_->setPaleta(doc.palette()); };
+    connect(&doc, &PaletteDocument::paletteChanged, this, follow);
+    connect(&doc, &PaletteDocument::entryChanged, this, follow);
+    connect(PaletaCor1_, &TPaletaCor::colourChosen, &doc,
+            [&doc](int entry, QColor c) { doc.setEntry(entry, colourOf(c.rgb())); });
+    connect(PaletaCor1_, &TPaletaCor::swapRequested, &doc, &PaletteDocument::swapEntries);
+    connect(workspace.view, &SpriteView::pictureReleased, this, &ACTTab::ImgViewMouseUp);
+}
+
+void ACTTab::buildControls() {
+    Label7_ = controls::caption("Paleta de Cores:", 8, 8, this, true);
+    Label7_->setObjectName("Label7");
+    Label7_->setFixedWidth(209);
+
+    auto picture = [this](const char* name, const char* hint, int x, QStyle::StandardPixmap icon) {
+        return controls::pictureButton(name, hint, QRect(x, 30, 37, kButtonHeight), icon, this);
+    };
+    BitBtn1_ = picture("BitBtn1", "Abrir paleta", 8, QStyle::SP_DialogOpenButton);
+    BitBtn2_ = picture("BitBtn2", "Salvar paleta", 49, QStyle::SP_DialogSaveButton);
+    BitBtn30_ = picture("BitBtn30", "Trocar as duas cores de posição.", 90, QStyle::SP_BrowserReload);
+    BitBtn25_ = picture("BitBtn25", "Efeitos de cor.", 131, QStyle::SP_DesktopIcon);
+    BitBtn24_ = picture("BitBtn24", "Seleciornar cor a partir da imagem.", 172, QStyle::SP_ArrowUp);
+    connect(BitBtn1_, &QToolButton::clicked, this, &ACTTab::AbrirACTClick);
+    connect(BitBtn2_, &QToolButton::clicked, this, &ACTTab::SalvarACT);
+    connect(BitBtn30_, &QToolButton::clicked, this, &ACTTab::BitBtn30Click);
+    connect(BitBtn25_, &QToolButton::released, this, &ACTTab::BitBtn25MouseUp);
+    connect(BitBtn24_, &QToolButton::clicked, this, &ACTTab::BitBtn24Click);
+
+    ScrollBox2_ = new QScrollArea(this);
+    ScrollBox2_->setObjectName("ScrollBox2");
+    ScrollBox2_->setFrameShape(QFrame::NoFrame);
+    ScrollBox2_->setGeometry(8, 64, 203, 176);
+    ScrollBox2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox2_->verticalScrollBar()->setSingleStep(16);
+    PaletaCor1_ = new TPaletaCor;
+    PaletaCor1_->setObjectName("PaletaCor1");
+    PaletaCor1_->resize(176, 384);
+    ScrollBox2_->setWidget(PaletaCor1_);
+
+    Label15_ = new QLabel(
+        QString::fromUtf8("Dê um click duplo sobre a cor para editá-la.\r\nUse Ctrl+Click para selecionar duas cores."),
+        this);
+    Label15_->setObjectName("Label15");
+    Label15_->setWordWrap(true);
+    Label15_->setGeometry(8, 244, 203, 62);
+
+    BitBtn3_ = controls::button("BitBtn3", "Abrir da imagem atual", QRect(8, 310, 203, 25), this);
+    BitBtn4_ = controls::button("BitBtn4", "Ver imagens usando esta paleta", QRect(8, 338, 203, 25), this);
+    BitBtn29_ = controls::button("BitBtn29", "Salvar na imagem atual", QRect(8, 366, 203, 25), this);
+    connect(BitBtn3_, &QPushButton::clicked, this, &ACTTab::BitBtn3Click);
+    connect(BitBtn4_, &QPushButton::clicked, this, &ACTTab::BitBtn4Click);
+    connect(BitBtn29_, &QPushButton::clicked, this, &ACTTab::BitBtn29Click);
+}
+
+QList<QAction*> ACTTab::publishedActions() {
+    QList<QAction*> actions = publishActions<ACTTab>(this, {
+        {"Novo3Click", &ACTTab::Novo3Click},
+        {"AbrirACTClick", &ACTTab::AbrirACTClick},
+        {"SalvarACT", &ACTTab::SalvarACT},
+        {"BitBtn3Click", &ACTTab::BitBtn3Click},
+        {"BitBtn4Click", &ACTTab::BitBtn4Click},
+        {"BitBtn29Click", &ACTTab::BitBtn29Click},
+    });
+    // The effects menu's title entry is enabled and does nothing.
+    auto* title = new QAction(this);
+    title->setObjectName("EfeitosdePaleta1");
+    actions << title;
+    for (const char* name : kEffectEntries) {
+        auto* effect = new QAction(this);
+        effect->setObjectName(name);
+        connect(effect, &QAction::triggered, this, &ACTTab::EfeitosClick);
+        actions << effect;
+    }
+    return actions;
+}
+
+void ACTTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
+
+bool ACTTab::OpenPalette(const QString& path) {
+    try {
+        workspace().palette().load(path);
+    } catch (const std::exception& e) {
+        report(e);
+        return false;
+    }
+    Label7_->setText(QFileInfo(path).fileName());
+    emit workspace().tabRequested(ACTTabIndex);
+    return true;
+}
+
+void ACTTab::Novo3Click() {
+    workspace().palette().newPalette();
+    Label7_->setText("Paleta de Cores:");
+}
+
+void ACTTab::AbrirACTClick() {
+    const QString file = workspace().fileDialogs->run("AbrPALDlg");
+    if (!file.isEmpty()) OpenPalette(file);
+}
+
+void ACTTab::SalvarACT() {
+    const QString file = workspace().fileDialogs->run("SavPALDlg");
+    if (file.isEmpty()) return;
+    try {
+        workspace().palette().save(file);
+    } catch (const std::exception& e) {
+        report(e);
+        return;
+    }
+    Label7_->setText(QFileInfo(file).fileName());
+}
+
+void ACTTab::BitBtn30Click() { PaletaCor1_->SwapColors(); }
+
+void ACTTab::BitBtn25MouseUp() {
+    if (PalPopUp_) PalPopUp_->popup(BitBtn25_->mapToGlobal(QPoint(0, kButtonHeight)));
+}
+
+void ACTTab::EfeitosClick() {
+    if (const QObject* entry = sender()) workspace().palette().applyEffect(entry->property("tag").toInt());
+}
+
+void ACTTab::setPickMode(bool on) {
+    pickMode_ = on;
+    QWidget* picture = workspace().view->ImgView();
+    if (on) picture->setCursor(Qt::CrossCursor);
+    else picture->unsetCursor();
+}
+
+void ACTTab::BitBtn24Click() {
+    if (workspace().view->picture().isNull()) return;
+    setPickMode(!pickMode_);
+}
+
+void ACTTab::ImgViewMouseUp(QPoint pixel) {
+    if (!pickMode_) return;
+    const QImage& picture = workspace().view->picture();
+    if (!picture.valid(pixel)) return;
+    const palette::Colour colour = colourOf(picture.pixel(pixel));
+    // A picture without a colour table (true colour) is matched against the grid's palette.
+    int index = 0;
+    if (const QList<QRgb> table = picture.colorTable(); !table.isEmpty()) {
+        std::vector<palette::Colour> entries;
+        for (QRgb c : table) entries.push_back(colourOf(c));
+        index = palette::NearestEntry(entries, colour);
+    } else {
+        index = palette::NearestEntry(workspace().palette().palette(), colour);
+    }
+    if (TPaletaCell* cell = PaletaCor1_->cell(index)) PaletaCor1_->CellDblClick(cell);
+    setPickMode(false);
+    BitBtn4Click();
+}
+
+void ACTTab::showCurrentSprite() {
+    if (!workspace().ShowSprite(workspace().CurrentSprite))
+        showMessage(window(), QString::fromUtf8(kSpriteNotFoundText));
+}
+
+void ACTTab::BitBtn3Click() {
+    const int index = workspace().CurrentSprite;
+    const SpriteDocument& sprites = workspace().sprites();
+    if (index < 0 || index >= sprites.count()) return;
+    const Bytes* source = SpritePaletteSource(sprites.sprite(index), workspace().display);
+    if (!source) return;
+    try {
+        workspace().palette().loadFromStream(*source);
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+void ACTTab::BitBtn4Click() {
+    workspace().display.DisplayPalette = workspace().palette().block();
+    workspace().display.HoldDisplayPalette = true;
+    showCurrentSprite();
+}
+
+void ACTTab::BitBtn29Click() {
+    const int index = workspace().CurrentSprite;
+    SpriteDocument& sprites = workspace().sprites();
+    if (index < 0 || index >= sprites.count()) return;
+    if (!sprites.sprite(index).hasData()) {
+        showMessage(window(), QString::fromUtf8("Este é um sprite linkado."));
+        return;
+    }
+    sprites.setOwnPalette(index, workspace().palette().block());
+    showCurrentSprite();
+}
+
+}  // namespace tessaron::app

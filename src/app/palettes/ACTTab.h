@@ -1,0 +1,74 @@
+#pragma once
+
+#include "shell/TabPage.h"
+
+#include <QPoint>
+
+#include <exception>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace tessaron::app {
+
+class TPaletaCor;
+
+// The ACT tab: the palette grid over the palette document, the palette files,
+// colour edits, swaps and effects, picking a colour from the shown picture,
+// and moving palettes between the grid, the display palette and the current
+// sprite.
+class ACTTab : public TabPage {
+    Q_OBJECT
+public:
+    explicit ACTTab(Workspace& workspace, QWidget* parent = nullptr);
+
+    QList<QAction*> publishedActions() override;
+
+    TPaletaCor* PaletaCor1() const { return PaletaCor1_; }
+    bool PickMode() const { return pickMode_; }
+    // PalPopUp, which the main window builds from the actions published here.
+    void setEffectsMenu(QMenu* menu) { PalPopUp_ = menu; }
+
+    // Loads the file into the grid and brings the tab to the front; false,
+    // after saying why, when it cannot be read (the palette then stays).
+    bool OpenPalette(const QString& path);
+
+public slots:
+    void Novo3Click();
+    void AbrirACTClick();
+    void SalvarACT();
+    void BitBtn30Click();
+    void BitBtn25MouseUp();
+    void BitBtn24Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn29Click();
+    void EfeitosClick();
+
+private:
+    void buildControls();
+    void ImgViewMouseUp(QPoint pixel);
+    void setPickMode(bool on);
+    void showCurrentSprite();
+    void report(const std::exception& error);
+
+    QLabel* Label7_;
+    QToolButton* BitBtn1_;
+    QToolButton* BitBtn2_;
+    QToolButton* BitBtn30_;
+    QToolButton* BitBtn25_;
+    QToolButton* BitBtn24_;
+    QScrollArea* ScrollBox2_;
+    TPaletaCor* PaletaCor1_;
+    QLabel* Label15_;
+    QPushButton* BitBtn3_;
+    QPushButton* BitBtn4_;
+    QPushButton* BitBtn29_;
+    QMenu* PalPopUp_ = nullptr;
+    bool pickMode_ = false;
+};
+
+}  // namespace tessaron::app

@@ -1,0 +1,112 @@
+#include "sounds/SoundDocument.h"
+
+#include "common/Error.h"
+
+#include <algorithm>
+
+namespace tessaron::app {
+
+SoundDocument::SoundDocument(QObject* parent) : Document(parent) { snd_.Sounds.emplace_back(); }
+
+void SoundDocument::newList() {
+    snd_ = TSND();
+    snd_.Sounds.emplace_back();
+    started({});
+    emit reset();
+}
+
+void SoundDocument::load(const QString& fileName) {
+    TSND read;
+    if (!read.LoadFromFile(fileName))
+        throw Error(QString::fromUtf8(kNotASoundFileText).arg(fileName).toStdString());
+    snd_ = std::move(read);
+    started(fileName);
+    emit reset();
+}
+
+void SoundDocument::save(const QString& fileName) {
+    snd_.SaveToFile(fileName);
+    saved(fileName);
+}
+
+void SoundDocument::insertStep(const QString& text, int at, TSNDSound sound) {
+    step(
+        text,
+        [this, at, sound] {
+            snd_.Sounds.insert(snd_.Sounds.begin() + at, sound);
+            emit soundsInserted(at, 1);
+        },
+        [this, at] {
+            snd_.Sounds.erase(snd_.Sounds.begin() + at);
+            emit soundsRemoved(at, 1);
+        },
+        [this, at](bool undone) { emit currentRequested(undone ? std::max(at - 1, 0) : at); });
+}
+
+int SoundDocument::addSound(int current, std::optional<Bytes> data) {
+    const int at = std::clamp(current + 1, 0, count());
+    TSNDSound s;
+    s.Data = std::move(data);
+    insertStep(tr("novo som"), at, std::move(s));
+    return at;
+}
+
+int SoundDocument::duplicateSound(int index) {
+    insertStep(tr("duplicar som"), index + 1, sound(index));
+    return index + 1;
+}
+
+void SoundDocument::deleteSound(int index) {
+    if (!contains(index)) return;
+    TSNDSound removed = sound(index);
+    step(
+        tr("excluir som"),
+        [this, index] {
+            snd_.Sounds.erase(snd_.Sounds.begin() + index);
+            emit soundsRemoved(index, 1);
+        },
+        [this, index, removed] {
+            snd_.Sounds.insert(snd_.Sounds.begin() + index, removed);
+            emit soundsInserted(index, 1);
+        },
+        [this, index](bool undone) { emit currentRequested(undone ? index : std::min(index, count() - 1)); });
+}
+
+void SoundDocument::put(int index, const TSNDSound& sound, bool withData) {
+    TSNDSound& s = snd_.Sounds.at(std::size_t(index));
+    if (withData) {
+        s = sound;
+    } else {
+        std::optional<Bytes> data = std::move(s.Data);
+        s = sound;
+        s.Data = std::move(data);
+    }
+    emit soundChanged(index);
+}
+
+void SoundDocument::replaceStep(const QString& text, int index, TSNDSound after) {
+    TSNDSound before = sound(index);
+    if (before.Group == after.Group && before.Sample == after.Sample && before.Data == after.Data) return;
+    // An edit of the numbers alone keeps no copy of the sample.
+    const bool withData = before.Data != after.Data;
+    if (!withData) before.Data.reset(), after.Data.reset();
+    step(
+        text, [this, index, after, withData] { put(index, after, withData); },
+        [this, index, before, withData] { put(index, before, withData); },
+        [this, index](bool) { emit currentRequested(index); });
+}
+
+void SoundDocument::setNumbers(int index, std::int32_t group, std::int32_t sample) {
+    TSNDSound after = sound(index);
+    after.Group = group;
+    after.Sample = sample;
+    replaceStep(tr("alterar som"), index, std::move(after));
+}
+
+void SoundDocument::setData(int index, Bytes data) {
+    TSNDSound after = sound(index);
+    after.Data = std::move(data);
+    replaceStep(tr("trocar som"), index, std::move(after));
+}
+
+}  // namespace tessaron::app

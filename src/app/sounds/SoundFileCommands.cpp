@@ -1,0 +1,98 @@
+#include "sounds/SoundFileCommands.h"
+
+#include "common/FileIO.h"
+#include "shell/FileDialogs.h"
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+#include "shell/TabIndex.h"
+#include "shell/Workspace.h"
+#include "sounds/SNDTab.h"
+#include "sounds/SoundDocument.h"
+#include "sounds/SoundExport.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace tessaron::app {
+
+SoundFileCommands::SoundFileCommands(Workspace& workspace, SNDTab& tab)
+    : QObject(&tab), workspace_(workspace), tab_(tab) {}
+
+QList<QAction*> SoundFileCommands::publishedActions() {
+    return publishActions<SoundFileCommands>(this, {
+        {"NovoSND", &SoundFileCommands::NovoSND},
+        {"Abrir2Click", &SoundFileCommands::Abrir2Click},
+        {"Salvar2Click", &SoundFileCommands::Salvar2Click},
+        {"Inserirvriossons1Click", &SoundFileCommands::Inserirvriossons1Click},
+        {"Salvartodosossons1Click", &SoundFileCommands::Salvartodosossons1Click},
+    });
+}
+
+void SoundFileCommands::report(const std::exception& error) {
+    showMessage(tab_.window(), QString::fromUtf8(error.what()));
+}
+
+void SoundFileCommands::NovoSND() {
+    workspace_.sounds().newList();
+    tab_.setFileLabel("Sons:");
+    tab_.showAt(0);
+}
+
+void SoundFileCommands::Abrir2Click() {
+    const QString file = workspace_.fileDialogs->run("AbrSNDDlg");
+    if (!file.isEmpty()) OpenSND(file);
+}
+
+bool SoundFileCommands::OpenSND(const QString& fileName) {
+    try {
+        workspace_.sounds().load(fileName);
+    } catch (const std::exception& e) {
+        report(e);
+        return false;
+    }
+    const QFileInfo info(fileName);
+    tab_.setFileLabel(info.fileName());
+    workspace_.fileDialogs->presetFile("SavSNDDlg", info.absoluteFilePath());
+    tab_.showAt(0);
+    emit workspace_.tabRequested(SNDTabIndex);
+    return true;
+}
+
+void SoundFileCommands::Salvar2Click() {
+    const QString file = workspace_.fileDialogs->run("SavSNDDlg");
+    if (file.isEmpty()) return;
+    try {
+        workspace_.sounds().save(file);
+    } catch (const std::exception& e) {
+        report(e);
+        return;
+    }
+    tab_.setFileLabel(QFileInfo(file).fileName());
+}
+
+void SoundFileCommands::Inserirvriossons1Click() {
+    const QStringList files = workspace_.fileDialogs->runForMany("AbrWAVDlg");
+    if (files.isEmpty()) return;
+    // Each goes right after the current sound, so they end up in reverse order.
+    for (const QString& file : files) {
+        try {
+            workspace_.sounds().addSound(tab_.currentSound(), readWholeFile(file));
+        } catch (const std::exception& e) {
+            report(e);
+            return;
+        }
+    }
+    showMessage(tab_.window(), QString("Foram adicionados %1 novos sons.").arg(files.size()));
+}
+
+void SoundFileCommands::Salvartodosossons1Click() {
+    const QString name = workspace_.fileDialogs->run("SavWAVDlg");
+    if (name.isEmpty()) return;
+    try {
+        SaveAllSounds(workspace_.sounds().snd(), name);
+    } catch (const std::exception& e) {
+        report(e);
+    }
+}
+
+}  // namespace tessaron::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+
+namespace tessaron::app {
+
+class SNDTab;
+class Workspace;
+
+// The SND menu's commands over whole files: "Novo", "Abrir...", "Salvar...",
+// importing many samples and exporting all of them, and OpenSND, which the
+// command line and opening a whole character use too.
+class SoundFileCommands : public QObject {
+    Q_OBJECT
+public:
+    SoundFileCommands(Workspace& workspace, SNDTab& tab);
+
+    QList<QAction*> publishedActions();
+
+public slots:
+    void NovoSND();
+    void Abrir2Click();
+    void Salvar2Click();
+    // False when the file could not be read; the open list then stays.
+    bool OpenSND(const QString& fileName);
+    void Inserirvriossons1Click();
+    void Salvartodosossons1Click();
+
+private:
+    void report(const std::exception& error);
+
+    Workspace& workspace_;
+    SNDTab& tab_;
+};
+
+}  // namespace tessaron::app
