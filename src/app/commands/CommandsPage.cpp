@@ -17,7 +17,7 @@ namespace tessaron::app {
 using namespace controls;
 
 CommandsPage::CommandsPage(CommandsDocument& document, FileDialogs& dialogs, QWidget* parent)
-    : EditorPage(document, dialogs, {"TabSheet1", "NovoButtonCMD", "SpeedButton2", "SpeedButton3", "FullFileNameCMD", "AbrCMD", "SavCMD"},
+    : EditorPage(document, dialogs, {"TabSheet1", "NovoButtonCMD", "SpeedButton2", "SpeedButton3", "FullFileNameCMD", "AbrCMD", "SavCMD", "CMD"},
                  parent),
       doc_(document) {
     buildControls();
@@ -112,6 +112,7 @@ bool CommandsPage::OpenCMD(const QString& fileName) {
 }
 
 void CommandsPage::NovoButtonCMDClick() {
+    if (!mayLeave()) return;
     newDocument();
     RefreshCMD();
 }

@@ -54,7 +54,8 @@ void ConstantsDocument::setConstant(int item, double value) {
         it.set(cns_, v);
         emit constantChanged(item);
     };
-    step(tr("alterar constante"), [put, value] { put(value); }, [put, before] { put(before); });
+    step(tr("alterar constante"), [put, value] { put(value); }, [put, before] { put(before); },
+         [this, item](bool) { emit constantRequested(item); });
 }
 
 int ConstantsDocument::insertStatedef(int after) { return insertStatedefIn(statedefs(), after); }

@@ -46,6 +46,8 @@ public:
 signals:
     void hasConstantsChanged(bool has);
     void constantChanged(int item);
+    // An undone or redone constant asks to be shown.
+    void constantRequested(int item);
 
 private:
     ListOf<TSTDef2> statedefs() {

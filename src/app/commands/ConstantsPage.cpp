@@ -20,13 +20,17 @@ namespace tessaron::app {
 using namespace controls;
 
 ConstantsPage::ConstantsPage(ConstantsDocument& document, FileDialogs& dialogs, QWidget* parent)
-    : EditorPage(document, dialogs, {"TabSheet2", "NovoButtonCNS", "SpeedButton5", "SpeedButton6", "FullFileNameCNS", "AbrCNS", "SavCNS"},
+    : EditorPage(document, dialogs, {"TabSheet2", "NovoButtonCNS", "SpeedButton5", "SpeedButton6", "FullFileNameCNS", "AbrCNS", "SavCNS", "CNS"},
                  parent),
       doc_(document) {
     buildControls();
     setLevels(nullptr, statedefs_, states_);
     connect(&doc_, &ConstantsDocument::constantChanged, this, [this](int item) {
         if (item == shownConstant_) ConstBoxChange();
+    });
+    connect(&doc_, &ConstantsDocument::constantRequested, this, [this](int item) {
+        ConstBox_->setCurrentIndex(item);
+        ConstBoxChange();
     });
     connect(&doc_, &ConstantsDocument::hasConstantsChanged, this, [this](bool has) {
         CheckBox1_->setChecked(has);
@@ -128,6 +132,7 @@ bool ConstantsPage::OpenCNS(const QString& fileName) {
 }
 
 void ConstantsPage::NovoButtonCNSClick() {
+    if (!mayLeave()) return;
     newDocument();
     showNewDocument();
 }

@@ -7,6 +7,7 @@
 #include "shell/LineWarnings.h"
 #include "shell/NumberFields.h"
 #include "shell/Services.h"
+#include "shell/UnsavedChanges.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,8 @@ EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Nam
       document_(document),
       dialogs_(dialogs),
       openDialog_(names.openDialog),
-      saveDialog_(names.saveDialog) {
+      saveDialog_(names.saveDialog),
+      kind_(names.kind) {
     setObjectName(names.page);
     novo_ = controls::button(names.novo, "Novo", QRect(8, 8, 75, 25), this);
     open_ = controls::button(names.open, "Abrir...", QRect(86, 8, 75, 25), this);
@@ -35,6 +37,10 @@ EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Nam
         button->setToolTip(key);
     }
     fileName_ = controls::fileNameLabel(names.fileName, QRect(246, 10, 390, 21), this);
+}
+
+bool EditorPage::mayLeave() {
+    return app::mayLeave(document_, kind_, window(), [this] { return askAndSave(); });
 }
 
 void EditorPage::setLevels(RecordLevel* commands, RecordLevel* statedefs, RecordLevel* states) {
@@ -96,21 +102,23 @@ bool EditorPage::openFile(const QString& fileName) {
 }
 
 void EditorPage::askAndOpen(const std::function<bool(const QString&)>& open) {
+    if (!mayLeave()) return;
     const QString file = dialogs_.run(openDialog_);
     if (!file.isEmpty()) open(file);
 }
 
-void EditorPage::askAndSave() {
+bool EditorPage::askAndSave() {
     commitFocusedField(this);
     const QString file = dialogs_.run(saveDialog_);
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return false;
     try {
         document_.save(file);
     } catch (const std::exception& e) {
         report(e);
-        return;
+        return false;
     }
     setFile(file, false);
+    return true;
 }
 
 void EditorPage::storeWholeNumber(const QLineEdit* field, const std::function<void(int)>& store) {

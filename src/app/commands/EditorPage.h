@@ -31,8 +31,13 @@ public:
         const char* fileName;
         const char* openDialog;
         const char* saveDialog;
+        const char* kind;  // what the unsaved-changes question calls a document without a file
     };
     EditorPage(RecordDocument& document, FileDialogs& dialogs, const Names& names, QWidget* parent);
+
+    // Before the page's document is replaced or the window closes: asks about
+    // its unsaved changes; false when the user wants to stay.
+    bool mayLeave();
 
 signals:
     // OpenCMD or OpenCNS read a file: the window shows this page.
@@ -59,10 +64,12 @@ protected:
     // The first steps of OpenCMD and OpenCNS; false (the error shown) when
     // the file could not be read.
     bool openFile(const QString& fileName);
-    // "Abrir...": the open dialog, then `open` with the file chosen.
+    // "Abrir...": the question about unsaved changes, the open dialog, then
+    // `open` with the file chosen.
     void askAndOpen(const std::function<bool(const QString&)>& open);
-    // "Salvar...": stores the focused field, then the save dialog and the save.
-    void askAndSave();
+    // "Salvar...": stores the focused field, then the save dialog and the
+    // save. False when nothing was saved (cancelled, or the save failed).
+    bool askAndSave();
     // Stores a whole-number field through `store`; a text that is not one is reported.
     void storeWholeNumber(const QLineEdit* field, const std::function<void(int)>& store);
     // Reports a failed open or save, a field that is not a number.
@@ -84,6 +91,7 @@ private:
     FileDialogs& dialogs_;
     const char* openDialog_;
     const char* saveDialog_;
+    const char* kind_;
     std::array<RecordLevel*, 3> levels_{};
 };
 

@@ -4,8 +4,12 @@
 #include "commands/CommandsPage.h"
 #include "commands/ConstantsDocument.h"
 #include "commands/ConstantsPage.h"
+#include "shell/HistoryActions.h"
+#include "shell/MenuBuilder.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -19,7 +23,6 @@ TForm9::TForm9(QWidget* parent)
       commands_(new CommandsDocument(this)),
       constants_(new ConstantsDocument(this)) {
     setObjectName("TForm9");
-    setWindowTitle("CMD/CNS Editor");
     // Closing this window alone never ends the program; the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* column = new QVBoxLayout(this);
@@ -29,15 +32,23 @@ TForm9::TForm9(QWidget* parent)
     PageControl1_->setObjectName("PageControl1");
     TabSheet1_ = new CommandsPage(*commands_, dialogs_);
     TabSheet2_ = new ConstantsPage(*constants_, dialogs_);
-    PageControl1_->addTab(TabSheet1_, "CMD");
-    PageControl1_->addTab(TabSheet2_, "CNS");
+    PageControl1_->addTab(TabSheet1_, {});
+    PageControl1_->addTab(TabSheet2_, {});
     column->addWidget(PageControl1_, 1);
+    buildMenu();
     StatusBar1_ = new QStatusBar(this);
     StatusBar1_->setObjectName("StatusBar1");
     StatusBar1_->setSizeGripEnabled(false);
     column->addWidget(StatusBar1_);
     connect(TabSheet1_, &EditorPage::opened, this, [this] { showPage(TabSheet1_); });
     connect(TabSheet2_, &EditorPage::opened, this, [this] { showPage(TabSheet2_); });
+    for (Document* document : {static_cast<Document*>(commands_), static_cast<Document*>(constants_)}) {
+        undoGroup_.addStack(document->undoStack());
+        connect(document, &Document::modifiedChanged, this, &TForm9::updateTitle);
+    }
+    connect(PageControl1_, &QTabWidget::currentChanged, this, &TForm9::followPage);
+    followPage();
+    updateTitle();
     resize(652, 549);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -46,6 +57,41 @@ TForm9::TForm9(QWidget* parent)
 
 // The documents are the window's children and go with it.
 TForm9::~TForm9() = default;
+
+// "Editar" stands beside the page tabs, so that the pages keep the height
+// the window's size gives them.
+void TForm9::buildMenu() {
+    MenuBuilder builder(this);
+    builder.publish((new HistoryActions(undoGroup_, this))->publishedActions());
+    auto* bar = new QMenuBar(PageControl1_);
+    bar->setObjectName("MenuBar1");
+    bar->setNativeMenuBar(false);
+    builder.fill(bar, {editMenuLayout()});
+    PageControl1_->setCornerWidget(bar, Qt::TopRightCorner);
+}
+
+void TForm9::followPage() {
+    undoGroup_.setActiveStack(PageControl1_->currentWidget() == TabSheet2_ ? constants_->undoStack()
+                                                                           : commands_->undoStack());
+}
+
+// The page of a changed document has an asterisk after its caption, the
+// window after its title; the file names beside the buttons stay full names.
+void TForm9::updateTitle() {
+    PageControl1_->setTabText(0, commands_->isModified() ? "CMD *" : "CMD");
+    PageControl1_->setTabText(1, constants_->isModified() ? "CNS *" : "CNS");
+    const bool changed = commands_->isModified() || constants_->isModified();
+    setWindowTitle(changed ? "CMD/CNS Editor *" : "CMD/CNS Editor");
+}
+
+bool TForm9::mayLeaveCMD() { return TabSheet1_->mayLeave(); }
+bool TForm9::mayLeaveCNS() { return TabSheet2_->mayLeave(); }
+bool TForm9::mayClose() { return mayLeaveCMD() && mayLeaveCNS(); }
+
+void TForm9::closeEvent(QCloseEvent* event) {
+    if (mayClose()) event->accept();
+    else event->ignore();
+}
 
 void TForm9::FormCreate() {
     TabSheet1_->NovoButtonCMDClick();

@@ -2,6 +2,7 @@
 
 #include "shell/FileDialogs.h"
 
+#include <QUndoGroup>
 #include <QWidget>
 
 class QStatusBar;
@@ -15,7 +16,9 @@ class ConstantsDocument;
 class ConstantsPage;
 
 // The CMD/CNS editor window: the command file on its "CMD" page and the
-// constants file on its "CNS" page, each with its own document.
+// constants file on its "CNS" page, each with its own document and history.
+// Its "Editar" menu follows the page shown; its title has an asterisk while
+// a document is changed.
 class TForm9 : public QWidget {
     Q_OBJECT
 public:
@@ -32,9 +35,23 @@ public:
     void RefreshCMD();
     void RefreshCNS();
 
+    // Before a document is replaced or the window closes: asks about the
+    // unsaved changes of the command file, the constants file, or both; false
+    // when the user wants to stay.
+    bool mayLeaveCMD();
+    bool mayLeaveCNS();
+    bool mayClose();
+    QUndoGroup& undoGroup() { return undoGroup_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    void buildMenu();
     void showPage(QWidget* page);
+    void followPage();
+    void updateTitle();
 
     FileDialogs dialogs_;
     CommandsDocument* commands_;
@@ -43,6 +60,7 @@ private:
     CommandsPage* TabSheet1_;
     ConstantsPage* TabSheet2_;
     QStatusBar* StatusBar1_;
+    QUndoGroup undoGroup_;
 };
 
 }  // namespace tessaron::app

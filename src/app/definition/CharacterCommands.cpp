@@ -52,6 +52,16 @@ bool CharacterCommands::OpenCharacter(const QString& fileName) {
         showMessage(workspace_.window, QString::fromUtf8(cannotOpenText(fileName)));
         return false;
     }
+    // What the character replaces is known from its definition, read before
+    // it replaces the open one (and read again after: a Sim may have saved
+    // the open one over it).
+    if (mayReplace_) {
+        TDefinition read;
+        OpenDEF(read, fileName);
+        std::vector<CharacterFileKind> kinds;
+        for (const CharacterFile& file : filesToOpen(read, fileName)) kinds.push_back(file.kind);
+        if (!mayReplace_(kinds)) return false;
+    }
     DefinitionDocument& definition = workspace_.definition();
     definition.open(fileName);
     const CommandLineOpeners openers = openers_();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/CharacterFiles.h"
 #include "shell/CommandLine.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 
@@ -25,18 +27,28 @@ public:
 
     QList<QAction*> publishedActions();
 
+    // Asked before a character replaces documents, with the kinds of the
+    // files it opens besides the definition: whether the definition and the
+    // documents of those kinds may be replaced (the user let their changes
+    // go or saved them). Without it nothing is asked.
+    using MayReplace = std::function<bool(const std::vector<CharacterFileKind>&)>;
+    void setMayReplace(MayReplace mayReplace) { mayReplace_ = std::move(mayReplace); }
+
 public slots:
     void Abrirchar1Click();
     // The definition, then the animation, sprite, sound, command and
     // constants files it names, in that order; the palette tab takes the
     // current sprite's palette and the SFF tab comes to the front. Stops at
-    // the first file that does not open (its error shown): false.
+    // the first file that does not open (its error shown): false. Before
+    // anything is replaced, changed documents are asked about; Cancelar
+    // opens nothing (false).
     bool OpenCharacter(const QString& fileName);
 
 private:
     Workspace& workspace_;
     std::function<CommandLineOpeners()> openers_;
     std::function<void()> takeSpritePalette_;
+    MayReplace mayReplace_;
 };
 
 }  // namespace tessaron::app

@@ -42,6 +42,16 @@ const MenuDef kZoom{"Zoom", "Zoom", 0, {
 
 }  // namespace
 
+const MenuDef& editMenuLayout() {
+    static const MenuDef menu{"Editar1", "Editar", 0, {
+        {"Desfazer", "Desfazer1Click", "Desfazer1", "Ctrl+Z"},
+        {"Refazer", "Refazer1Click", "Refazer1", "Ctrl+Shift+Z; Ctrl+Y"},
+        kSeparator,
+        {"Histórico...", "Historico1Click"},
+    }};
+    return menu;
+}
+
 const std::vector<MenuDef>& mainMenuLayout() {
     static const std::vector<MenuDef> menus{
         {"Tessaron1", "Tessaron", 0, {
@@ -57,12 +67,7 @@ const std::vector<MenuDef>& mainMenuLayout() {
             kSeparator,
             {"Sair", "Sair1Click"},
         }},
-        {"Editar1", "Editar", 0, {
-            {"Desfazer", "Desfazer1Click", "Desfazer1", "Ctrl+Z"},
-            {"Refazer", "Refazer1Click", "Refazer1", "Ctrl+Shift+Z"},
-            kSeparator,
-            {"Histórico...", "Historico1Click"},
-        }},
+        editMenuLayout(),
         {"Char1", "Char", 0, {
             {"Abrir char...", "Abrirchar1Click", "", "Ctrl+Shift+O"},
         }},

@@ -29,6 +29,8 @@ struct MenuDef {
 };
 
 const std::vector<MenuDef>& mainMenuLayout();
+// "Editar": the main window's and the CMD/CNS window's.
+const MenuDef& editMenuLayout();
 const MenuDef& popupMenu1Layout();
 const MenuDef& palPopUpLayout();
 

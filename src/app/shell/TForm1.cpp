@@ -11,6 +11,7 @@
 #include "shell/Document.h"
 #include "shell/FileShortcuts.h"
 #include "shell/HelpPage.h"
+#include "shell/HistoryActions.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
@@ -26,7 +27,6 @@
 #include "sprites/ViewZoomActions.h"
 
 #include <QAction>
-#include <QUndoView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -85,6 +85,7 @@ void TForm1::buildLayout() {
         NoteBook1_->addTab(pages_[i], captions[i]);
     character_ = new CharacterCommands(workspace_, [this] { return openers(); }, [this] { actTab_->BitBtn3Click(); },
                                        this);
+    character_->setMayReplace([this](const std::vector<CharacterFileKind>& kinds) { return mayReplace(kinds); });
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
     connect(&workspace_, &Workspace::tabRequested, NoteBook1_, &TNoteBook::setCurrentIndex);
 
@@ -143,14 +144,8 @@ QList<QAction*> TForm1::ownActions() {
         {"Centralizarimagem1", &TForm1::Reposicionarimagem1Click},
         {"AtivarZoom1Click", &TForm1::AtivarZoom1Click},
         {"DesativarZoom1Click", &TForm1::DesativarZoom1Click},
-        {"Historico1Click", &TForm1::Historico1Click},
     });
-    // "Desfazer" and "Refazer" name the step they take back or do again.
-    QAction* undo = undoGroup_.createUndoAction(this, QString::fromUtf8("Desfazer"));
-    undo->setObjectName("Desfazer1");
-    QAction* redo = undoGroup_.createRedoAction(this, QString::fromUtf8("Refazer"));
-    redo->setObjectName("Refazer1");
-    actions << undo << redo;
+    actions << (new HistoryActions(undoGroup_, this))->publishedActions();
     // "1x" … "10x" set the magnifier's factor.
     for (int factor : {1, 2, 3, 4, 5, 7, 10}) {
         auto* action = new QAction(this);
@@ -180,8 +175,6 @@ void TForm1::buildMenus() {
     connect(ScrollBox1_, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1_->popup(QCursor::pos()); });
     PalPopUp_ = builder.build(palPopUpLayout(), this);
     actTab_->setEffectsMenu(PalPopUp_);
-    if (auto* redo = findChild<QAction*>("Refazer1"))
-        redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 
     auto* fileKeys = new FileShortcuts(*menuBar(), this);
     connect(NoteBook1_, &TNoteBook::currentChanged, fileKeys, &FileShortcuts::follow);
@@ -222,6 +215,9 @@ void TForm1::FormResize() {
 void TForm1::FormClose() {
     for (TabPage* tab : pages_)
         tab->windowClosing();
+    // Asked about already: the program's quit is not to ask again.
+    if (commandEditor_)
+        commandEditor_->hide();
 }
 
 void TForm1::FormDestroy() {
@@ -252,11 +248,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool may = true;
     for (TabPage* tab : pages_)
-        if (!tab->mayClose()) {
-            event->ignore();
-            return;
-        }
+        may = may && tab->mayClose();
+    // The CMD/CNS window's documents end with the program too.
+    if (!may || (commandEditor_ && !commandEditor_->mayClose())) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     emit closed();
@@ -311,19 +310,6 @@ void TForm1::ExibirOcultarCruz1Click() {
     if (auto* action = qobject_cast<QAction*>(sender())) ScrollBox1_->setCrossVisible(action->isChecked());
 }
 
-void TForm1::Historico1Click() {
-    QDialog history(this);
-    history.setObjectName("Historico");
-    history.setWindowTitle(QString::fromUtf8("Histórico"));
-    auto* layout = new QVBoxLayout(&history);
-    auto* view = new QUndoView(&undoGroup_, &history);
-    view->setObjectName("UndoView");
-    view->setEmptyLabel(QString::fromUtf8("<aberto>"));
-    layout->addWidget(view);
-    history.resize(320, 400);
-    services().execDialog(history);
-}
-
 void TForm1::followDocuments() {
     // Every document's history joins the group; the title tells of changes.
     for (Document* document : workspace_.findChildren<Document*>()) {
@@ -343,6 +329,25 @@ void TForm1::updateTitle() {
 void TForm1::Reposicionarimagem1Click() { ScrollBox1_->Reposicionarimagem1Click(); }
 void TForm1::AtivarZoom1Click() { Zoom1_->setZoomEnabled(true); }
 void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
+
+bool TForm1::mayReplace(const std::vector<CharacterFileKind>& kinds) {
+    if (!page(DEFTabIndex)->mayClose())
+        return false;
+    for (CharacterFileKind kind : kinds) {
+        bool may = true;
+        switch (kind) {
+        case CharacterFileKind::Animations: may = page(AIRTabIndex)->mayClose(); break;
+        case CharacterFileKind::Sprites: may = page(SFFTabIndex)->mayClose(); break;
+        case CharacterFileKind::Sounds: may = page(SNDTabIndex)->mayClose(); break;
+        case CharacterFileKind::Commands: may = !commandEditor_ || commandEditor_->mayLeaveCMD(); break;
+        case CharacterFileKind::Constants: may = !commandEditor_ || commandEditor_->mayLeaveCNS(); break;
+        default: break;
+        }
+        if (!may)
+            return false;
+    }
+    return true;
+}
 
 CommandLineOpeners TForm1::openers() {
     CommandLineOpeners o;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/CharacterFiles.h"
 #include "shell/CommandLine.h"
 #include "shell/ControlScaler.h"
 #include "shell/FileDialogs.h"
@@ -77,7 +78,6 @@ public slots:
     void Reposicionarimagem1Click();
     void AtivarZoom1Click();
     void DesativarZoom1Click();
-    void Historico1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +97,9 @@ private:
     void showHint(QWidget* under);
     void followDocuments();
     void updateTitle();
+    // Before a character is opened: the definition and the documents of
+    // these kinds are asked about.
+    bool mayReplace(const std::vector<CharacterFileKind>& kinds);
     QList<QAction*> ownActions();
     TabPage* page(int index) const;
 

@@ -463,5 +463,7 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new CommandsEditorTest)
+QObject* makeCommandsUndoTest();
+
+TESSARON_APP_TEST_MAIN(new CommandsEditorTest, makeCommandsUndoTest())
 #include "CommandsEditorTest.moc"

@@ -179,6 +179,56 @@ private slots:
         QVERIFY(messages.texts[0].contains("nowhere.def"));
         QCOMPARE(ws().definition().definition(), TDefinition{});
     }
+
+    void changedDocumentsAreAskedAboutFirst() {
+        Messages messages;
+        TForm1& w = shown();
+        const QString def = character("c.def", "anim = c.air\r\nsprite = c.sff\r\ncmd = c.cmd\r\n");
+        QVERIFY(w.openers().OpenCharacter(def));
+        QVERIFY(messages.texts.isEmpty());
+        auto* name = controlOf<QLineEdit>(&w, "Edit1");
+        name->setText("Outro");
+        QTest::keyClick(name, Qt::Key_Return);
+        editor_->commands().setCommandName(0, "y");
+        editor_->constants().setStatedefType(0, "A");
+        const QString aboutDef = QString::fromUtf8("Salvar as alterações em c.def?");
+        const QString aboutCmd = QString::fromUtf8("Salvar as alterações em c.cmd?");
+        // Cancelar on the first question opens nothing.
+        messages.answer = QMessageBox::Cancel;
+        QVERIFY(!w.openers().OpenCharacter(def));
+        QCOMPARE(messages.texts, QStringList({aboutDef}));
+        QCOMPARE(field("Edit1"), QString("Outro"));
+        QCOMPARE(editor_->commands().command(0).Nome, std::string("y"));
+        // Não lets them go; the constants, which this character does not name, are not asked about.
+        messages.answer = QMessageBox::No;
+        messages.texts.clear();
+        QVERIFY(w.openers().OpenCharacter(def));
+        QCOMPARE(messages.texts, QStringList({aboutDef, aboutCmd}));
+        QCOMPARE(field("Edit1"), QString("C"));
+        QCOMPARE(editor_->commands().command(0).Nome, std::string("x"));
+        QVERIFY(editor_->constants().isModified());
+    }
+
+    void closingTheMainWindowAsksAboutTheCommandEditor() {
+        Messages messages;
+        TForm1& w = shown();
+        showActive(*editor_);
+        QVERIFY(w.close());
+        QVERIFY(messages.texts.isEmpty());
+        showActive(w);
+        showActive(*editor_);
+        editor_->constants().setStatedefType(0, "A");
+        QCOMPARE(editor_->windowTitle(), QString("CMD/CNS Editor *"));
+        messages.answer = QMessageBox::Cancel;
+        QVERIFY(!w.close());
+        QCOMPARE(messages.texts, QStringList({QString::fromUtf8("Salvar as alterações em CNS?")}));
+        QVERIFY(w.isVisible() && editor_->isVisible());
+        // Once answered, the program's end does not ask again: the editor is gone from the screen.
+        messages.answer = QMessageBox::No;
+        QVERIFY(w.close());
+        QVERIFY(!editor_->isVisible());
+        QCOMPARE(messages.texts.size(), 2);
+    }
 };
 
 QObject* makeCharacterOpeningTest() { return new CharacterOpeningTest; }

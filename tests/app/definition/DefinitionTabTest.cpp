@@ -153,6 +153,7 @@ private slots:
 
 QObject* makeCharacterOpeningTest();
 QObject* makeDefinitionUndoTest();
+QObject* makeKfmRoundTripTest();
 
-TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest(), makeDefinitionUndoTest())
+TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest(), makeDefinitionUndoTest(), makeKfmRoundTripTest())
 #include "DefinitionTabTest.moc"

@@ -1,0 +1,38 @@
+#include "shell/HistoryActions.h"
+
+#include "shell/PublishedActions.h"
+#include "shell/Services.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QUndoGroup>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+namespace tessaron::app {
+
+HistoryActions::HistoryActions(QUndoGroup& group, QWidget* window) : QObject(window), group_(group), window_(window) {}
+
+QList<QAction*> HistoryActions::publishedActions() {
+    QList<QAction*> actions = publishActions<HistoryActions>(this, {{"Historico1Click", &HistoryActions::Historico1Click}});
+    QAction* undo = group_.createUndoAction(this, QString::fromUtf8("Desfazer"));
+    undo->setObjectName("Desfazer1");
+    QAction* redo = group_.createRedoAction(this, QString::fromUtf8("Refazer"));
+    redo->setObjectName("Refazer1");
+    return actions << undo << redo;
+}
+
+void HistoryActions::Historico1Click() {
+    QDialog history(window_);
+    history.setObjectName("Historico");
+    history.setWindowTitle(QString::fromUtf8("Histórico"));
+    auto* layout = new QVBoxLayout(&history);
+    auto* view = new QUndoView(&group_, &history);
+    view->setObjectName("UndoView");
+    view->setEmptyLabel(QString::fromUtf8("<aberto>"));
+    layout->addWidget(view);
+    history.resize(320, 400);
+    services().execDialog(history);
+}
+
+}  // namespace tessaron::app

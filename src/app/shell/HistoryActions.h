@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QUndoGroup;
+class QWidget;
+
+namespace tessaron::app {
+
+// The "Editar" menu's entries over a window's undo group: "Desfazer" and
+// "Refazer" (Desfazer1, Refazer1), which name the step they take back or do
+// again, and "Histórico..." (Historico1Click), the group's active history in
+// a dialog. The main window and the CMD/CNS window each have one.
+class HistoryActions : public QObject {
+    Q_OBJECT
+public:
+    HistoryActions(QUndoGroup& group, QWidget* window);
+
+    QList<QAction*> publishedActions();
+
+public slots:
+    void Historico1Click();
+
+private:
+    QUndoGroup& group_;
+    QWidget* window_;
+};
+
+}  // namespace tessaron::app
