@@ -64,6 +64,7 @@ bool CharacterCommands::OpenCharacter(const QString& fileName) {
     }
     DefinitionDocument& definition = workspace_.definition();
     definition.open(fileName);
+    emit characterOpened(fileName);
     const CommandLineOpeners openers = openers_();
     for (const CharacterFile& file : filesToOpen(definition.definition(), fileName)) {
         const FileOpener* open = openerOf(openers, file.kind);

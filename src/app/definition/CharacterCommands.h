@@ -44,6 +44,10 @@ public slots:
     // opens nothing (false).
     bool OpenCharacter(const QString& fileName);
 
+signals:
+    // The character's definition was read (whatever its other files did).
+    void characterOpened(const QString& fileName);
+
 private:
     Workspace& workspace_;
     std::function<CommandLineOpeners()> openers_;

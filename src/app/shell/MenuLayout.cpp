@@ -27,6 +27,14 @@ const MenuDef kImagem{"Imagem1", "Imagem", 0, {
     {.caption = "Zoom da imagem", .submenu = &kZoomDaImagem},
 }};
 
+// Filled with the files as the menu opens (shell/RecentFiles.h).
+const MenuDef kRecentSFF{"ArquivosrecentesSFF", "Arquivos recentes", 0, {}};
+const MenuDef kRecentACT{"ArquivosrecentesACT", "Arquivos recentes", 0, {}};
+const MenuDef kRecentSND{"ArquivosrecentesSND", "Arquivos recentes", 0, {}};
+const MenuDef kRecentAIR{"ArquivosrecentesAIR", "Arquivos recentes", 0, {}};
+const MenuDef kRecentCMD{"ArquivosrecentesCMD", "Arquivos recentes", 0, {}};
+const MenuDef kRecentDEF{"ArquivosrecentesDEF", "Arquivos recentes", 0, {}};
+
 const MenuDef kZoom{"Zoom", "Zoom", 0, {
     {"Ativar Zoom", "AtivarZoom1Click"},
     {"Desativar Zoom", "DesativarZoom1Click"},
@@ -70,6 +78,7 @@ const std::vector<MenuDef>& mainMenuLayout() {
         editMenuLayout(),
         {"Char1", "Char", 0, {
             {"Abrir char...", "Abrirchar1Click", "", "Ctrl+Shift+O"},
+            kSeparator,  // the characters last opened follow
         }},
         {"Arquivo1", "SFF", 1, {
             {"Novo", "NovoSFF"},
@@ -90,6 +99,8 @@ const std::vector<MenuDef>& mainMenuLayout() {
             kSeparator,
             {"Inserir várias imagens...", "Inserirvriasimagens1Click"},
             {"Salvar todas as imagens...", "Salvartodasasimagens1Click"},
+            kSeparator,
+            {.caption = "Arquivos recentes", .submenu = &kRecentSFF},
         }},
         {"ACT1", "ACT", 2, {
             {"Novo", "Novo3Click"},
@@ -99,6 +110,8 @@ const std::vector<MenuDef>& mainMenuLayout() {
             {"Abrir da imagem atual", "BitBtn3Click"},
             {"Ver imagens usando esta paleta", "BitBtn4Click"},
             {"Salvar na imagem atual", "BitBtn29Click"},
+            kSeparator,
+            {.caption = "Arquivos recentes", .submenu = &kRecentACT},
         }},
         {"SND1", "SND", 3, {
             {"Novo", "NovoSND"},
@@ -117,6 +130,8 @@ const std::vector<MenuDef>& mainMenuLayout() {
             kSeparator,
             {"Inserir vários sons...", "Inserirvriossons1Click"},
             {"Salvar todos os sons...", "Salvartodosossons1Click"},
+            kSeparator,
+            {.caption = "Arquivos recentes", .submenu = &kRecentSND},
         }},
         {"AIR1", "AIR", 4, {
             {"Novo", "NovoAIR"},
@@ -134,12 +149,18 @@ const std::vector<MenuDef>& mainMenuLayout() {
             kSeparator,
             {"Editar texto da ação atual", "VerTextodaAoatual1Click"},
             {"Prévia do GIF Animado...", "BitBtn23Click"},
+            kSeparator,
+            {.caption = "Arquivos recentes", .submenu = &kRecentAIR},
         }},
-        {"CMD1", "CMD/CNS", 5, {}},
+        {"CMD1", "CMD/CNS", 5, {
+            {.caption = "Arquivos recentes", .submenu = &kRecentCMD},
+        }},
         {"DEF1", "DEF", 6, {
             {"Novo", "NovoDEF"},
             {"Abrir...", "Abrir6Click"},
             {"Salvar...", "Salvar6Click"},
+            kSeparator,
+            {.caption = "Arquivos recentes", .submenu = &kRecentDEF},
         }},
         {"Ajuda1", "Ajuda", 0, {
             {"Conteúdo...", "Contedo1Click", "", "F1"},

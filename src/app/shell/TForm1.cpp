@@ -1,24 +1,34 @@
 #include "shell/TForm1.h"
 
 #include "animations/AIRTab.h"
+#include "animations/AnimationDocument.h"
+#include "commands/CommandsDocument.h"
 #include "commands/CommandsTab.h"
+#include "commands/ConstantsDocument.h"
 #include "commands/TForm9.h"
 #include "definition/CharacterCommands.h"
+#include "definition/DefinitionDocument.h"
 #include "definition/DefinitionTab.h"
 #include "palettes/ACTTab.h"
+#include "palettes/PaletteDocument.h"
 #include "shell/Artwork.h"
 #include "shell/BrowseKeys.h"
 #include "shell/Document.h"
+#include "shell/FileDrops.h"
 #include "shell/FileShortcuts.h"
 #include "shell/HelpPage.h"
 #include "shell/HistoryActions.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PublishedActions.h"
+#include "shell/RecentFiles.h"
 #include "shell/Services.h"
 #include "shell/TNoteBook.h"
 #include "shell/TSobreDlg.h"
 #include "sounds/SNDTab.h"
+#include "sounds/SoundDocument.h"
 #include "sounds/SoundFileCommands.h"
+#include "sprites/SpriteBatchCommands.h"
+#include "sprites/SpriteDocument.h"
 #include "sprites/SpriteOrganizer.h"
 #include "sprites/SpriteFileCommands.h"
 #include "sprites/SpriteTab.h"
@@ -54,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scale
     buildLayout();
     buildMenus();
     qApp->installEventFilter(this);
+    acceptDroppedFiles();
     FormCreate();
 }
 
@@ -180,10 +191,54 @@ void TForm1::buildMenus() {
     connect(NoteBook1_, &TNoteBook::currentChanged, fileKeys, &FileShortcuts::follow);
     fileKeys->follow(NoteBook1_->currentIndex());
     new BrowseKeys(*this, [this] { return page(NoteBook1_->currentIndex()); });
+    buildRecentMenus();
+}
+
+void TForm1::buildRecentMenus() {
+    followRecentFile(workspace_.sprites(), "SFF");
+    followRecentFile(workspace_.palette(), "ACT");
+    followRecentFile(workspace_.animation(), "AIR");
+    followRecentFile(workspace_.definition(), "DEF");
+    connect(character_, &CharacterCommands::characterOpened, this, [](const QString& f) { addRecentFile("Char", f); });
+    // The openers are asked for as a menu opens: the CMD/CNS window comes later.
+    auto row = [this](FileOpener CommandLineOpeners::*opener) { return [this, opener] { return openers().*opener; }; };
+    auto* definitionTab = static_cast<DefinitionTab*>(page(DEFTabIndex));
+    auto openDEF = [definitionTab]() -> FileOpener {
+        return [definitionTab](const QString& file) {
+            definitionTab->OpenDEF(file);
+            return true;
+        };
+    };
+    const std::pair<const char*, std::vector<RecentMenu::List>> kinds[] = {
+        {"ArquivosrecentesSFF", {{"SFF", row(&CommandLineOpeners::OpenSFF)}}},
+        {"ArquivosrecentesACT", {{"ACT", row(&CommandLineOpeners::OpenPalette)}}},
+        {"ArquivosrecentesSND", {{"SND", row(&CommandLineOpeners::OpenSND)}}},
+        {"ArquivosrecentesAIR", {{"AIR", row(&CommandLineOpeners::OpenAIR)}}},
+        {"ArquivosrecentesCMD", {{"CMD", row(&CommandLineOpeners::OpenCMD)}, {"CNS", row(&CommandLineOpeners::OpenCNS)}}},
+        {"ArquivosrecentesDEF", {{"DEF", openDEF}}},
+    };
+    for (const auto& [name, lists] : kinds) {
+        auto* submenu = findChild<QMenu*>(name);
+        new RecentMenu(*qobject_cast<QMenu*>(submenu->parent()), *submenu, nullptr, lists, this);
+    }
+    auto* charMenu = findChild<QMenu*>("Char1");
+    new RecentMenu(*charMenu, *charMenu, charMenu->actions().last(), {{"Char", row(&CommandLineOpeners::OpenCharacter)}},
+                   this);
+}
+
+void TForm1::acceptDroppedFiles() {
+    auto* drops = new FileDrops(*this, [this] { return openers(); });
+    drops->addArea(*ScrollBox1_, {"pcx", "bmp", "png"},
+                   [this](const QStringList& files) { spriteTab_->batchCommands().insertPictures(files); });
+    for (TabPage* tab : pages_)
+        if (!tab->droppedExtensions().isEmpty())
+            drops->addArea(*tab, tab->droppedExtensions(), [tab](const QStringList& files) { tab->insertDropped(files); });
 }
 
 void TForm1::setCommandEditor(TForm9* form9) {
     commandEditor_ = form9;
+    followRecentFile(form9->commands(), "CMD");
+    followRecentFile(form9->constants(), "CNS");
     commandsTab_->setEditor(form9);
 }
 

@@ -93,6 +93,8 @@ private:
     void FormDestroy();
     void buildLayout();
     void buildMenus();
+    void buildRecentMenus();
+    void acceptDroppedFiles();
     void setTabRows();
     void showHint(QWidget* under);
     void followDocuments();

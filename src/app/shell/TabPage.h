@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractSlider;
@@ -41,6 +42,10 @@ public:
     virtual QAbstractSlider* browsedList(bool /*withCtrl*/) { return nullptr; }
     // Space: playback starts or stops; false where the page plays nothing.
     virtual bool togglePlayback() { return false; }
+    // Files dropped on the page that it takes, by extension (small letters, no
+    // point), as its batch insert would take them ("Inserir vários sons...").
+    virtual QStringList droppedExtensions() const { return {}; }
+    virtual void insertDropped(const QStringList& /*files*/) {}
 
 protected:
     Workspace& workspace() { return workspace_; }

@@ -56,7 +56,10 @@ void SpriteBatchCommands::CortarTodosClick() {
 
 void SpriteBatchCommands::Inserirvriasimagens1Click() {
     const QStringList files = workspace_.fileDialogs->runForMany("AbrPCXDlg");
-    if (files.isEmpty()) return;
+    if (!files.isEmpty()) insertPictures(files);
+}
+
+void SpriteBatchCommands::insertPictures(const QStringList& files) {
     // Each goes right after the current sprite, so they end up in reverse order.
     for (const QString& file : files) {
         try {

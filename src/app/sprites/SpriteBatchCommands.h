@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class QAction;
 
@@ -19,6 +20,8 @@ public:
     SpriteBatchCommands(Workspace& workspace, SpriteTab& tab);
 
     QList<QAction*> publishedActions();
+    // What "Inserir várias imagens..." does with the files chosen (files dropped on the view too).
+    void insertPictures(const QStringList& files);
 
 public slots:
     void OtimzarClick();

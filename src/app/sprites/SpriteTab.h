@@ -40,6 +40,7 @@ public:
     QString fileLabel() const;
 
     SpriteFileCommands& fileCommands() { return *files_; }
+    SpriteBatchCommands& batchCommands() { return *batch_; }
 
 public slots:
     void SelImgChange();

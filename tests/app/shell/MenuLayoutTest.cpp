@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 using namespace tessaron::app;
 
@@ -25,24 +26,24 @@ const QList<ExpectedMenu>& expectedMenuBar() {
          {"*Nova janela", "-", "*Aumetar Controles", "*Diminuir Controles", "*Cor de fundo...", ">Imagem", ">Zoom",
           "-", "Idiomas/Languages", "-", "*Sair"}},
         {"Editar1", "Editar", 0, {"Desfazer{Ctrl+Z}", "Refazer{Ctrl+Shift+Z}", "-", "*Histórico..."}},
-        {"Char1", "Char", 0, {"*Abrir char...{Ctrl+Shift+O}"}},
+        {"Char1", "Char", 0, {"*Abrir char...{Ctrl+Shift+O}", "-"}},
         {"Arquivo1", "SFF", 1,
          {"*Novo{Ctrl+N}", "*Abrir...{Ctrl+O}", "*Salvar...{Ctrl+S}", "-", "*Novo sprite", "*Abrir imagem...", "*Salvar imagem...",
           "*Duplicar sprite...", "*Excluir sprite", "-", "*Organizador de sprites", "-", "*Otimizar", "*Cortar",
-          "*Cortar todos", "-", "*Inserir várias imagens...", "*Salvar todas as imagens..."}},
+          "*Cortar todos", "-", "*Inserir várias imagens...", "*Salvar todas as imagens...", "-", ">Arquivos recentes"}},
         {"ACT1", "ACT", 2,
          {"*Novo", "*Abrir...", "*Salvar...", "-", "*Abrir da imagem atual", "*Ver imagens usando esta paleta",
-          "*Salvar na imagem atual"}},
+          "*Salvar na imagem atual", "-", ">Arquivos recentes"}},
         {"SND1", "SND", 3,
          {"*Novo", "*Abrir...", "*Salvar...", "-", "*Novo som", "*Abrir som...", "*Salvar som...", "*Duplicar som",
           "*Excluir som", "-", "*Tocar", "*Tocar com loop", "*Parar", "-", "*Inserir vários sons...",
-          "*Salvar todos os sons..."}},
+          "*Salvar todos os sons...", "-", ">Arquivos recentes"}},
         {"AIR1", "AIR", 4,
          {"*Novo", "*Abrir...", "*Salvar...", "-", "*Adicionar Clsn 1 (Attaque)", "*Adicionar Clsn 2 (Colisão)",
           "*Apagar Clsn selecionado{Ctrl+Del}", "-", "*Localizar...", "-", "*Play", "*Stop", "-",
-          "*Editar texto da ação atual", "*Prévia do GIF Animado..."}},
-        {"CMD1", "CMD/CNS", 5, {}},
-        {"DEF1", "DEF", 6, {"*Novo", "*Abrir...", "*Salvar..."}},
+          "*Editar texto da ação atual", "*Prévia do GIF Animado...", "-", ">Arquivos recentes"}},
+        {"CMD1", "CMD/CNS", 5, {">Arquivos recentes"}},
+        {"DEF1", "DEF", 6, {"*Novo", "*Abrir...", "*Salvar...", "-", ">Arquivos recentes"}},
         {"Ajuda1", "Ajuda", 0, {"*Conteúdo...{F1}", "*Sobre..."}},
         {"Imagem1", "Imagem", 0,
          {"*[x]Exibir Cruz SFF", "*Exibir Cruz AIR", "*Exibir Clsn 1 - Ataque", "*Exibir Clsn 2 - Colisão",
@@ -82,6 +83,8 @@ class MenuLayoutTest : public QObject {
 
 private slots:
     void everyMenuHasItsEntriesInOrder() {
+        // No file was opened before: the recent lists are empty.
+        QSettings("Tessaron", "Tessaron").remove("RecentFiles");
         TForm1 window;
         QStringList bar;
         for (const QAction* action : window.menuBar()->actions())

@@ -166,6 +166,9 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new ShortcutsTest)
+QObject* makeRecentFilesTest();
+QObject* makeDropTest();
+
+TESSARON_APP_TEST_MAIN(new ShortcutsTest, makeRecentFilesTest(), makeDropTest())
 
 #include "ShortcutsTest.moc"

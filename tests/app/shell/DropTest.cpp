@@ -1,0 +1,102 @@
+#include "AppTesting.h"
+#include "Corpus.h"
+#include "MainWindowTesting.h"
+#include "SpriteTesting.h"
+
+#include "animations/AnimationDocument.h"
+#include "definition/DefinitionDocument.h"
+#include "shell/TNoteBook.h"
+#include "sprites/SpriteDocument.h"
+#include "sprites/SpriteView.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+using namespace tessaron;
+using namespace tessaron::app;
+using namespace tessaron::testing;
+
+class DropTest : public QObject {
+    Q_OBJECT
+
+    MainWindowUnderTest main_;
+    QTemporaryDir dir_;
+
+    QString pictureFile(const char* name) {
+        QFile file(dir_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", name);
+        const Bytes data = pcx8(3, 2);
+        file.write(reinterpret_cast<const char*>(data.data()), qint64(data.size()));
+        return file.fileName();
+    }
+    // The files dragged over the widget and let go at its middle, as a file manager does.
+    void dropOn(QWidget* widget, const QStringList& files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& file : files) urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        QWidget& window = main_.window();
+        const QPoint at = widget->mapTo(&window, widget->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+
+private slots:
+    void cleanup() {
+        main_.reset();
+        resetServices();
+    }
+
+    void aDroppedDefinitionOpensTheWholeCharacter() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        main_.show();
+        const QString def = corpusFile("kfm/kfm.def");
+        dropOn(main_.window().NoteBook1(), {def});
+        QTRY_COMPARE(main_.ws().definition().fileName(), def);
+        QVERIFY(main_.ws().animation().fileName().endsWith("kfm.air"));
+        QVERIFY(main_.ws().sprites().fileName().endsWith("kfm.sff"));
+        QVERIFY(main_.ws().sprites().count() > 100);
+    }
+
+    void picturesDroppedOnTheViewAreInsertedAndOtherFilesRefused() {
+        Messages messages;
+        main_.show();
+        const int before = main_.ws().sprites().count();
+        const QStringList pictures{pictureFile("A.pcx"), pictureFile("B.pcx")};
+        dropOn(main_.window().ScrollBox1(), pictures);
+        QTRY_COMPARE(messages.texts, QStringList({"Foram adicionados 2 novos sprites."}));
+        QCOMPARE(main_.ws().sprites().count(), before + 2);
+
+        // Pictures anywhere else, and a file of no kind, are not taken.
+        messages.texts.clear();
+        const QString text = dir_.filePath("notes.txt");
+        dropOn(main_.window().NoteBook1(), {pictures.first(), text});
+        QTRY_COMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().contains(text));
+        QVERIFY(messages.texts.first().contains(pictures.first()));
+        QCOMPARE(main_.ws().sprites().count(), before + 2);
+    }
+
+    void aDroppedAnimationOpensAsFromTheCommandLine() {
+        main_.show();
+        const QString air = dir_.filePath("walk.air");
+        QFile file(air);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Begin Action 7]\r\n0,0, 0,0, 4\r\n");
+        file.close();
+        dropOn(main_.window().ScrollBox1(), {air});
+        QTRY_COMPARE(main_.ws().animation().fileName(), air);
+        QCOMPARE(main_.window().NoteBook1()->currentIndex(), int(AIRTabIndex));
+    }
+};
+
+QObject* makeDropTest() { return new DropTest; }
+
+#include "DropTest.moc"
