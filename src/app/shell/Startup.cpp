@@ -6,6 +6,7 @@
 #include "shell/TForm1.h"
 #include "shell/TForm4.h"
 #include "shell/TSobreDlg.h"
+#include "shell/WindowState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,6 +48,8 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
 
     form9_ = std::make_unique<TForm9>();
     form9_->setWindowIcon(Artwork::windowIcon());
+    restoredGeometry_ = restoreWindowState(*main_, *form9_);
+    QObject::connect(main_.get(), &TForm1::closed, main_.get(), [this] { saveWindowState(*main_, *form9_); });
     form9_->show();
     main_->setCommandEditor(form9_.get());
 
@@ -55,7 +58,12 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
 
 int Startup::exec(QApplication& app) {
     QObject::connect(main_.get(), &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    // Centred first, so that leaving the maximised state brings it back there.
+    // Where the user left it; the first time centred, so that leaving the
+    // maximised state brings it back there.
+    if (restoredGeometry_) {
+        main_->show();
+        return app.exec();
+    }
     if (const QScreen* screen = main_->screen())
         main_->move(screen->availableGeometry().center() - main_->rect().center());
     main_->showMaximized();

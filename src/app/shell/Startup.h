@@ -25,7 +25,7 @@ public:
 
     // Everything before the event loop. arguments exclude the program itself.
     void begin(const QStringList& arguments, std::chrono::milliseconds splashTime = std::chrono::seconds(1));
-    // Shows the main window maximised and runs the event loop.
+    // Shows the main window where it was left (the first time maximised) and runs the event loop.
     int exec(QApplication& app);
 
     TForm1* mainWindow() const { return main_.get(); }
@@ -43,6 +43,7 @@ private:
     std::unique_ptr<TForm9> form9_;
     TSobreDlg* about_ = nullptr;
     CommandLineKind commandLineKind_ = CommandLineKind::None;
+    bool restoredGeometry_ = false;
 };
 
 }  // namespace tessaron::app

@@ -168,7 +168,8 @@ private slots:
 
 QObject* makeRecentFilesTest();
 QObject* makeDropTest();
+QObject* makeWindowStateTest();
 
-TESSARON_APP_TEST_MAIN(new ShortcutsTest, makeRecentFilesTest(), makeDropTest())
+TESSARON_APP_TEST_MAIN(new ShortcutsTest, makeRecentFilesTest(), makeDropTest(), makeWindowStateTest())
 
 #include "ShortcutsTest.moc"
