@@ -2,6 +2,7 @@
 
 #include "shell/Services.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -25,8 +26,12 @@ QStringList localFiles(const QMimeData* data) {
 FileDrops::FileDrops(QWidget& window, std::function<CommandLineOpeners()> openers)
     : QObject(&window), window_(window), openers_(std::move(openers)) {
     window.setAcceptDrops(true);
-    window.installEventFilter(this);
+    // Fields that take dropped text would take a file's name as text: files
+    // are the window's wherever they are dropped.
+    qApp->installEventFilter(this);
 }
+
+FileDrops::~FileDrops() { qApp->removeEventFilter(this); }
 
 void FileDrops::addArea(QWidget& area, QStringList extensions, Take take) {
     areas_.push_back({&area, std::move(extensions), std::move(take)});
@@ -41,8 +46,12 @@ const FileDrops::Area* FileDrops::areaAt(QPoint at) const {
 }
 
 bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_) return false;
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != &window_) return false;
+    switch (type) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
@@ -55,7 +64,7 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
         const QStringList files = localFiles(dropped->mimeData());
         if (files.isEmpty()) return false;
         dropped->acceptProposedAction();
-        const QPoint at = dropped->position().toPoint();
+        const QPoint at = widget->mapTo(&window_, dropped->position().toPoint());
         QMetaObject::invokeMethod(this, [this, files, at] { drop(files, at); }, Qt::QueuedConnection);
         return true;
     }

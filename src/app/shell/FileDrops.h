@@ -25,6 +25,7 @@ public:
     using Take = std::function<void(const QStringList& files)>;
 
     FileDrops(QWidget& window, std::function<CommandLineOpeners()> openers);
+    ~FileDrops() override;
 
     // extensions in small letters, without the point. Areas added first win.
     void addArea(QWidget& area, QStringList extensions, Take take);

@@ -11,6 +11,7 @@
 
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -31,19 +32,22 @@ class DropTest : public QObject {
         file.write(reinterpret_cast<const char*>(data.data()), qint64(data.size()));
         return file.fileName();
     }
-    // The files dragged over the widget and let go at its middle, as a file manager does.
+    // The files dragged over the widget and let go at its middle, as a file
+    // manager does: the events go to the first widget up from there that takes drops.
     void dropOn(QWidget* widget, const QStringList& files) {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& file : files) urls << QUrl::fromLocalFile(file);
         data.setUrls(urls);
-        QWidget& window = main_.window();
-        const QPoint at = widget->mapTo(&window, widget->rect().center());
+        data.setText(files.join('\n'));
+        QWidget* receiver = widget;
+        while (!receiver->acceptDrops() && !receiver->isWindow()) receiver = receiver->parentWidget();
+        const QPoint at = widget->mapTo(receiver->window(), widget->rect().center()) - receiver->mapTo(receiver->window(), QPoint());
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &enter);
+        QCoreApplication::sendEvent(receiver, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &drop);
+        QCoreApplication::sendEvent(receiver, &drop);
         QVERIFY(drop.isAccepted());
     }
 
@@ -91,9 +95,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Begin Action 7]\r\n0,0, 0,0, 4\r\n");
         file.close();
-        dropOn(main_.window().ScrollBox1(), {air});
+        // Also on a field that takes dropped text: the file is opened, not typed in.
+        auto* group = main_.control<QLineEdit>("Grupo");
+        QVERIFY(group->acceptDrops());
+        const QString typed = group->text();
+        dropOn(group, {air});
         QTRY_COMPARE(main_.ws().animation().fileName(), air);
         QCOMPARE(main_.window().NoteBook1()->currentIndex(), int(AIRTabIndex));
+        QCOMPARE(group->text(), typed);
     }
 };
 
