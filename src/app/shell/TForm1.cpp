@@ -197,6 +197,7 @@ void TForm1::buildMenus() {
 void TForm1::buildRecentMenus() {
     followRecentFile(workspace_.sprites(), "SFF");
     followRecentFile(workspace_.palette(), "ACT");
+    followRecentFile(workspace_.sounds(), "SND");
     followRecentFile(workspace_.animation(), "AIR");
     followRecentFile(workspace_.definition(), "DEF");
     connect(character_, &CharacterCommands::characterOpened, this, [](const QString& f) { addRecentFile("Char", f); });

@@ -126,6 +126,10 @@ QList<QAction*> SNDTab::publishedActions() {
 void SNDTab::windowClosing() { player_->stop(); }
 void SNDTab::windowDestroying() { player_->stop(); }
 
+QAbstractSlider* SNDTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelSom_; }
+
+void SNDTab::insertDropped(const QStringList& files) { files_->insertSounds(files); }
+
 int SNDTab::position() const { return SelSom_->value(); }
 
 void SNDTab::syncRange() {

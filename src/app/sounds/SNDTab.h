@@ -31,6 +31,9 @@ public:
     QList<QAction*> publishedActions() override;
     void windowClosing() override;
     void windowDestroying() override;
+    QAbstractSlider* browsedList(bool withCtrl) override;
+    QStringList droppedExtensions() const override { return {"wav"}; }
+    void insertDropped(const QStringList& files) override;
 
     // The selector's position, and the sound the commands act on: the one at
     // the position when the tab was last refreshed (-1 in an empty list).

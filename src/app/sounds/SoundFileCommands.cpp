@@ -72,7 +72,10 @@ void SoundFileCommands::Salvar2Click() {
 
 void SoundFileCommands::Inserirvriossons1Click() {
     const QStringList files = workspace_.fileDialogs->runForMany("AbrWAVDlg");
-    if (files.isEmpty()) return;
+    if (!files.isEmpty()) insertSounds(files);
+}
+
+void SoundFileCommands::insertSounds(const QStringList& files) {
     // Each goes right after the current sound, so they end up in reverse order.
     for (const QString& file : files) {
         try {

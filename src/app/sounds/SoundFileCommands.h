@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 
@@ -28,6 +29,8 @@ public slots:
     // False when the file could not be read; the open list then stays.
     bool OpenSND(const QString& fileName);
     void Inserirvriossons1Click();
+    // What "Inserir vários sons..." does with the files chosen (files dropped on the tab too).
+    void insertSounds(const QStringList& files);
     void Salvartodosossons1Click();
 
 private:

@@ -1,10 +1,12 @@
 #include "AppTesting.h"
 #include "Corpus.h"
 #include "MainWindowTesting.h"
+#include "RiffTesting.h"
 #include "SpriteTesting.h"
 
 #include "animations/AnimationDocument.h"
 #include "definition/DefinitionDocument.h"
+#include "sounds/SoundDocument.h"
 #include "shell/TNoteBook.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteView.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace tessaron;
@@ -25,13 +28,13 @@ class DropTest : public QObject {
     MainWindowUnderTest main_;
     QTemporaryDir dir_;
 
-    QString pictureFile(const char* name) {
+    QString fileOf(const char* name, const Bytes& data) {
         QFile file(dir_.filePath(name));
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", name);
-        const Bytes data = pcx8(3, 2);
         file.write(reinterpret_cast<const char*>(data.data()), qint64(data.size()));
         return file.fileName();
     }
+    QString pictureFile(const char* name) { return fileOf(name, pcx8(3, 2)); }
     // The files dragged over the widget and let go at its middle, as a file
     // manager does: the events go to the first widget up from there that takes drops.
     void dropOn(QWidget* widget, const QStringList& files) {
@@ -86,6 +89,27 @@ private slots:
         QVERIFY(messages.texts.first().contains(text));
         QVERIFY(messages.texts.first().contains(pictures.first()));
         QCOMPARE(main_.ws().sprites().count(), before + 2);
+    }
+
+    void soundsDroppedOnTheSoundTabAreInsertedAndPagedThrough() {
+        Messages messages;
+        main_.show();
+        main_.window().NoteBook1()->setCurrentIndex(SNDTabIndex);
+        QStringList sounds;
+        for (const char* name : {"A.wav", "B.WAV", "C.wav"})
+            sounds << fileOf(name, riffFile("WAVE", {{"fmt ", Bytes(16, 0)}, {"data", Bytes(6, std::uint8_t(name[0]))}}));
+        const int before = main_.ws().sounds().count();
+        dropOn(main_.control("SNDTab"), sounds);
+        QTRY_COMPARE(messages.texts, QStringList({"Foram adicionados 3 novos sons."}));
+        QCOMPARE(main_.ws().sounds().count(), before + 3);
+        auto* selector = main_.control<QScrollBar>("SelSom");
+        selector->setFocus();
+        const struct { Qt::Key key; int position; } steps[] = {
+            {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_End, before + 2}};
+        for (const auto& step : steps) {
+            QTest::keyClick(selector, step.key);
+            QCOMPARE(selector->value(), step.position);
+        }
     }
 
     void aDroppedAnimationOpensAsFromTheCommandLine() {
