@@ -102,8 +102,13 @@ private slots:
         auto* charMenu = main_.control<QMenu>("Char1");
         emit charMenu->aboutToShow();
         QCOMPARE(charMenu->actions().last()->data().toString(), def);
-        QCOMPARE(filesOf("ArquivosrecentesDEF"), QStringList({def}));
-        QCOMPARE(filesOf("ArquivosrecentesAIR"), QStringList({QFileInfo(corpusFile("kfm/kfm.air")).absoluteFilePath()}));
+        // Each file it opened heads its kind's list.
+        const struct { const char* menu; const char* file; } kinds[] = {
+            {"ArquivosrecentesDEF", "kfm.def"}, {"ArquivosrecentesAIR", "kfm.air"},
+            {"ArquivosrecentesSFF", "kfm.sff"}, {"ArquivosrecentesSND", "kfm.snd"},
+        };
+        for (const auto& kind : kinds)
+            QCOMPARE(filesOf(kind.menu), QStringList({QFileInfo(corpusFile(QString("kfm/") + kind.file)).absoluteFilePath()}));
         // Opened again from the menu, it opens whole.
         main_.ws().definition().newDefinition();
         charMenu->actions().last()->trigger();
