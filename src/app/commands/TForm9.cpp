@@ -62,11 +62,13 @@ TForm9::~TForm9() = default;
 // the window's size gives them.
 void TForm9::buildMenu() {
     MenuBuilder builder(this);
-    builder.publish((new HistoryActions(undoGroup_, this))->publishedActions());
+    auto* history = new HistoryActions(undoGroup_, this);
+    builder.publish(history->publishedActions());
     auto* bar = new QMenuBar(PageControl1_);
     bar->setObjectName("MenuBar1");
     bar->setNativeMenuBar(false);
     builder.fill(bar, {editMenuLayout()});
+    history->storeTypingOnOpen(*bar);
     PageControl1_->setCornerWidget(bar, Qt::TopRightCorner);
 }
 

@@ -1,10 +1,13 @@
 #include "shell/HistoryActions.h"
 
+#include "shell/FieldExit.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QUndoGroup>
 #include <QUndoView>
 #include <QVBoxLayout>
@@ -20,6 +23,11 @@ QList<QAction*> HistoryActions::publishedActions() {
     QAction* redo = group_.createRedoAction(this, QString::fromUtf8("Refazer"));
     redo->setObjectName("Refazer1");
     return actions << undo << redo;
+}
+
+void HistoryActions::storeTypingOnOpen(QMenuBar& bar) {
+    if (QMenu* menu = bar.findChild<QMenu*>("Editar1"))
+        connect(menu, &QMenu::aboutToShow, this, [this] { commitFocusedField(window_); });
 }
 
 void HistoryActions::Historico1Click() {

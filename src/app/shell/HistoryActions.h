@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QAction;
+class QMenuBar;
 class QUndoGroup;
 class QWidget;
 
@@ -19,6 +20,9 @@ public:
     HistoryActions(QUndoGroup& group, QWidget* window);
 
     QList<QAction*> publishedActions();
+    // Opening the bar's "Editar" menu first stores the field being typed in,
+    // so that "Desfazer" names, and takes back, what was typed.
+    void storeTypingOnOpen(QMenuBar& bar);
 
 public slots:
     void Historico1Click();

@@ -176,6 +176,7 @@ void TForm1::buildMenus() {
     builder.publish(character_->publishedActions());
     menuBar()->setObjectName("MainMenu1");
     builder.fill(menuBar(), mainMenuLayout());
+    findChild<HistoryActions*>()->storeTypingOnOpen(*menuBar());
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         if (menu->property("tag").toInt() > 0)
             connect(menu, &QMenu::aboutToShow, this, &TForm1::ShowTab1Click);

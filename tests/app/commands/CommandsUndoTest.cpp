@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -184,6 +185,20 @@ private slots:
         };
         control<QAction>("Historico1Click")->trigger();
         QCOMPARE(shownSteps, QStringList({QString::fromUtf8("alterar número")}));
+    }
+
+    void openingTheMenuStoresWhatIsBeingTyped() {
+        shown();
+        type("Edit14", "kept");
+        auto* name = control<QLineEdit>("Edit14");
+        name->setFocus();
+        name->setText("typed");
+        emit control<QMenu>("Editar1")->aboutToShow();
+        QCOMPARE(undo()->text(), QString("Desfazer alterar nome"));
+        QCOMPARE(cmd().command(0).Nome, std::string("typed"));
+        undo()->trigger();
+        QCOMPARE(text("Edit14"), QString("kept"));
+        QCOMPARE(cmd().undoStack()->count(), 2);
     }
 
     void changesAreAskedAboutBeforeTheyAreLost() {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QUndoStack>
 
@@ -77,17 +78,30 @@ private slots:
         QCOMPARE(history().count(), 4);
         QCOMPARE(control<QAction>("Desfazer1")->text(), QString("Desfazer alterar paletas"));
         QVERIFY(heads().contains(QString::fromUtf8("Definições: *")));
+        QCOMPARE(main_.window().windowTitle(), QString("Tessaron *"));
         const TDefinition edited = doc().definition();
         QVERIFY(!(edited == read));
         while (history().canUndo()) history().undo();
         QCOMPARE(doc().definition(), read);
         QVERIFY(!doc().isModified());
         QVERIFY(heads().contains(QString::fromUtf8("Definições:")));
+        QCOMPARE(main_.window().windowTitle(), QString("Tessaron"));
         QCOMPARE(control<QLineEdit>("Edit1")->text(), QString("Tester"));
         QCOMPARE(palettes->toPlainText(), QString("t1.act\nt2.act\n\n\n\n\n\n\n\n\n\n"));
         while (history().canRedo()) history().redo();
         QCOMPARE(doc().definition(), edited);
         QCOMPARE(control<QLineEdit>("Edit5")->text(), QString("outro.sff"));
+    }
+
+    void openingTheEditMenuStoresWhatIsBeingTyped() {
+        Dialogs dialogs;
+        shownWithFixture(dialogs);
+        auto* name = control<QLineEdit>("Edit1");
+        name->setFocus();
+        name->setText("Outro");
+        emit control<QMenu>("Editar1")->aboutToShow();
+        QCOMPARE(control<QAction>("Desfazer1")->text(), QString::fromUtf8("Desfazer alterar definição"));
+        QCOMPARE(doc().definition().Edit1, std::string("Outro"));
     }
 
     void aChangedDefinitionIsAskedAboutBeforeItIsLost() {
