@@ -5,6 +5,7 @@
 #include "shell/TForm1.h"
 #include "shell/Workspace.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -31,7 +32,15 @@ public:
         return controlOf<T>(window_.get(), name);
     }
 
+    // "Desfazer" / "Refazer" of the Editar menu, as long as they are enabled.
+    void undoAll() { triggerWhileEnabled("Desfazer1"); }
+    void redoAll() { triggerWhileEnabled("Refazer1"); }
+
 private:
+    void triggerWhileEnabled(const char* name) {
+        for (QAction* action = control<QAction>(name); action->isEnabled();) action->trigger();
+    }
+
     std::unique_ptr<app::TForm1> window_;
 };
 

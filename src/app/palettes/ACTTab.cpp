@@ -5,9 +5,11 @@
 #include "palettes/TPaletaCor.h"
 #include "shell/Controls.h"
 #include "shell/FileDialogs.h"
+#include "shell/FileLabel.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteDisplay.h"
@@ -60,6 +62,7 @@ void ACTTab::buildControls() {
     Label7_ = controls::caption("Paleta de Cores:", 8, 8, this, true);
     Label7_->setObjectName("Label7");
     Label7_->setFixedWidth(209);
+    fileLabel_ = new FileLabel(Label7_, workspace().palette(), QString::fromUtf8("Paleta de Cores:"));
 
     auto picture = [this](const char* name, const char* hint, int x, QStyle::StandardPixmap icon) {
         return controls::pictureButton(name, hint, QRect(x, 30, 37, kButtonHeight), icon, this);
@@ -105,7 +108,7 @@ QList<QAction*> ACTTab::publishedActions() {
     QList<QAction*> actions = publishActions<ACTTab>(this, {
         {"Novo3Click", &ACTTab::Novo3Click},
         {"AbrirACTClick", &ACTTab::AbrirACTClick},
-        {"SalvarACT", &ACTTab::SalvarACT},
+        {"SalvarACT", &ACTTab::saveFromMenu},
         {"BitBtn3Click", &ACTTab::BitBtn3Click},
         {"BitBtn4Click", &ACTTab::BitBtn4Click},
         {"BitBtn29Click", &ACTTab::BitBtn29Click},
@@ -123,6 +126,14 @@ QList<QAction*> ACTTab::publishedActions() {
     return actions;
 }
 
+Document* ACTTab::editedDocument() { return &workspace().palette(); }
+
+bool ACTTab::mayClose() { return mayLeave(); }
+
+bool ACTTab::mayLeave() {
+    return app::mayLeave(workspace().palette(), "ACT", window(), [this] { return SalvarACT(); });
+}
+
 void ACTTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 bool ACTTab::OpenPalette(const QString& path) {
@@ -132,31 +143,36 @@ bool ACTTab::OpenPalette(const QString& path) {
         report(e);
         return false;
     }
-    Label7_->setText(QFileInfo(path).fileName());
+    fileLabel_->setText(QFileInfo(path).fileName());
     emit workspace().tabRequested(ACTTabIndex);
     return true;
 }
 
 void ACTTab::Novo3Click() {
+    if (!mayLeave()) return;
     workspace().palette().newPalette();
-    Label7_->setText("Paleta de Cores:");
+    fileLabel_->setText(QString::fromUtf8("Paleta de Cores:"));
 }
 
 void ACTTab::AbrirACTClick() {
+    if (!mayLeave()) return;
     const QString file = workspace().fileDialogs->run("AbrPALDlg");
     if (!file.isEmpty()) OpenPalette(file);
 }
 
-void ACTTab::SalvarACT() {
+void ACTTab::saveFromMenu() { SalvarACT(); }
+
+bool ACTTab::SalvarACT() {
     const QString file = workspace().fileDialogs->run("SavPALDlg");
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return false;
     try {
         workspace().palette().save(file);
     } catch (const std::exception& e) {
         report(e);
-        return;
+        return false;
     }
-    Label7_->setText(QFileInfo(file).fileName());
+    fileLabel_->setText(QFileInfo(file).fileName());
+    return true;
 }
 
 void ACTTab::BitBtn30Click() { PaletaCor1_->SwapColors(); }
@@ -205,17 +221,27 @@ void ACTTab::showCurrentSprite() {
         showMessage(window(), QString::fromUtf8(kSpriteNotFoundText));
 }
 
-void ACTTab::BitBtn3Click() {
+const Bytes* ACTTab::spritePalette() {
     const int index = workspace().CurrentSprite;
     const SpriteDocument& sprites = workspace().sprites();
-    if (index < 0 || index >= sprites.count()) return;
-    const Bytes* source = SpritePaletteSource(sprites.sprite(index), workspace().display);
+    if (index < 0 || index >= sprites.count()) return nullptr;
+    return SpritePaletteSource(sprites.sprite(index), workspace().display);
+}
+
+void ACTTab::takeSpritePalette() {
+    const Bytes* source = spritePalette();
     if (!source) return;
     try {
-        workspace().palette().loadFromStream(*source);
+        workspace().palette().takeFromStream(*source);
     } catch (const std::exception& e) {
         report(e);
     }
+}
+
+// Taking a sprite's palette replaces the grid's as opening a file does, so
+// unsaved changes are asked about first (only when there is a palette to take).
+void ACTTab::BitBtn3Click() {
+    if (spritePalette() && mayLeave()) takeSpritePalette();
 }
 
 void ACTTab::BitBtn4Click() {

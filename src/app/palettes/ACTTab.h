@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Bytes.h"
 #include "shell/TabPage.h"
 
 #include <QPoint>
@@ -14,6 +15,7 @@ class QToolButton;
 
 namespace tessaron::app {
 
+class FileLabel;
 class TPaletaCor;
 
 // The ACT tab: the palette grid over the palette document, the palette files,
@@ -26,6 +28,10 @@ public:
     explicit ACTTab(Workspace& workspace, QWidget* parent = nullptr);
 
     QList<QAction*> publishedActions() override;
+    Document* editedDocument() override;
+    bool mayClose() override;
+    // Asks about unsaved changes of the palette; false when the user wants to stay.
+    bool mayLeave();
 
     TPaletaCor* PaletaCor1() const { return PaletaCor1_; }
     bool PickMode() const { return pickMode_; }
@@ -35,11 +41,16 @@ public:
     // Loads the file into the grid and brings the tab to the front; false,
     // after saying why, when it cannot be read (the palette then stays).
     bool OpenPalette(const QString& path);
+    // The grid takes the current sprite's palette (the display palette when
+    // the sprite shares the previous one); nothing for a linked sprite. Asks
+    // nothing: opening a whole character uses it.
+    void takeSpritePalette();
 
 public slots:
     void Novo3Click();
     void AbrirACTClick();
-    void SalvarACT();
+    // False when nothing was saved (cancelled, or the save failed).
+    bool SalvarACT();
     void BitBtn30Click();
     void BitBtn25MouseUp();
     void BitBtn24Click();
@@ -50,12 +61,16 @@ public slots:
 
 private:
     void buildControls();
+    void saveFromMenu();
+    // Where the current sprite's palette lies; none for a linked sprite or no sprite.
+    const Bytes* spritePalette();
     void ImgViewMouseUp(QPoint pixel);
     void setPickMode(bool on);
     void showCurrentSprite();
     void report(const std::exception& error);
 
     QLabel* Label7_;
+    FileLabel* fileLabel_;
     QToolButton* BitBtn1_;
     QToolButton* BitBtn2_;
     QToolButton* BitBtn30_;

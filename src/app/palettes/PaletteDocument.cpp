@@ -41,10 +41,10 @@ void PaletteDocument::paletteStep(const QString& text, const PaletteBlock& after
 
 void PaletteDocument::setPalette(const PaletteBlock& palette) { paletteStep(tr("trocar paleta"), palette); }
 
-void PaletteDocument::loadFromStream(std::span<const std::uint8_t> stream) {
-    PaletteBlock read = palette_;
-    palette::LoadFromStream(read, stream);
-    setPalette(read);
+void PaletteDocument::takeFromStream(std::span<const std::uint8_t> stream) {
+    palette::LoadFromStream(palette_, stream);
+    started({});
+    emit paletteChanged();
 }
 
 palette::Colour PaletteDocument::entry(int index) const {

@@ -28,9 +28,10 @@ public:
     void save(const QString& fileName);
     // The palette from a palette block (a sprite's palette, the display palette).
     void setPalette(const PaletteBlock& palette);
-    // LoadFromStream: the last 768 bytes of the stream; throws Error for a
-    // shorter one and keeps the palette.
-    void loadFromStream(std::span<const std::uint8_t> stream);
+    // "Abrir da imagem atual": the last 768 bytes of the stream (LoadFromStream)
+    // become the palette as if opened from a file of no name: a new history,
+    // unchanged. Throws Error for a shorter stream and keeps the palette.
+    void takeFromStream(std::span<const std::uint8_t> stream);
     // SaveToStream: the palette as a palette block.
     Bytes block() const;
 

@@ -94,7 +94,7 @@ void TForm1::buildLayout() {
     const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         NoteBook1_->addTab(pages_[i], captions[i]);
-    character_ = new CharacterCommands(workspace_, [this] { return openers(); }, [this] { actTab_->BitBtn3Click(); },
+    character_ = new CharacterCommands(workspace_, [this] { return openers(); }, [this] { actTab_->takeSpritePalette(); },
                                        this);
     character_->setMayReplace([this](const std::vector<CharacterFileKind>& kinds) { return mayReplace(kinds); });
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
@@ -403,7 +403,8 @@ bool TForm1::mayReplace(const std::vector<CharacterFileKind>& kinds) {
         if (!may)
             return false;
     }
-    return true;
+    // Last of all the palette tab takes the current sprite's palette.
+    return page(ACTTabIndex)->mayClose();
 }
 
 CommandLineOpeners TForm1::openers() {

@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "shell/Controls.h"
+#include "shell/FileLabel.h"
 #include "shell/FileDialogs.h"
 #include "shell/NumberFields.h"
 #include "shell/PublishedActions.h"
@@ -48,6 +49,7 @@ void SNDTab::buildControls() {
     ArqNomeSND_ = controls::caption("Sons:", 8, 8, this, true);
     ArqNomeSND_->setObjectName("ArqNomeSND");
     ArqNomeSND_->setFixedWidth(209);
+    fileLabel_ = new FileLabel(ArqNomeSND_, workspace().sounds(), "Sons:");
 
     Label10_ = new QLabel("0 / 0", this);
     Label10_->setObjectName("Label10");
@@ -144,7 +146,11 @@ void SNDTab::showAt(int index) {
     else SelSom_->setValue(index);
 }
 
-void SNDTab::setFileLabel(const QString& text) { ArqNomeSND_->setText(text); }
+void SNDTab::setFileLabel(const QString& text) { fileLabel_->setText(text); }
+
+Document* SNDTab::editedDocument() { return &workspace().sounds(); }
+
+bool SNDTab::mayClose() { return files_->mayLeave(); }
 
 void SNDTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 

@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace tessaron::app {
 
+class FileLabel;
 class SoundFileCommands;
 class SoundPlayer;
 class SoundWaveform;
@@ -31,6 +32,8 @@ public:
     QList<QAction*> publishedActions() override;
     void windowClosing() override;
     void windowDestroying() override;
+    Document* editedDocument() override;
+    bool mayClose() override;
     QAbstractSlider* browsedList(bool withCtrl) override;
     QStringList droppedExtensions() const override { return {"wav"}; }
     void insertDropped(const QStringList& files) override;
@@ -69,6 +72,7 @@ private:
     void report(const std::exception& error);
 
     QLabel* ArqNomeSND_;
+    FileLabel* fileLabel_;
     QLabel* Label10_;
     QScrollBar* SelSom_;
     QToolButton* BitBtn14_;

@@ -5,6 +5,7 @@
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/Workspace.h"
 #include "sounds/SNDTab.h"
 #include "sounds/SoundDocument.h"
@@ -20,9 +21,9 @@ SoundFileCommands::SoundFileCommands(Workspace& workspace, SNDTab& tab)
 
 QList<QAction*> SoundFileCommands::publishedActions() {
     return publishActions<SoundFileCommands>(this, {
-        {"NovoSND", &SoundFileCommands::NovoSND},
+        {"NovoSND", &SoundFileCommands::NovoSNDClick},
         {"Abrir2Click", &SoundFileCommands::Abrir2Click},
-        {"Salvar2Click", &SoundFileCommands::Salvar2Click},
+        {"Salvar2Click", &SoundFileCommands::saveFromMenu},
         {"Inserirvriossons1Click", &SoundFileCommands::Inserirvriossons1Click},
         {"Salvartodosossons1Click", &SoundFileCommands::Salvartodosossons1Click},
     });
@@ -32,6 +33,14 @@ void SoundFileCommands::report(const std::exception& error) {
     showMessage(tab_.window(), QString::fromUtf8(error.what()));
 }
 
+bool SoundFileCommands::mayLeave() {
+    return app::mayLeave(workspace_.sounds(), "SND", tab_.window(), [this] { return Salvar2Click(); });
+}
+
+void SoundFileCommands::NovoSNDClick() {
+    if (mayLeave()) NovoSND();
+}
+
 void SoundFileCommands::NovoSND() {
     workspace_.sounds().newList();
     tab_.setFileLabel("Sons:");
@@ -39,6 +48,7 @@ void SoundFileCommands::NovoSND() {
 }
 
 void SoundFileCommands::Abrir2Click() {
+    if (!mayLeave()) return;
     const QString file = workspace_.fileDialogs->run("AbrSNDDlg");
     if (!file.isEmpty()) OpenSND(file);
 }
@@ -58,16 +68,19 @@ bool SoundFileCommands::OpenSND(const QString& fileName) {
     return true;
 }
 
-void SoundFileCommands::Salvar2Click() {
+void SoundFileCommands::saveFromMenu() { Salvar2Click(); }
+
+bool SoundFileCommands::Salvar2Click() {
     const QString file = workspace_.fileDialogs->run("SavSNDDlg");
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return false;
     try {
         workspace_.sounds().save(file);
     } catch (const std::exception& e) {
         report(e);
-        return;
+        return false;
     }
     tab_.setFileLabel(QFileInfo(file).fileName());
+    return true;
 }
 
 void SoundFileCommands::Inserirvriossons1Click() {

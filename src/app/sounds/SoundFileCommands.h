@@ -22,10 +22,16 @@ public:
 
     QList<QAction*> publishedActions();
 
+    // Asks about unsaved changes of the sound list; false when the user wants to stay.
+    bool mayLeave();
+
 public slots:
+    // "Novo" of the menu: asks about unsaved changes first.
+    void NovoSNDClick();
     void NovoSND();
     void Abrir2Click();
-    void Salvar2Click();
+    // False when nothing was saved (cancelled, or the save failed).
+    bool Salvar2Click();
     // False when the file could not be read; the open list then stays.
     bool OpenSND(const QString& fileName);
     void Inserirvriossons1Click();
@@ -34,6 +40,7 @@ public slots:
     void Salvartodosossons1Click();
 
 private:
+    void saveFromMenu();
     void report(const std::exception& error);
 
     Workspace& workspace_;

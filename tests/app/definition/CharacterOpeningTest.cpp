@@ -191,8 +191,12 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         editor_->commands().setCommandName(0, "y");
         editor_->constants().setStatedefType(0, "A");
+        // The palette taken from the sprite starts unchanged; an effect changes it.
+        QVERIFY(!ws().palette().isModified());
+        ws().palette().applyEffect(4);
         const QString aboutDef = QString::fromUtf8("Salvar as alterações em c.def?");
         const QString aboutCmd = QString::fromUtf8("Salvar as alterações em c.cmd?");
+        const QString aboutPalette = QString::fromUtf8("Salvar as alterações em ACT?");
         // Cancelar on the first question opens nothing.
         messages.answer = QMessageBox::Cancel;
         QVERIFY(!w.openers().OpenCharacter(def));
@@ -203,7 +207,8 @@ private slots:
         messages.answer = QMessageBox::No;
         messages.texts.clear();
         QVERIFY(w.openers().OpenCharacter(def));
-        QCOMPARE(messages.texts, QStringList({aboutDef, aboutCmd}));
+        QCOMPARE(messages.texts, QStringList({aboutDef, aboutCmd, aboutPalette}));
+        QVERIFY(!ws().palette().isModified());
         QCOMPARE(field("Edit1"), QString("C"));
         QCOMPARE(editor_->commands().command(0).Nome, std::string("x"));
         QVERIFY(editor_->constants().isModified());

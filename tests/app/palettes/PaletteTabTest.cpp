@@ -383,6 +383,98 @@ private slots:
         QCOMPARE(grid()->cell(3)->colour(), QColor(48, 207, 22));
     }
 
+    void theEditMenuUndoesBackToTheOpenedFileAndRedoes() {
+        TForm1& w = shown();
+        const QString file = fixture("palettes/sixteen-jasc.pal");
+        QVERIFY(w.openers().OpenPalette(file));
+        PaletteBlock read{};
+        palette::LoadFromFile(read, file);
+        auto* undo = control<QAction>("Desfazer1");
+        auto* redo = control<QAction>("Refazer1");
+        QVERIFY(!undo->isEnabled());
+        release(3);
+        release(10, Qt::ControlModifier);
+        control<QToolButton>("BitBtn30")->click();
+        trigger("Clarear1");
+        Dialogs dialogs;
+        dialogs.other = [](QDialog& d) {
+            dynamic_cast<QColorDialog&>(d).setCurrentColor(QColor(1, 2, 3));
+            return int(QDialog::Accepted);
+        };
+        QTest::mouseDClick(grid()->cell(0), Qt::LeftButton, {}, {8, 8});
+        const PaletteBlock edited = doc().palette();
+        QCOMPARE(undo->text(), QString("Desfazer alterar cor"));
+        QCOMPARE(control<QLabel>("Label7")->text(), QString("sixteen-jasc.pal *"));
+        QCOMPARE(w.windowTitle(), QString("Tessaron *"));
+        main_.undoAll();
+        QCOMPARE(doc().palette(), read);
+        QCOMPARE(grid()->cell(3)->colour(), QColor(48, 207, 22));
+        QCOMPARE(grid()->cell(200)->colour(), QColor(0, 0, 0));
+        QCOMPARE(control<QLabel>("Label7")->text(), QString("sixteen-jasc.pal"));
+        QCOMPARE(w.windowTitle(), QString("Tessaron"));
+        QCOMPARE(redo->text(), QString("Refazer trocar cores"));
+        main_.redoAll();
+        QCOMPARE(doc().palette(), edited);
+        QCOMPARE(grid()->cell(0)->colour(), QColor(1, 2, 3));
+        QCOMPARE(grid()->cell(10)->colour(), QColor(entryColour(edited, 10)));
+    }
+
+    void kfmSavesTheSameBytesOnceItsEditsAreUndone() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        TForm1& w = shown();
+        QVERIFY(w.openers().OpenPalette(corpusFile("kfm/kfm.act")));
+        const QString first = dir_.filePath("first.act"), second = dir_.filePath("second.act");
+        doc().save(first);
+        release(250);
+        release(243, Qt::ControlModifier);
+        control<QToolButton>("BitBtn30")->click();
+        trigger("Fogo1");
+        trigger("Pedra1");
+        QCOMPARE(doc().undoStack()->count(), 3);
+        main_.undoAll();
+        QVERIFY(!doc().isModified());
+        doc().save(second);
+        QCOMPARE(readWholeFile(second), readWholeFile(first));
+    }
+
+    void changesAreAskedAboutBeforeTheyAreLost() {
+        Messages messages;
+        TForm1& w = shown();
+        const QString file = fixture("palettes/sixteen-riff.pal");
+        w.openers().OpenSFF(spriteFile());
+        w.openers().OpenPalette(file);
+        // Without changes nothing is asked.
+        trigger("Novo3Click");
+        trigger("BitBtn3Click");
+        QVERIFY(messages.texts.isEmpty());
+        // Taking a sprite's palette starts afresh: nothing to save.
+        QVERIFY(!doc().isModified());
+        QCOMPARE(doc().undoStack()->count(), 0);
+        w.openers().OpenPalette(file);
+        trigger("Escurecer1");
+        messages.answer = QMessageBox::Cancel;
+        Dialogs dialogs;
+        for (const char* command : {"Novo3Click", "AbrirACTClick", "BitBtn3Click"}) trigger(command);
+        const QString question = QString::fromUtf8("Salvar as alterações em sixteen-riff.pal?");
+        QCOMPARE(messages.texts, QStringList({question, question, question}));
+        QVERIFY(dialogs.runs.isEmpty());
+        QVERIFY(doc().isModified());
+        QCOMPARE(control<QLabel>("Label7")->text(), QString("sixteen-riff.pal *"));
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        // Sim saves through the save dialog, and then the window closes.
+        messages.answer = QMessageBox::Yes;
+        const QString out = dir_.filePath("kept.act");
+        dialogs.choose("SavPALDlg", {out});
+        const PaletteBlock darker = doc().palette();
+        QVERIFY(w.close());
+        QCOMPARE(dialogs.runs, QStringList({"SavPALDlg"}));
+        PaletteBlock back{};
+        palette::LoadFromFile(back, out);
+        QCOMPARE(back, darker);
+        QVERIFY(!doc().isModified());
+    }
+
     void pickingAPixelOfIndex37OpensTheDialogOnCell37() {
         Messages messages;
         TForm1& w = shown();

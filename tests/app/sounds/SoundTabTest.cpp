@@ -15,6 +15,7 @@
 #include "sounds/WaveformImage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +229,122 @@ private slots:
         QCOMPARE(doc().count(), 3);
         QCOMPARE(tab()->currentSound(), 2);
         QCOMPARE(control<QScrollBar>("SelSom")->maximum(), 2);
+    }
+
+    void theEditMenuUndoesBackToTheOpenedFileAndRedoes() {
+        Messages messages;
+        TForm1& w = shown();
+        const QString path = soundFile(4, {2});
+        open(path);
+        TSND read;
+        QVERIFY(read.LoadFromFile(path));
+        auto* undo = control<QAction>("Desfazer1");
+        auto* redo = control<QAction>("Refazer1");
+        QVERIFY(!undo->isEnabled());
+        // A field, a new sound, a duplicate, a delete and a replaced sample.
+        select(1);
+        enter("SampleNo", "-5");
+        trigger("BitBtn14Click");
+        select(0);
+        trigger("BitBtn11Click");
+        select(4);
+        trigger("BitBtn5Click");
+        Dialogs dialogs;
+        dialogs.choose("AbrWAVDlg", {file("new.wav", wavOf(2, 22050, 16, Bytes(40, 3)))});
+        select(2);
+        trigger("BitBtn13Click");
+        const TSND edited = doc().snd();
+        QCOMPARE(undo->text(), QString("Desfazer trocar som"));
+        QCOMPARE(text("ArqNomeSND"), QFileInfo(path).fileName() + " *");
+        QCOMPARE(w.windowTitle(), QString("Tessaron *"));
+        main_.undoAll();
+        QCOMPARE(doc().count(), int(read.Sounds.size()));
+        for (int i = 0; i < doc().count(); ++i) {
+            QCOMPARE(doc().sound(i).Group, read.Sounds[std::size_t(i)].Group);
+            QCOMPARE(doc().sound(i).Sample, read.Sounds[std::size_t(i)].Sample);
+            QCOMPARE(doc().sound(i).Data, read.Sounds[std::size_t(i)].Data);
+        }
+        // The first step's sound is shown again, with its number as read.
+        QCOMPARE(tab()->currentSound(), 1);
+        QCOMPARE(control<QLineEdit>("SampleNo")->text(), QString("11"));
+        QCOMPARE(text("ArqNomeSND"), QFileInfo(path).fileName());
+        QCOMPARE(w.windowTitle(), QString("Tessaron"));
+        QCOMPARE(redo->text(), QString("Refazer alterar som"));
+        main_.redoAll();
+        QCOMPARE(doc().count(), int(edited.Sounds.size()));
+        for (int i = 0; i < doc().count(); ++i) {
+            QCOMPARE(doc().sound(i).Sample, edited.Sounds[std::size_t(i)].Sample);
+            QCOMPARE(doc().sound(i).Data, edited.Sounds[std::size_t(i)].Data);
+        }
+        QCOMPARE(tab()->currentSound(), 2);
+        QCOMPARE(tab()->description().left(11), QString("Som Stereo."));
+    }
+
+    void kfmSavesTheSameBytesOnceItsEditsAreUndone() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        shown();
+        open(corpusFile("kfm/kfm.snd"));
+        const QString first = dir_.filePath("first.snd"), second = dir_.filePath("second.snd");
+        doc().save(first);
+        select(3);
+        enter("GrupoNoSnd", "77");
+        trigger("BitBtn11Click");
+        trigger("BitBtn5Click");
+        trigger("BitBtn14Click");
+        QCOMPARE(doc().undoStack()->count(), 4);
+        main_.undoAll();
+        QVERIFY(!doc().isModified());
+        doc().save(second);
+        QCOMPARE(readWholeFile(second), readWholeFile(first));
+    }
+
+    void changesAreAskedAboutBeforeTheyAreLost() {
+        Messages messages;
+        TForm1& w = shown();
+        const QString path = soundFile(3);
+        open(path);
+        trigger("NovoSND");
+        QVERIFY(messages.texts.isEmpty());
+        open(path);
+        enter("GrupoNoSnd", "9");
+        messages.answer = QMessageBox::Cancel;
+        Dialogs dialogs;
+        trigger("NovoSND");
+        trigger("Abrir2Click");
+        const QString question = QString::fromUtf8("Salvar as alterações em sounds3.snd?");
+        QCOMPARE(messages.texts, QStringList({question, question}));
+        QVERIFY(dialogs.runs.isEmpty());
+        QCOMPARE(doc().sound(0).Group, 9);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        // Não lets the changes go.
+        messages.answer = QMessageBox::No;
+        trigger("NovoSND");
+        QCOMPARE(doc().count(), 1);
+        QCOMPARE(text("ArqNomeSND"), QString("Sons:"));
+        // A new list, changed, is asked about by the tab's name; Sim saves it.
+        trigger("BitBtn14Click");
+        messages.answer = QMessageBox::Yes;
+        const QString out = dir_.filePath("kept.snd");
+        dialogs.choose("SavSNDDlg", {out});
+        QVERIFY(w.close());
+        QCOMPARE(messages.texts.last(), QString::fromUtf8("Salvar as alterações em SND?"));
+        TSND back;
+        QVERIFY(back.LoadFromFile(out));
+        QCOMPARE(back.Sounds.size(), std::size_t(2));
+    }
+
+    void pageKeysBrowseTheSounds() {
+        shown();
+        open(soundFile(5));
+        auto* bar = control<QScrollBar>("SelSom");
+        bar->setFocus();
+        for (const auto& [key, position] : {std::pair{Qt::Key_End, 4}, {Qt::Key_PageUp, 3}, {Qt::Key_Home, 0}}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(tab()->currentSound(), position);
+            QCOMPARE(control<QLineEdit>("GrupoNoSnd")->text(), QString::number(position));
+        }
     }
 
     void importsManySamplesInReverseOrderAfterTheCurrent() {
