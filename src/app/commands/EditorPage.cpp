@@ -68,12 +68,14 @@ void EditorPage::follow() {
         if (shown(l, statedef) && index == level(l)->position()) level(l)->showAt(index);
     });
     // An undone or redone step shows what it changed, in its statedef.
-    connect(&document_, &RecordDocument::currentRequested, this, [this](Level l, int statedef, int index) {
-        if (!level(l)) return;
-        if (l == Level::State && statedef != this->statedef()) level(Level::Statedef)->showAt(statedef);
-        level(l)->setCount(document_.count(l, statedef));
-        level(l)->showAt(index);
-    });
+    connect(&document_, &RecordDocument::currentRequested, this, &EditorPage::showRecord);
+}
+
+void EditorPage::showRecord(Level l, int statedef, int index) {
+    if (!level(l)) return;
+    if (l == Level::State && statedef != this->statedef()) level(Level::Statedef)->showAt(statedef);
+    level(l)->setCount(document_.count(l, statedef));
+    level(l)->showAt(index);
 }
 
 int EditorPage::statedef() const { return level(Level::Statedef)->position(); }

@@ -38,6 +38,8 @@ public:
     // Before the page's document is replaced or the window closes: asks about
     // its unsaved changes; false when the user wants to stay.
     bool mayLeave();
+    // Shows the record at index of the level (a state: of that statedef).
+    void showRecord(RecordDocument::Level level, int statedef, int index);
 
 signals:
     // OpenCMD or OpenCNS read a file: the window shows this page.

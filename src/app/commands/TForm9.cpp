@@ -111,4 +111,10 @@ bool TForm9::OpenCNS(const QString& fileName) { return TabSheet2_->OpenCNS(fileN
 void TForm9::RefreshCMD() { TabSheet1_->RefreshCMD(); }
 void TForm9::RefreshCNS() { TabSheet2_->RefreshCNS(); }
 
+void TForm9::showRecord(bool constants, RecordDocument::Level level, int statedef, int index) {
+    EditorPage* page = constants ? static_cast<EditorPage*>(TabSheet2_) : TabSheet1_;
+    showPage(page);
+    page->showRecord(level, statedef, index);
+}
+
 }  // namespace tessaron::app

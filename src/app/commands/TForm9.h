@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/RecordDocument.h"
 #include "shell/FileDialogs.h"
 
 #include <QUndoGroup>
@@ -34,6 +35,9 @@ public:
     bool OpenCNS(const QString& fileName);
     void RefreshCMD();
     void RefreshCNS();
+    // Shows the window at the page of the commands (false) or constants
+    // (true) document, at that record.
+    void showRecord(bool constants, RecordDocument::Level level, int statedef, int index);
 
     // Before a document is replaced or the window closes: asks about the
     // unsaved changes of the command file, the constants file, or both; false

@@ -1,13 +1,19 @@
 #include "definition/CharacterCommands.h"
 
+#include "animations/AnimationDocument.h"
+#include "commands/CommandsDocument.h"
+#include "commands/ConstantsDocument.h"
+#include "commands/TForm9.h"
 #include "common/FileIO.h"
 #include "definition/CharacterFiles.h"
 #include "definition/DefinitionDocument.h"
+#include "definition/VerificarCharDlg.h"
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
 #include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
 
 #include <QFileInfo>
 
@@ -36,7 +42,10 @@ CharacterCommands::CharacterCommands(Workspace& workspace, std::function<Command
       takeSpritePalette_(std::move(takeSpritePalette)) {}
 
 QList<QAction*> CharacterCommands::publishedActions() {
-    return publishActions<CharacterCommands>(this, {{"Abrirchar1Click", &CharacterCommands::Abrirchar1Click}});
+    return publishActions<CharacterCommands>(this, {
+        {"Abrirchar1Click", &CharacterCommands::Abrirchar1Click},
+        {"Verificarchar1Click", &CharacterCommands::Verificarchar1Click},
+    });
 }
 
 void CharacterCommands::Abrirchar1Click() {
@@ -74,6 +83,31 @@ bool CharacterCommands::OpenCharacter(const QString& fileName) {
     if (takeSpritePalette_) takeSpritePalette_();
     emit workspace_.tabRequested(SFFTabIndex);
     return true;
+}
+
+void CharacterCommands::Verificarchar1Click() {
+    const DefinitionDocument& definition = workspace_.definition();
+    // The files of a definition never saved cannot be found.
+    if (definition.fileName().isEmpty()) {
+        showMessage(workspace_.window, QString::fromUtf8("Abra um char (ou salve o DEF) antes de verificá-lo."));
+        return;
+    }
+    HeldDocuments held;
+    held.air = &workspace_.animation().air();
+    held.sff = &workspace_.sprites().sff();
+    if (editor_) {
+        held.cmd = &editor_->commands().cmd();
+        held.cns = &editor_->constants().cns();
+    }
+    if (!checkWindow_) {
+        checkWindow_ = new VerificarCharDlg(workspace_.window);
+        connect(checkWindow_, &VerificarCharDlg::findingChosen, this, &CharacterCommands::findingChosen);
+        connect(checkWindow_, &VerificarCharDlg::checkAgain, this, &CharacterCommands::Verificarchar1Click);
+    }
+    checkWindow_->setFindings(checkHeldCharacter(definition.fileName(), definition.definition(), held));
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
 }
 
 }  // namespace tessaron::app

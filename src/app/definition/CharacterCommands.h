@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/CharacterCheck.h"
 #include "definition/CharacterFiles.h"
 #include "shell/CommandLine.h"
 
@@ -14,9 +15,12 @@ class QAction;
 
 namespace tessaron::app {
 
+class TForm9;
+class VerificarCharDlg;
 class Workspace;
 
-// The "Char" menu: opening a whole character from its DEF file.
+// The "Char" menu: opening a whole character from its DEF file, and checking
+// the character open.
 class CharacterCommands : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +30,10 @@ public:
                       std::function<void()> takeSpritePalette, QObject* parent);
 
     QList<QAction*> publishedActions();
+    // The CMD/CNS window, whose documents are the character's commands and constants.
+    void setCommandEditor(TForm9* editor) { editor_ = editor; }
+    // The list window of the last check, or nullptr before the first.
+    VerificarCharDlg* checkWindow() const { return checkWindow_; }
 
     // Asked before a character replaces documents, with the kinds of the
     // files it opens besides the definition: whether the definition and the
@@ -43,6 +51,14 @@ public slots:
     // anything is replaced, changed documents are asked about; Cancelar
     // opens nothing (false).
     bool OpenCharacter(const QString& fileName);
+    // "Verificar char...": checks the open character as its documents stand,
+    // unsaved edits included (the files the windows do not hold are read),
+    // and shows the findings in the list window.
+    void Verificarchar1Click();
+
+signals:
+    // A finding of the list window was chosen: its tab is to come to the front at its item.
+    void findingChosen(const tessaron::Finding& finding);
 
 signals:
     // The character's definition was read (whatever its other files did).
@@ -53,6 +69,8 @@ private:
     std::function<CommandLineOpeners()> openers_;
     std::function<void()> takeSpritePalette_;
     MayReplace mayReplace_;
+    TForm9* editor_ = nullptr;
+    VerificarCharDlg* checkWindow_ = nullptr;
 };
 
 }  // namespace tessaron::app

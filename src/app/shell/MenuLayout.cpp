@@ -78,6 +78,7 @@ const std::vector<MenuDef>& mainMenuLayout() {
         editMenuLayout(),
         {"Char1", "Char", 0, {
             {"Abrir char...", "Abrirchar1Click", "", "Ctrl+Shift+O"},
+            {"Verificar char...", "Verificarchar1Click"},
             kSeparator,  // the characters last opened follow
         }},
         {"Arquivo1", "SFF", 1, {

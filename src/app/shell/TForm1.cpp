@@ -5,6 +5,7 @@
 #include "commands/CommandsDocument.h"
 #include "commands/CommandsTab.h"
 #include "commands/ConstantsDocument.h"
+#include "commands/RecordDocument.h"
 #include "commands/TForm9.h"
 #include "definition/CharacterCommands.h"
 #include "definition/DefinitionDocument.h"
@@ -97,6 +98,7 @@ void TForm1::buildLayout() {
     character_ = new CharacterCommands(workspace_, [this] { return openers(); }, [this] { actTab_->takeSpritePalette(); },
                                        this);
     character_->setMayReplace([this](const std::vector<CharacterFileKind>& kinds) { return mayReplace(kinds); });
+    connect(character_, &CharacterCommands::findingChosen, this, &TForm1::showFinding);
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
     connect(&workspace_, &Workspace::tabRequested, NoteBook1_, &TNoteBook::setCurrentIndex);
 
@@ -242,6 +244,7 @@ void TForm1::setCommandEditor(TForm9* form9) {
     followRecentFile(form9->commands(), "CMD");
     followRecentFile(form9->constants(), "CNS");
     commandsTab_->setEditor(form9);
+    character_->setCommandEditor(form9);
 }
 
 TabPage* TForm1::page(int index) const {
@@ -381,6 +384,47 @@ void TForm1::updateTitle() {
     for (Document* document : workspace_.findChildren<Document*>())
         changed = changed || document->isModified();
     setWindowTitle(changed ? "Tessaron *" : "Tessaron");
+}
+
+void TForm1::showFinding(const Finding& finding) {
+    using IK = FindingItem::Kind;
+    using K = CharacterFileKind;
+    const FindingItem& item = finding.item;
+    switch (item.kind) {
+    case IK::Action:
+    case IK::Frame:
+        NoteBook1_->setCurrentIndex(AIRTabIndex);
+        airTab_->ShowAction(std::uint16_t(item.index));
+        if (item.kind == IK::Frame) airTab_->ShowFrame(std::uint16_t(item.sub));
+        return;
+    case IK::Sprite:
+        NoteBook1_->setCurrentIndex(SFFTabIndex);
+        spriteTab_->showAt(item.index);
+        return;
+    case IK::Statedef:
+    case IK::State: {
+        // The CMD/CNS window holds the command and constants files; a
+        // separate states file is read for the check only.
+        const bool constants = finding.fileKind == K::Constants;
+        if (!commandEditor_ || (!constants && finding.fileKind != K::Commands)) return;
+        using Level = RecordDocument::Level;
+        if (item.kind == IK::Statedef)
+            commandEditor_->showRecord(constants, Level::Statedef, item.index, item.index);
+        else
+            commandEditor_->showRecord(constants, Level::State, item.index, item.sub);
+        return;
+    }
+    case IK::Sound:
+    case IK::None:
+        break;
+    }
+    // The tab of the finding's file; the DEF tab for the files it names without a tab.
+    switch (finding.fileKind) {
+    case K::Animations: NoteBook1_->setCurrentIndex(AIRTabIndex); break;
+    case K::Sprites: NoteBook1_->setCurrentIndex(SFFTabIndex); break;
+    case K::Sounds: NoteBook1_->setCurrentIndex(SNDTabIndex); break;
+    default: NoteBook1_->setCurrentIndex(DEFTabIndex); break;
+    }
 }
 
 void TForm1::Reposicionarimagem1Click() { ScrollBox1_->Reposicionarimagem1Click(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/CharacterCheck.h"
 #include "definition/CharacterFiles.h"
 #include "shell/CommandLine.h"
 #include "shell/ControlScaler.h"
@@ -78,6 +79,8 @@ public slots:
     void Reposicionarimagem1Click();
     void AtivarZoom1Click();
     void DesativarZoom1Click();
+    // Brings the tab of a finding of the character check to the front at its item.
+    void showFinding(const tessaron::Finding& finding);
 
 protected:
     void showEvent(QShowEvent* event) override;

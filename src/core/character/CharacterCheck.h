@@ -79,6 +79,24 @@ std::vector<Finding> checkCharacter(const CharacterDocuments& character);
 // lines where they were edited since they were read.
 CharacterDocuments documentsOf(const OpenedCharacter& character);
 
+// The documents a window holds, to be checked as they stand (unsaved edits
+// included) in place of their files; nullptr for a kind it does not hold.
+struct HeldDocuments {
+    const TAIR* air = nullptr;
+    const TSFF* sff = nullptr;
+    const TSND* snd = nullptr;
+    const TCMD* cmd = nullptr;
+    const TCNS* cns = nullptr;  // the constants file, which also holds the states where "st" names it too
+};
+
+// The check of the character whose DEF at defFile a window holds as
+// `definition`: the held documents as they stand, without lines (edits make
+// the lines of a read stale), and every other file the definition names read
+// from disk as checkCharacterFiles reads it (a separate states file, the
+// common states, palettes, storyboards, and the kinds not held).
+std::vector<Finding> checkHeldCharacter(const QString& defFile, const TDefinition& definition,
+                                        const HeldDocuments& held);
+
 // Reads every file the DEF names, each on its own (a file that fails does not
 // stop the others), and checks them. Throws Error when the DEF cannot be read.
 std::vector<Finding> checkCharacterFiles(const QString& defFile);

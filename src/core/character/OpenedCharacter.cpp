@@ -68,16 +68,14 @@ bool OpenedCharacter::opened(CharacterFileKind kind) const {
     return f && f->outcome == OpenedFile::Outcome::Opened;
 }
 
-OpenedCharacter openCharacter(const QString& defFile, OpenMode mode) {
-    OpenedCharacter c;
-    c.defFile = defFile;
-    readDefinition(c.definition, IniFile(readWholeTextFile(defFile)), todayShortDate());
-    const bool every = mode == OpenMode::EveryFile;
-    for (CharacterFile& file : every ? namedFiles(c.definition, defFile) : filesToOpen(c.definition, defFile))
-        c.files.emplace_back().file = std::move(file);
+namespace {
+
+// Reads the files in c.files in their order; EveryFile goes on past a file
+// that fails. A file of a kind that `held` says the caller holds is not read.
+void openFiles(OpenedCharacter& c, bool every, const std::function<bool(CharacterFileKind)>& held) {
     for (OpenedFile& f : c.files) {
         try {
-            openOne(c, f);
+            if (!held || !held(f.file.kind)) openOne(c, f);
             f.outcome = OpenedFile::Outcome::Opened;
         } catch (const Error& e) {
             f.outcome = OpenedFile::Outcome::Failed;
@@ -85,6 +83,28 @@ OpenedCharacter openCharacter(const QString& defFile, OpenMode mode) {
             if (!every) break;
         }
     }
+}
+
+}  // namespace
+
+OpenedCharacter openCharacter(const QString& defFile, OpenMode mode) {
+    OpenedCharacter c;
+    c.defFile = defFile;
+    readDefinition(c.definition, IniFile(readWholeTextFile(defFile)), todayShortDate());
+    const bool every = mode == OpenMode::EveryFile;
+    for (CharacterFile& file : every ? namedFiles(c.definition, defFile) : filesToOpen(c.definition, defFile))
+        c.files.emplace_back().file = std::move(file);
+    openFiles(c, every, {});
+    return c;
+}
+
+OpenedCharacter openNamedFiles(const QString& defFile, const TDefinition& definition,
+                               const std::function<bool(CharacterFileKind)>& held) {
+    OpenedCharacter c;
+    c.defFile = defFile;
+    c.definition = definition;
+    for (CharacterFile& file : namedFiles(definition, defFile)) c.files.emplace_back().file = std::move(file);
+    openFiles(c, true, held);
     return c;
 }
 

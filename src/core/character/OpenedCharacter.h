@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -69,5 +71,12 @@ struct OpenedCharacter {
 // Throws Error when the DEF file itself cannot be read: unlike the definition
 // tab, which then shows its defaults, there would be no character to open.
 OpenedCharacter openCharacter(const QString& defFile, OpenMode mode = OpenMode::AsTheEditor);
+
+// The files that `definition` (of the DEF at defFile, as a window holds it)
+// names, read as OpenMode::EveryFile reads them, except the kinds that `held`
+// says the caller holds itself: those are not read, count as opened, and
+// their documents stay empty. A file that fails is its entry's outcome.
+OpenedCharacter openNamedFiles(const QString& defFile, const TDefinition& definition,
+                               const std::function<bool(CharacterFileKind)>& held);
 
 }  // namespace tessaron

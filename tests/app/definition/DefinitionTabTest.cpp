@@ -154,6 +154,8 @@ private slots:
 QObject* makeCharacterOpeningTest();
 QObject* makeDefinitionUndoTest();
 QObject* makeKfmRoundTripTest();
+QObject* makeCharacterCheckWindowTest();
 
-TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest(), makeDefinitionUndoTest(), makeKfmRoundTripTest())
+TESSARON_APP_TEST_MAIN(new DefinitionTabTest, makeCharacterOpeningTest(), makeDefinitionUndoTest(), makeKfmRoundTripTest(),
+                       makeCharacterCheckWindowTest())
 #include "DefinitionTabTest.moc"

@@ -26,7 +26,7 @@ const QList<ExpectedMenu>& expectedMenuBar() {
          {"*Nova janela", "-", "*Aumetar Controles", "*Diminuir Controles", "*Cor de fundo...", ">Imagem", ">Zoom",
           "-", "Idiomas/Languages", "-", "*Sair"}},
         {"Editar1", "Editar", 0, {"Desfazer{Ctrl+Z}", "Refazer{Ctrl+Shift+Z}", "-", "*Histórico..."}},
-        {"Char1", "Char", 0, {"*Abrir char...{Ctrl+Shift+O}", "-"}},
+        {"Char1", "Char", 0, {"*Abrir char...{Ctrl+Shift+O}", "*Verificar char...", "-"}},
         {"Arquivo1", "SFF", 1,
          {"*Novo{Ctrl+N}", "*Abrir...{Ctrl+O}", "*Salvar...{Ctrl+S}", "-", "*Novo sprite", "*Abrir imagem...", "*Salvar imagem...",
           "*Duplicar sprite...", "*Excluir sprite", "-", "*Organizador de sprites", "-", "*Otimizar", "*Cortar",

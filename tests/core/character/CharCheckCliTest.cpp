@@ -121,6 +121,38 @@ TEST_F(CharacterOnDisk, CheckPrintsOneFindingPerLineOrJsonWithItsExitCode) {
     EXPECT_NE(missing.err.find("none.def"), std::string::npos);
 }
 
+TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
+    const OpenedCharacter c = openCharacter(dir.filePath("c.def"), OpenMode::EveryFile);
+    TAIR air = c.air;
+    air.Actions[0].Frames[0].Group = 3;
+    const TCMD noCommands;
+    // The held kinds are not read: their files may be gone or changed.
+    QFile::remove(dir.filePath("c.air"));
+    QFile::remove(dir.filePath("c.cmd"));
+    QFile::remove(dir.filePath("c.act"));
+    HeldDocuments held;
+    held.air = &air;
+    held.sff = &c.sff;
+    held.cmd = &noCommands;
+    std::vector<std::string> found;
+    for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), c.definition, held)) found.push_back(findingLine(f));
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "warning: c.act: the file that \"pal1\" names is not there (looked for " +
+                             dir.filePath("c.act").toStdString() + ")",
+                         "error: c.air: action 0 frame 1: sprite 3,0 is not in c.sff",
+                         "error: c.cns:5: state 0, snd: command \"x\" is not in c.cmd",
+                     }));
+
+    // A held document of a kind the definition names no file of is no part of the character.
+    TDefinition withoutAnim = c.definition;
+    withoutAnim.Edit7.clear();
+    held.cmd = &c.cmd;
+    found.clear();
+    for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), withoutAnim, held)) found.push_back(findingLine(f));
+    EXPECT_EQ(found, (std::vector<std::string>{"warning: c.act: the file that \"pal1\" names is not there (looked for " +
+                                               dir.filePath("c.act").toStdString() + ")"}));
+}
+
 namespace {
 
 std::vector<std::string> corpusFindings(const QString& def, FindingLevel level) {

@@ -1,0 +1,155 @@
+#include "AppTesting.h"
+#include "SpriteTesting.h"
+
+#include "animations/AIRTab.h"
+#include "animations/AnimationDocument.h"
+#include "commands/CommandsDocument.h"
+#include "commands/TForm9.h"
+#include "common/FileIO.h"
+#include "definition/VerificarCharDlg.h"
+#include "shell/TForm1.h"
+#include "shell/TNoteBook.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+using namespace tessaron;
+using namespace tessaron::app;
+using namespace tessaron::testing;
+
+class CharacterCheckWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<TForm9> editor_;
+    QTemporaryDir dir_;
+
+    QString path(const QString& name) { return dir_.filePath(name); }
+
+    // A small character whose references hold: two actions, the second of two
+    // frames; two sprites, the second shown by no frame; a command file whose
+    // two states go to the constants file's statedef.
+    TForm1& opened() {
+        writeFileAtomic(path("c.air"), "[Begin Action 5]\r\n0,0, 0,0, 10\r\n\r\n"
+                                 "[Begin Action 200]\r\n0,0, 0,0, 5\r\n0,0, 0,0, 5\r\n");
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(4, 3, 9)));
+        sff.Sprites.push_back(spriteWith(pcx8(4, 3, 9), 3, 0));
+        sff.Save(path("c.sff"));
+        writeFileAtomic(path("c.cmd"), "[Command]\r\nname = \"x\"\r\ncommand = x\r\n\r\n[Statedef -1]\r\n"
+                                 "[State -1, a]\r\ntype = ChangeState\r\nvalue = 200\r\ntrigger1 = command = \"x\"\r\n"
+                                 "[State -1, b]\r\ntype = ChangeState\r\nvalue = 200\r\ntrigger1 = command = \"x\"\r\n");
+        writeFileAtomic(path("c.cns"), "[Statedef 200]\r\ntype = S\r\nanim = 200\r\n");
+        writeFileAtomic(path("c.def"), "[Info]\r\nname = \"C\"\r\n[Files]\r\nsprite = c.sff\r\nanim = c.air\r\n"
+                                 "cmd = c.cmd\r\ncns = c.cns\r\nst = c.cns\r\n");
+        window_ = shownWindow<TForm1>({900, 700});
+        editor_ = std::make_unique<TForm9>();
+        window_->setCommandEditor(editor_.get());
+        if (!window_->openers().OpenCharacter(path("c.def"))) qFatal("the character does not open");
+        editor_->hide();
+        return *window_;
+    }
+
+    // Runs "Verificar char..." and gives its list window.
+    VerificarCharDlg* check() {
+        controlOf<QAction>(window_.get(), "Verificarchar1Click")->trigger();
+        auto* dialog = controlOf<VerificarCharDlg>(window_.get(), "VerificarCharDlg");
+        if (!QTest::qWaitForWindowExposed(dialog)) qFatal("the list window is not shown");
+        return dialog;
+    }
+
+    // The row of the list whose item and message are these; nullptr when none is.
+    static QTreeWidgetItem* row(VerificarCharDlg* dialog, const QString& item, const QString& message) {
+        QTreeWidget* list = controlOf<QTreeWidget>(dialog, "Findings");
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* r = list->topLevelItem(i);
+            if (r->text(3) == item && r->text(4) == message) return r;
+        }
+        return nullptr;
+    }
+
+    static void doubleClick(VerificarCharDlg* dialog, QTreeWidgetItem* r) {
+        QTreeWidget* list = controlOf<QTreeWidget>(dialog, "Findings");
+        list->scrollToItem(r);
+        // A double click is a click and then the second press.
+        const QPoint at = list->visualItemRect(r).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+private slots:
+    void cleanup() {
+        editor_.reset();
+        window_.reset();
+        resetServices();
+    }
+
+    // The check takes the animation as it stands, an unsaved edit included,
+    // and a double click on its finding shows that frame on the AIR tab.
+    void theListJumpsToAFrameOfTheDocumentAsItStands() {
+        Messages messages;
+        TForm1& w = opened();
+        AnimationDocument& air = w.workspace().animation();
+        AnimationDocument::FrameValues values = AnimationDocument::valuesOf(air.frame(1, 1));
+        values.image = 7;
+        air.setFrameValues(1, 1, values);
+        const std::string onDisk = readWholeTextFile(path("c.air"));
+        w.NoteBook1()->setCurrentIndex(DEFTabIndex);
+
+        VerificarCharDlg* dialog = check();
+        QTreeWidgetItem* r = row(dialog, "action 200 frame 2", "sprite 0,7 is not in c.sff");
+        QVERIFY(r);
+        QCOMPARE(r->text(0), QString("erro"));
+        QCOMPARE(r->text(1), QString("c.air"));
+        QCOMPARE(r->text(2), QString());  // an edited document has no lines
+        doubleClick(dialog, r);
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(AIRTabIndex));
+        auto* airTab = controlOf<AIRTab>(&w, "AIRTab");
+        QCOMPARE(airTab->currentAction(), 1);
+        QCOMPARE(airTab->currentFrame(), 1);
+        QCOMPARE(controlOf<QLineEdit>(&w, "FrameImg")->text(), QString("7"));
+        QCOMPARE(readWholeTextFile(path("c.air")), onDisk);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    // A sprite on the SFF tab; a state of the command file on the CMD page,
+    // after checking again.
+    void theListJumpsToASpriteAndToAState() {
+        Messages messages;
+        TForm1& w = opened();
+        w.NoteBook1()->setCurrentIndex(DEFTabIndex);
+        VerificarCharDlg* dialog = check();
+        QVERIFY(!row(dialog, "state -1, b", "state 300 is defined in no state file"));
+        QTreeWidgetItem* sprite = row(dialog, "sprite 3,0", "no frame of c.air shows it");
+        QVERIFY(sprite);
+        doubleClick(dialog, sprite);
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
+        QCOMPARE(controlOf<QScrollBar>(&w, "SelImg")->value(), 1);
+
+        editor_->commands().setStateValue(0, 1, 300);
+        controlOf<QPushButton>(dialog, "VerificarDeNovo")->click();
+        QTreeWidgetItem* state = row(dialog, "state -1, b", "state 300 is defined in no state file");
+        QVERIFY(state);
+        doubleClick(dialog, state);
+        QVERIFY(editor_->isVisible());
+        QCOMPARE(controlOf<QTabWidget>(editor_.get(), "PageControl1")->currentIndex(), 0);
+        QCOMPARE(controlOf<QScrollBar>(editor_.get(), "SelSTDef")->value(), 0);
+        QCOMPARE(controlOf<QScrollBar>(editor_.get(), "SelST")->value(), 1);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void aDefinitionNeverSavedIsNotChecked() {
+        Messages messages;
+        window_ = shownWindow<TForm1>({900, 700});
+        controlOf<QAction>(window_.get(), "Verificarchar1Click")->trigger();
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(!window_->findChild<VerificarCharDlg*>("VerificarCharDlg"));
+    }
+};
+
+QObject* makeCharacterCheckWindowTest() { return new CharacterCheckWindowTest; }
+#include "CharacterCheckWindowTest.moc"
