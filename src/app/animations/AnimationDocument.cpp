@@ -33,14 +33,17 @@ TAIRAction AnimationDocument::newAction() {
 void AnimationDocument::newDocument() {
     air_ = TAIR();
     air_.Actions.push_back(newAction());
+    lines_ = {};
     started({});
     emit reset();
 }
 
 void AnimationDocument::load(const QString& fileName, const text::WarningHandler& warn) {
     TAIR read;
-    read.LoadFromFile(fileName, warn);
+    AirLines lines;
+    read.LoadFromFile(fileName, warn, &lines);
     air_ = std::move(read);
+    lines_ = std::move(lines);
     started(fileName);
     emit reset();
 }

@@ -21,6 +21,9 @@ public:
     explicit AnimationDocument(QObject* parent = nullptr);
 
     const TAIR& air() const { return air_; }
+    // Where the actions and frames stood in the file read, while the
+    // document stands as read (standsAsRead); nullptr after an edit or save.
+    const AirLines* linesRead() const { return standsAsRead() ? &lines_ : nullptr; }
     int actionCount() const { return int(air_.Actions.size()); }
     const TAIRAction& action(int index) const { return air_.Actions.at(std::size_t(index)); }
     int frameCount(int action) const;
@@ -111,6 +114,7 @@ private:
     void eraseFrameAt(int action, int index);
 
     TAIR air_;
+    AirLines lines_;
     Place place_;
 };
 

@@ -12,14 +12,17 @@ void CommandsDocument::newDocument() {
     cmd_.StateDefs.push_back(newStatedef<TSTDef>());
     emptyCommandsRead_ = false;
     forgetEmptyLevels(1);
+    linesRead_ = {};
     started({});
     emit reset();
 }
 
 void CommandsDocument::load(const QString& fileName, const text::WarningHandler& warning) {
     TCMD read;
-    read.LoadFromFile(fileName, warning);
+    CommandFileLines lines;
+    read.LoadFromFile(fileName, warning, &lines);
     cmd_ = std::move(read);
+    linesRead_ = std::move(lines);
     emptyCommandsRead_ = cmd_.Comandos.empty();
     if (emptyCommandsRead_) cmd_.Comandos.emplace_back();
     fillEmptyLevels(cmd_.StateDefs);

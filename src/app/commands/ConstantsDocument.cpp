@@ -12,14 +12,17 @@ void ConstantsDocument::newDocument() {
     cns_ = {};
     cns_.StateDefs.push_back(newStatedef<TSTDef2>());
     forgetEmptyLevels(1);
+    linesRead_ = {};
     started({});
     emit reset();
 }
 
 void ConstantsDocument::load(const QString& fileName, const text::WarningHandler& warning) {
     TCNS read;
-    read.LoadFromFile(fileName, warning);
+    CommandFileLines lines;
+    read.LoadFromFile(fileName, warning, &lines);
     cns_ = std::move(read);
+    linesRead_ = std::move(lines);
     fillEmptyLevels(cns_.StateDefs);
     started(fileName);
     emit reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/SourceLines.h"
 #include "common/TextLines.h"
 #include "shell/Document.h"
 
@@ -31,6 +32,9 @@ public:
     virtual void save(const QString& fileName) = 0;
     // The number of records on the level (of the statedef, for states).
     virtual int count(Level level, int statedef) const = 0;
+    // Where the blocks stood in the file read, while the document stands as
+    // read (standsAsRead); nullptr after an edit or save.
+    const CommandFileLines* linesRead() const { return standsAsRead() ? &linesRead_ : nullptr; }
 
 signals:
     // The whole document is new ("Novo", open).
@@ -46,6 +50,9 @@ signals:
     void currentRequested(Level level, int statedef, int index);
 
 protected:
+    // What the reader of the file reported; empty after "Novo".
+    CommandFileLines linesRead_;
+
     template <class T>
     using ListOf = std::function<std::vector<T>&()>;
 

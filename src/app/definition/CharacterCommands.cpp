@@ -13,6 +13,7 @@
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
 #include "shell/Workspace.h"
+#include "sounds/SoundDocument.h"
 #include "sprites/SpriteDocument.h"
 
 #include <QFileInfo>
@@ -93,11 +94,16 @@ void CharacterCommands::Verificarchar1Click() {
         return;
     }
     HeldDocuments held;
-    held.air = &workspace_.animation().air();
+    const AnimationDocument& animation = workspace_.animation();
+    held.air = &animation.air();
+    held.airLines = animation.linesRead();
     held.sff = &workspace_.sprites().sff();
+    held.snd = &workspace_.sounds().snd();
     if (editor_) {
         held.cmd = &editor_->commands().cmd();
+        held.cmdLines = editor_->commands().linesRead();
         held.cns = &editor_->constants().cns();
+        held.cnsLines = editor_->constants().linesRead();
     }
     if (!checkWindow_) {
         checkWindow_ = new VerificarCharDlg(workspace_.window);

@@ -45,16 +45,19 @@ void Document::setFileName(const QString& fileName) {
 
 void Document::started(const QString& fileName) {
     stack_.clear();  // leaves the stack clean, and says so when it was not
+    asRead_ = true;
     setFileName(fileName);
 }
 
 void Document::saved(const QString& fileName) {
     stack_.setClean();
+    asRead_ = false;
     setFileName(fileName);
 }
 
 void Document::step(const QString& text, std::function<void()> apply, std::function<void()> revert,
                     std::function<void(bool)> after) {
+    asRead_ = false;
     stack_.push(new Step(text, std::move(apply), std::move(revert), std::move(after)));
 }
 

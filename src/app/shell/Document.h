@@ -22,6 +22,10 @@ public:
     QUndoStack* undoStack() { return &stack_; }
     const QString& fileName() const { return fileName_; }
     bool isModified() const { return !stack_.isClean(); }
+    // From a read (or "Novo") until the first edit or save: the document is
+    // then its file's text as read, so that the lines its reader reported
+    // still hold (a save writes its own layout; an undone edit is not taken back here).
+    bool standsAsRead() const { return asRead_; }
 
 signals:
     void fileNameChanged(const QString& fileName);
@@ -43,6 +47,7 @@ private:
 
     QUndoStack stack_;
     QString fileName_;
+    bool asRead_ = true;
 };
 
 }  // namespace tessaron::app

@@ -401,6 +401,10 @@ void TForm1::showFinding(const Finding& finding) {
         NoteBook1_->setCurrentIndex(SFFTabIndex);
         spriteTab_->showAt(item.index);
         return;
+    case IK::Sound:
+        NoteBook1_->setCurrentIndex(SNDTabIndex);
+        sndTab_->showAt(item.index);
+        return;
     case IK::Statedef:
     case IK::State: {
         // The CMD/CNS window holds the command and constants files; a
@@ -414,7 +418,6 @@ void TForm1::showFinding(const Finding& finding) {
             commandEditor_->showRecord(constants, Level::State, item.index, item.sub);
         return;
     }
-    case IK::Sound:
     case IK::None:
         break;
     }

@@ -140,15 +140,15 @@ std::vector<Finding> checkHeldCharacter(const QString& defFile, const TDefinitio
     // a kind the definition names no file of is no part of the character.
     if (d.air && held.air) {
         d.air = held.air;
-        d.airLines = nullptr;
+        d.airLines = held.airLines;
     }
     if (d.sff && held.sff) d.sff = held.sff;
     if (d.snd && held.snd) d.snd = held.snd;
     if (d.cmd && held.cmd) {
         d.cmd = held.cmd;
-        d.cmdLines = nullptr;
+        d.cmdLines = held.cmdLines;
     }
-    if (d.cns.doc && held.cns) d.cns = {held.cns, nullptr};
+    if (d.cns.doc && held.cns) d.cns = {held.cns, held.cnsLines};
     return checkCharacter(d);
 }
 

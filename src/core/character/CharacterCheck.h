@@ -81,19 +81,24 @@ CharacterDocuments documentsOf(const OpenedCharacter& character);
 
 // The documents a window holds, to be checked as they stand (unsaved edits
 // included) in place of their files; nullptr for a kind it does not hold.
+// The lines their reader reported go with them while they still hold (the
+// document not edited or saved since it was read), else nullptr.
 struct HeldDocuments {
     const TAIR* air = nullptr;
+    const AirLines* airLines = nullptr;
     const TSFF* sff = nullptr;
     const TSND* snd = nullptr;
     const TCMD* cmd = nullptr;
+    const CommandFileLines* cmdLines = nullptr;
     const TCNS* cns = nullptr;  // the constants file, which also holds the states where "st" names it too
+    const CommandFileLines* cnsLines = nullptr;
 };
 
 // The check of the character whose DEF at defFile a window holds as
-// `definition`: the held documents as they stand, without lines (edits make
-// the lines of a read stale), and every other file the definition names read
-// from disk as checkCharacterFiles reads it (a separate states file, the
-// common states, palettes, storyboards, and the kinds not held).
+// `definition`: the held documents as they stand, and every other file the
+// definition names read from disk as checkCharacterFiles reads it (a
+// separate states file, the common states, palettes, storyboards, and the
+// kinds not held).
 std::vector<Finding> checkHeldCharacter(const QString& defFile, const TDefinition& definition,
                                         const HeldDocuments& held);
 

@@ -4,10 +4,12 @@
 #include "animations/AIRTab.h"
 #include "animations/AnimationDocument.h"
 #include "commands/CommandsDocument.h"
+#include "commands/ConstantsDocument.h"
 #include "commands/TForm9.h"
 #include "common/FileIO.h"
 #include "definition/VerificarCharDlg.h"
 #include "shell/TForm1.h"
+#include "sounds/SND.h"
 #include "shell/TNoteBook.h"
 
 #include <QAction>
@@ -31,8 +33,8 @@ class CharacterCheckWindowTest : public QObject {
     QString path(const QString& name) { return dir_.filePath(name); }
 
     // A small character whose references hold: two actions, the second of two
-    // frames; two sprites, the second shown by no frame; a command file whose
-    // two states go to the constants file's statedef.
+    // frames; two sprites, the second shown by no frame; two sounds of one
+    // pair; a command file whose two states go to the constants file's statedef.
     TForm1& opened() {
         writeFileAtomic(path("c.air"), "[Begin Action 5]\r\n0,0, 0,0, 10\r\n\r\n"
                                  "[Begin Action 200]\r\n0,0, 0,0, 5\r\n0,0, 0,0, 5\r\n");
@@ -40,11 +42,16 @@ class CharacterCheckWindowTest : public QObject {
         sff.Sprites.push_back(spriteWith(pcx8(4, 3, 9)));
         sff.Sprites.push_back(spriteWith(pcx8(4, 3, 9), 3, 0));
         sff.Save(path("c.sff"));
+        // Two sounds of one pair.
+        TSND snd;
+        snd.Sounds.push_back({0, 0, 5, 0, std::nullopt});
+        snd.Sounds.push_back({0, 0, 5, 0, std::nullopt});
+        snd.SaveToFile(path("c.snd"));
         writeFileAtomic(path("c.cmd"), "[Command]\r\nname = \"x\"\r\ncommand = x\r\n\r\n[Statedef -1]\r\n"
                                  "[State -1, a]\r\ntype = ChangeState\r\nvalue = 200\r\ntrigger1 = command = \"x\"\r\n"
                                  "[State -1, b]\r\ntype = ChangeState\r\nvalue = 200\r\ntrigger1 = command = \"x\"\r\n");
         writeFileAtomic(path("c.cns"), "[Statedef 200]\r\ntype = S\r\nanim = 200\r\n");
-        writeFileAtomic(path("c.def"), "[Info]\r\nname = \"C\"\r\n[Files]\r\nsprite = c.sff\r\nanim = c.air\r\n"
+        writeFileAtomic(path("c.def"), "[Info]\r\nname = \"C\"\r\n[Files]\r\nsprite = c.sff\r\nsound = c.snd\r\nanim = c.air\r\n"
                                  "cmd = c.cmd\r\ncns = c.cns\r\nst = c.cns\r\n");
         window_ = shownWindow<TForm1>({900, 700});
         editor_ = std::make_unique<TForm9>();
@@ -116,9 +123,9 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
     }
 
-    // A sprite on the SFF tab; a state of the command file on the CMD page,
-    // after checking again.
-    void theListJumpsToASpriteAndToAState() {
+    // A sprite on the SFF tab, a sound on the SND tab; a state of the command
+    // file on the CMD page, after checking again.
+    void theListJumpsToASpriteASoundAndAState() {
         Messages messages;
         TForm1& w = opened();
         w.NoteBook1()->setCurrentIndex(DEFTabIndex);
@@ -129,6 +136,12 @@ private slots:
         doubleClick(dialog, sprite);
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
         QCOMPARE(controlOf<QScrollBar>(&w, "SelImg")->value(), 1);
+        QTreeWidgetItem* sound =
+            row(dialog, "sound 5,0", "the sound at index 0 has the same pair; the engine finds only one of them");
+        QVERIFY(sound);
+        doubleClick(dialog, sound);
+        QCOMPARE(w.NoteBook1()->currentIndex(), int(SNDTabIndex));
+        QCOMPARE(controlOf<QScrollBar>(&w, "SelSom")->value(), 1);
 
         editor_->commands().setStateValue(0, 1, 300);
         controlOf<QPushButton>(dialog, "VerificarDeNovo")->click();
@@ -139,6 +152,29 @@ private slots:
         QCOMPARE(controlOf<QTabWidget>(editor_.get(), "PageControl1")->currentIndex(), 0);
         QCOMPARE(controlOf<QScrollBar>(editor_.get(), "SelSTDef")->value(), 0);
         QCOMPARE(controlOf<QScrollBar>(editor_.get(), "SelST")->value(), 1);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    // A document not edited since it was read gives the lines of its file;
+    // the first edit takes them away.
+    void linesAreGivenUntilTheFirstEdit() {
+        Messages messages;
+        TForm1& w = opened();
+        writeFileAtomic(path("c.cns"), "[Statedef 200]\r\ntype = S\r\nanim = 201\r\n");
+        QVERIFY(editor_->OpenCNS(path("c.cns")));
+        VerificarCharDlg* dialog = check();
+        const QString missing = "action 201 is not in c.air";
+        QTreeWidgetItem* r = row(dialog, "statedef 200", missing);
+        QVERIFY(r);
+        QCOMPARE(r->text(1), QString("c.cns"));
+        QCOMPARE(r->text(2), QString("3"));
+
+        editor_->constants().setStatedefType(0, "C");
+        controlOf<QPushButton>(dialog, "VerificarDeNovo")->click();
+        r = row(dialog, "statedef 200", missing);
+        QVERIFY(r);
+        QCOMPARE(r->text(2), QString());
+        QCOMPARE(w.workspace().animation().isModified(), false);
         QVERIFY(messages.texts.isEmpty());
     }
 
