@@ -29,30 +29,42 @@ void SoundDocument::save(const QString& fileName) {
     saved(fileName);
 }
 
-void SoundDocument::insertStep(const QString& text, int at, TSNDSound sound) {
+void SoundDocument::insertStep(const QString& text, int at, std::vector<TSNDSound> sounds, bool showInserted) {
+    const int n = int(sounds.size());
+    if (n == 0) return;
     step(
         text,
-        [this, at, sound] {
-            snd_.Sounds.insert(snd_.Sounds.begin() + at, sound);
-            emit soundsInserted(at, 1);
+        [this, at, sounds] {
+            snd_.Sounds.insert(snd_.Sounds.begin() + at, sounds.begin(), sounds.end());
+            emit soundsInserted(at, int(sounds.size()));
         },
-        [this, at] {
-            snd_.Sounds.erase(snd_.Sounds.begin() + at);
-            emit soundsRemoved(at, 1);
+        [this, at, n] {
+            snd_.Sounds.erase(snd_.Sounds.begin() + at, snd_.Sounds.begin() + at + n);
+            emit soundsRemoved(at, n);
         },
-        [this, at](bool undone) { emit currentRequested(undone ? std::max(at - 1, 0) : at); });
+        [this, at, showInserted](bool undone) {
+            emit currentRequested(!undone && showInserted ? at : std::max(at - 1, 0));
+        });
 }
 
 int SoundDocument::addSound(int current, std::optional<Bytes> data) {
     const int at = std::clamp(current + 1, 0, count());
     TSNDSound s;
     s.Data = std::move(data);
-    insertStep(tr("novo som"), at, std::move(s));
+    insertStep(tr("novo som"), at, {std::move(s)});
     return at;
 }
 
+void SoundDocument::addSounds(int current, const std::vector<Bytes>& samples) {
+    const int at = std::clamp(current + 1, 0, count());
+    // Each one goes in before the one added before it.
+    std::vector<TSNDSound> sounds(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) sounds[samples.size() - 1 - i].Data = samples[i];
+    insertStep(tr("inserir sons"), at, std::move(sounds), false);
+}
+
 int SoundDocument::duplicateSound(int index) {
-    insertStep(tr("duplicar som"), index + 1, sound(index));
+    insertStep(tr("duplicar som"), index + 1, {sound(index)});
     return index + 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tessaron::app {
 
@@ -34,6 +35,10 @@ public:
     // A sound of group 0 and sample 0 with this data, right after the sound at
     // current (at 0 in an empty list); returns where it went.
     int addSound(int current, std::optional<Bytes> data = std::nullopt);
+    // "Inserir vários sons...": each sample in turn as addSound would put it
+    // (so they end up in the reverse order), in one step; the current sound
+    // stays the one shown after an undo or redo.
+    void addSounds(int current, const std::vector<Bytes>& samples);
     // A copy of the sound right after it; returns where it went.
     int duplicateSound(int index);
     void deleteSound(int index);
@@ -50,7 +55,9 @@ signals:
     void currentRequested(int index);
 
 private:
-    void insertStep(const QString& text, int at, TSNDSound sound);
+    // The sounds go in at at; an undo or redo then shows the first of them
+    // (showInserted) or the sound before them.
+    void insertStep(const QString& text, int at, std::vector<TSNDSound> sounds, bool showInserted = true);
     // One step that replaces the sound at index by after.
     void replaceStep(const QString& text, int index, TSNDSound after);
     void put(int index, const TSNDSound& sound, bool withData);

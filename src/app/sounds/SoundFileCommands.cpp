@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace tessaron::app {
 
 SoundFileCommands::SoundFileCommands(Workspace& workspace, SNDTab& tab)
@@ -89,16 +91,19 @@ void SoundFileCommands::Inserirvriossons1Click() {
 }
 
 void SoundFileCommands::insertSounds(const QStringList& files) {
-    // Each goes right after the current sound, so they end up in reverse order.
+    // The files read before one that cannot be read are added; that one is reported.
+    std::vector<Bytes> samples;
+    QString failure;
     for (const QString& file : files) {
         try {
-            workspace_.sounds().addSound(tab_.currentSound(), readWholeFile(file));
+            samples.push_back(readWholeFile(file));
         } catch (const std::exception& e) {
-            report(e);
-            return;
+            failure = QString::fromUtf8(e.what());
+            break;
         }
     }
-    showMessage(tab_.window(), QString("Foram adicionados %1 novos sons.").arg(files.size()));
+    workspace_.sounds().addSounds(tab_.currentSound(), samples);
+    showMessage(tab_.window(), failure.isEmpty() ? QString("Foram adicionados %1 novos sons.").arg(files.size()) : failure);
 }
 
 void SoundFileCommands::Salvartodosossons1Click() {

@@ -368,6 +368,23 @@ private slots:
         QCOMPARE(tab()->currentSound(), 2);
         QCOMPARE(control<QScrollBar>("SelSom")->value(), 2);
         QCOMPARE(control<QScrollBar>("SelSom")->maximum(), 5);
+        // The import is one step: undone, the three go, and the current sound is still shown.
+        QCOMPARE(doc().undoStack()->count(), 1);
+        QCOMPARE(doc().undoStack()->undoText(), QString("inserir sons"));
+        doc().undoStack()->undo();
+        QCOMPARE(doc().count(), 3);
+        QCOMPARE(tab()->currentSound(), 2);
+        QCOMPARE(control<QScrollBar>("SelSom")->maximum(), 2);
+        doc().undoStack()->redo();
+        QCOMPARE(*doc().sound(5).Data, readWholeFile(files[0]));
+        QCOMPARE(tab()->currentSound(), 2);
+        // A file that cannot be read (gone since it was dropped) is said; the ones before it are added.
+        select(0);
+        tab()->insertDropped({files[0], dir_.filePath("missing.wav"), files[1]});
+        QCOMPARE(doc().count(), 7);
+        QCOMPARE(*doc().sound(1).Data, readWholeFile(files[0]));
+        QCOMPARE(messages.texts.size(), 2);
+        QVERIFY(messages.texts.last().contains("missing.wav"));
     }
 
     void exportsAllSoundsWithTheirPositions() {
