@@ -1,6 +1,6 @@
 // The character check on Kung Fu Man, the engine's sample character: on its
-// documents already open (what a window runs on every save), and with the
-// reading of every file it names.
+// documents already open, as the editor runs it, and with the reading of
+// every file it names.
 #include "character/CharacterCheck.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +30,24 @@ void BM_CheckOpenCharacter(benchmark::State& state) {
     state.counters["findings"] = double(findings);
 }
 BENCHMARK(BM_CheckOpenCharacter)->Unit(benchmark::kMillisecond);
+
+// As the editor's "Verificar char..." runs: the documents of the windows held,
+// the files no window holds (common states, palettes, storyboards) read.
+void BM_CheckHeldCharacter(benchmark::State& state) {
+    if (!haveKfm(state)) return;
+    const tessaron::OpenedCharacter kfm = tessaron::openCharacter(kKfm, tessaron::OpenMode::EveryFile);
+    tessaron::HeldDocuments held;
+    held.air = &kfm.air;
+    held.sff = &kfm.sff;
+    held.snd = &kfm.snd;
+    held.cmd = &kfm.cmd;
+    held.cns = &kfm.cns;
+    for (auto _ : state) {
+        const auto found = tessaron::checkHeldCharacter(kKfm, kfm.definition, held);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_CheckHeldCharacter)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndCheckCharacter(benchmark::State& state) {
     if (!haveKfm(state)) return;
