@@ -10,7 +10,7 @@ namespace tessaron::cli {
 TSFF loadSprites(const std::string& file, Io& io) {
     TSFF sff;
     sff.Load(path(file), [&io](const std::string& text) { io.err << "warning: " << text << '\n'; });
-    if (sff.Sprites.empty()) throw Error(kNoSpritesText);
+    if (sff.Sprites.empty()) throw Error(kNoSpritesText.text());
     return sff;
 }
 

@@ -1,5 +1,6 @@
 #include "Kinds.h"
 #include "SpriteFiles.h"
+#include "common/Messages.h"
 
 #include "common/Error.h"
 #include "common/FileIO.h"
@@ -120,7 +121,7 @@ int exportSprites(const Args& args, Io& io) {
     if (!report.errors.empty()) throw Error(report.errors.front());
     io.out << report.written << " pictures written\n";
     if (!report.undecodable.empty())
-        throw Error(std::to_string(report.undecodable.size()) + " sprites could not be decoded");
+        throw Error(Mensagens::tr("%1 sprites não puderam ser decodificados", "cli.undecodable").arg(report.undecodable.size()));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "common/Text8.h"
 #include "shell/Controls.h"
 #include "shell/FieldExit.h"
+#include "shell/Languages.h"
 #include "shell/Memo.h"
 #include "shell/NumberFields.h"
 
@@ -50,6 +51,8 @@ void ConstantsPage::buildControls() {
     Label12_->setObjectName("Label12");
     ConstBox_ = new QComboBox(this);
     ConstBox_->setObjectName("ConstBox");
+    // The names of the constants are the file's own keys, in every language.
+    ConstBox_->setProperty(kUntranslated, true);
     ConstBox_->setGeometry(116, 42, 200, 22);
     ConstBox_->setMaxVisibleItems(20);
     for (const ConstantItem& item : constantItems()) ConstBox_->addItem(item.caption);

@@ -218,7 +218,7 @@ void ACTTab::ImgViewMouseUp(QPoint pixel) {
 
 void ACTTab::showCurrentSprite() {
     if (!workspace().ShowSprite(workspace().CurrentSprite))
-        showMessage(window(), QString::fromUtf8(kSpriteNotFoundText));
+        showMessage(window(), kSpriteNotFoundText.text());
 }
 
 const Bytes* ACTTab::spritePalette() {

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "shell/Artwork.h"
 #include "shell/FileKinds.h"
 #include "shell/Services.h"
@@ -109,8 +110,9 @@ bool associationsAccepted() {
 AssociationOutcome askToAssociateFiles(QWidget* parent) {
     if (associationsAccepted())
         return AssociationOutcome::AlreadyAccepted;
-    const auto answer = ask(parent, QMessageBox::Question, "Atenção",
-                            "Voce deseja associar os arquivos SFF, SND, AIR, CMD, CNS, PAL e DEF ao Tessaron?",
+    const auto answer = ask(parent, QMessageBox::Question, Mensagens::tr("Atenção", "shell.attention"),
+                            Mensagens::tr("Voce deseja associar os arquivos SFF, SND, AIR, CMD, CNS, PAL e DEF ao Tessaron?",
+                                         "shell.associate"),
                             QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return AssociationOutcome::Declined;

@@ -2,6 +2,7 @@
 
 #include "shell/Services.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -47,8 +48,8 @@ const std::vector<FileDialogDef>& fileDialogDefs() {
     return defs;
 }
 
-QStringList qtNameFilters(const char* filter) {
-    const QStringList parts = QString::fromUtf8(filter).split('|');
+QStringList qtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         // Qt separates the patterns of one filter by blanks.
@@ -60,19 +61,44 @@ QStringList qtNameFilters(const char* filter) {
     return filters;
 }
 
+QString dialogTitle(const FileDialogDef& def) {
+    return QCoreApplication::translate("TForm1", def.title, (QString(def.name) + ".Title").toUtf8().constData());
+}
+
+QString dialogFilter(const FileDialogDef& def) {
+    return QCoreApplication::translate("TForm1", def.filter, (QString(def.name) + ".Filter").toUtf8().constData());
+}
+
+namespace {
+
+// The title and filters in the language in use; a dialog made before a
+// switch of language is brought up to date, keeping the filter chosen.
+void showTexts(QFileDialog& dialog, const FileDialogDef& def) {
+    dialog.setWindowTitle(dialogTitle(def));
+    const QStringList filters = qtNameFilters(dialogFilter(def));
+    if (filters == dialog.nameFilters()) return;
+    const int chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    dialog.setNameFilters(filters);
+    if (chosen >= 0 && chosen < filters.size()) dialog.selectNameFilter(filters[chosen]);
+}
+
+}  // namespace
+
 QFileDialog& FileDialogs::dialog(const QString& name) {
-    if (QFileDialog* existing = dialogs_.value(name))
-        return *existing;
     const auto& defs = fileDialogDefs();
     const auto def = std::find_if(defs.begin(), defs.end(), [&](const FileDialogDef& d) { return name == d.name; });
     if (def == defs.end())
         throw std::logic_error("no file dialog " + name.toStdString());
-    auto* dialog = new QFileDialog(owner_, QString::fromUtf8(def->title));
+    if (QFileDialog* existing = dialogs_.value(name)) {
+        showTexts(*existing, *def);
+        return *existing;
+    }
+    auto* dialog = new QFileDialog(owner_);
     dialog->setObjectName(name);
     dialog->setAcceptMode(def->save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(def->save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qtNameFilters(def->filter);
-    dialog->setNameFilters(filters);
+    showTexts(*dialog, *def);
+    const QStringList filters = dialog->nameFilters();
     const int selected = def->filterIndex > 0 ? def->filterIndex - 1 : 0;
     if (selected < filters.size())
         dialog->selectNameFilter(filters[selected]);

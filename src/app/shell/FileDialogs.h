@@ -26,7 +26,11 @@ struct FileDialogDef {
 const std::vector<FileDialogDef>& fileDialogDefs();
 
 // "SFF - …|*.sff|…" as Qt name filters: "SFF - … (*.sff)", …
-QStringList qtNameFilters(const char* filter);
+QStringList qtNameFilters(const QString& filter);
+// A dialog's title and filter in the language in use: a language module keeps
+// them with the main window's texts, as "<name>.Title" and "<name>.Filter".
+QString dialogTitle(const FileDialogDef& def);
+QString dialogFilter(const FileDialogDef& def);
 
 // The window's file dialogs, each made once on first use and kept, so that it
 // remembers its folder and last file.

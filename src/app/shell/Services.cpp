@@ -1,5 +1,7 @@
 #include "shell/Services.h"
 
+#include "common/Messages.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QProcess>
@@ -42,7 +44,7 @@ void showMessage(QWidget* parent, const QString& text) {
 }
 
 void showParseWarning(QWidget* parent, int line) {
-    showMessage(parent, QString::fromUtf8("Aviso:\r\n\r\nHá um erro na linha %1.\r\nO erro será ignorado.").arg(line));
+    showMessage(parent, Mensagens::tr("Aviso:\r\n\r\nHá um erro na linha %1.\r\nO erro será ignorado.", "shell.lineWarning").arg(line));
 }
 
 }  // namespace tessaron::app

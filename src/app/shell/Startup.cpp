@@ -3,16 +3,16 @@
 #include "commands/TForm9.h"
 #include "shell/Artwork.h"
 #include "shell/Associations.h"
+#include "shell/Languages.h"
 #include "shell/TForm1.h"
 #include "shell/TForm4.h"
+#include "shell/TForm5.h"
 #include "shell/TSobreDlg.h"
 #include "shell/WindowState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 #include <thread>
 
@@ -28,6 +28,8 @@ CommandLineOpeners Startup::openers() {
 }
 
 void Startup::begin(const QStringList& arguments, std::chrono::milliseconds splashTime) {
+    // Every window is built in the language taken here.
+    takeStartupLanguage();
     auto splash = std::make_unique<TForm4>();
     splash->showPainted();
 
@@ -41,7 +43,8 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
     main_ = std::make_unique<TForm1>();
     about_ = new TSobreDlg(main_.get());
     main_->setAboutBox(about_);
-    // The duplicate-sprite, language, GIF preview, action-text and
+    main_->setLanguageDialog(new TForm5(main_.get()));
+    // The duplicate-sprite, GIF preview, action-text and
     // palette-format dialogs are made here, in that order, as they arrive.
 
     askToAssociateFiles(splash.get());
@@ -74,11 +77,6 @@ int Startup::run(QApplication& app) {
     QApplication::setApplicationName("Tessaron");
     QGuiApplication::setDesktopFileName("tessaron");
     QApplication::setWindowIcon(Artwork::windowIcon());
-    // The standard buttons (Yes, No, Cancel) speak the interface's Portuguese
-    // when Qt's own translation is installed.
-    QTranslator standardTexts;
-    if (standardTexts.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&standardTexts);
     Startup startup;
     startup.begin(QApplication::arguments().mid(1));
     return startup.exec(app);

@@ -23,6 +23,7 @@
 #include "shell/PublishedActions.h"
 #include "shell/RecentFiles.h"
 #include "shell/Services.h"
+#include "shell/TForm5.h"
 #include "shell/TNoteBook.h"
 #include "shell/TSobreDlg.h"
 #include "sounds/SNDTab.h"
@@ -153,6 +154,7 @@ QList<QAction*> TForm1::ownActions() {
         {"Sair1Click", &TForm1::Sair1Click},
         {"Contedo1Click", &TForm1::Contedo1Click},
         {"Sobre1Click", &TForm1::Sobre1Click},
+        {"IdiomasLanguages1Click", &TForm1::IdiomasLanguages1Click},
         {"ExibirOcultarCruz1", &TForm1::ExibirOcultarCruz1Click},
         {"Centralizarimagem1", &TForm1::Reposicionarimagem1Click},
         {"AtivarZoom1Click", &TForm1::AtivarZoom1Click},
@@ -474,6 +476,20 @@ void TForm1::Sobre1Click() {
     if (!about_)
         about_ = new TSobreDlg(this);
     services().execDialog(*about_);
+}
+
+TForm5* TForm1::languageDialog() {
+    if (!languages_) languages_ = new TForm5(this);
+    return languages_;
+}
+
+void TForm1::IdiomasLanguages1Click() {
+    // A switch closes the dialog with cancel: it comes back in the new language.
+    // The list is made again for each showing: it offers the way back to the
+    // program's own language once a module is in use.
+    do
+        languageDialog()->FormCreate();
+    while (services().execDialog(*languageDialog()) != QDialog::Accepted);
 }
 
 void TForm1::showHint(QWidget* under) {

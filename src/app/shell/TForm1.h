@@ -29,6 +29,7 @@ class SNDTab;
 class SpriteTab;
 class SpriteView;
 class TNoteBook;
+class TForm5;
 class TForm9;
 class TSobreDlg;
 class TZoom;
@@ -53,6 +54,8 @@ public:
     double controlScale() const { return scaler_.factor(); }
 
     void setAboutBox(TSobreDlg* box) { about_ = box; }
+    void setLanguageDialog(TForm5* dialog) { languages_ = dialog; }
+    TForm5* languageDialog();
     void setCommandEditor(TForm9* form9);
     // The open operations of the main window's tabs, for the command line.
     CommandLineOpeners openers();
@@ -70,6 +73,7 @@ public slots:
     void Sair1Click();
     void Contedo1Click();
     void Sobre1Click();
+    void IdiomasLanguages1Click();
     void ShowTab1Click();
     void OutrasTabShow();
     void NoteBook1Change(int index);
@@ -134,6 +138,7 @@ private:
     SNDTab* sndTab_ = nullptr;
     AIRTab* airTab_ = nullptr;
     TSobreDlg* about_ = nullptr;
+    TForm5* languages_ = nullptr;
     TForm9* commandEditor_ = nullptr;
     int shownTab_ = -1;
     bool destroying_ = false;

@@ -44,6 +44,11 @@ int TNoteBook::currentIndex() const { return pages_->currentIndex(); }
 QWidget* TNoteBook::widget(int index) const { return pages_->widget(index); }
 QWidget* TNoteBook::currentWidget() const { return pages_->currentWidget(); }
 QString TNoteBook::tabText(int index) const { return rows_->caption(index); }
+
+void TNoteBook::setTabText(int index, const QString& caption) {
+    rows_->setCaption(index, caption);
+    row_->setTabText(index, caption);
+}
 bool TNoteBook::multiLine() const { return rows_->multiLine(); }
 int TNoteBook::rowCount() const { return multiLine() ? rows_->rowCount() : 1; }
 
@@ -74,6 +79,11 @@ TabRows::TabRows(QWidget* parent) : QWidget(parent) {
 
 void TabRows::addTab(const QString& caption) {
     captions_.push_back(caption);
+    layoutTabs();
+}
+
+void TabRows::setCaption(int index, const QString& caption) {
+    captions_.at(std::size_t(index)) = caption;
     layoutTabs();
 }
 

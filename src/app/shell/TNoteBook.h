@@ -25,6 +25,7 @@ public:
     QWidget* widget(int index) const;
     QWidget* currentWidget() const;
     QString tabText(int index) const;
+    void setTabText(int index, const QString& caption);
 
     void setMultiLine(bool on);
     bool multiLine() const;
@@ -49,6 +50,7 @@ public:
     explicit TabRows(QWidget* parent);
 
     void addTab(const QString& caption);
+    void setCaption(int index, const QString& caption);
     void setCurrent(int index);
     void setMultiLine(bool on);
     bool multiLine() const { return multiLine_; }

@@ -1,5 +1,6 @@
 #include "shell/UnsavedChanges.h"
 
+#include "common/Messages.h"
 #include "shell/Document.h"
 #include "shell/FieldExit.h"
 #include "shell/Services.h"
@@ -13,7 +14,7 @@ bool mayLeave(Document& document, const QString& name, QWidget* parent, const st
     if (parent) commitFocusedField(parent);
     if (!document.isModified()) return true;
     const QString shown = document.fileName().isEmpty() ? name : QFileInfo(document.fileName()).fileName();
-    switch (ask(parent, QMessageBox::Question, "Tessaron", QString::fromUtf8("Salvar as alterações em %1?").arg(shown),
+    switch (ask(parent, QMessageBox::Question, "Tessaron", Mensagens::tr("Salvar as alterações em %1?", "shell.saveChanges").arg(shown),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: return save();
     case QMessageBox::No: return true;

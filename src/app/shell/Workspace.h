@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Messages.h"
+#include "sprites/SFF.h"
 #include "sprites/SpriteDisplay.h"
 
 #include <QObject>
@@ -18,7 +20,7 @@ class SpriteDocument;
 class SpriteView;
 
 // What the tabs say when ShowSprite fails.
-inline constexpr const char* kSpriteNotFoundText = "Este Sprite não pode ser localizado.";
+inline constexpr MessageText kSpriteNotFoundText = kNotFoundText;
 
 // What the main window's tabs share: the documents the window owns, the
 // display state the sprite view shows sprites with, and the operations every

@@ -1,5 +1,6 @@
 #include "sprites/SpriteBatchCommands.h"
 
+#include "common/Messages.h"
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
@@ -34,10 +35,10 @@ QList<QAction*> SpriteBatchCommands::publishedActions() {
 void SpriteBatchCommands::OtimzarClick() {
     std::uint32_t removed = 0;
     if (!workspace_.sprites().stripPalettes(removed)) {
-        showMessage(window(), QString::fromUtf8("Ocorreu um erro ao fazer a otimização."));
+        showMessage(window(), Mensagens::tr("Ocorreu um erro ao fazer a otimização.", "sprites.optimizeFailed"));
         return;
     }
-    const QString first = "Foram otimizados %1";
+    const QString first = Mensagens::tr("Foram otimizados %1", "sprites.optimized");
     showMessage(window(), removed < 1024 ? first.arg(removed) + " Bytes." : first.arg(removed / 1024) + " Kbytes.");
     tab_.SelImgChange();
 }
@@ -69,7 +70,7 @@ void SpriteBatchCommands::insertPictures(const QStringList& files) {
             return;
         }
     }
-    showMessage(window(), QString("Foram adicionados %1 novos sprites.").arg(files.size()));
+    showMessage(window(), Mensagens::tr("Foram adicionados %1 novos sprites.", "sprites.added").arg(files.size()));
 }
 
 void SpriteBatchCommands::Salvartodasasimagens1Click() {

@@ -1,5 +1,6 @@
 #include "sprites/SpriteFileCommands.h"
 
+#include "common/Messages.h"
 #include "palettes/PaletteDocument.h"
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
@@ -77,7 +78,7 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
     if (!warnings.isEmpty()) showMessage(window(), warnings.join('\n'));
     if (!hasSprites) {
         // A file without sprites leaves a new list, as "Novo" makes it.
-        showMessage(window(), QString::fromUtf8(kNoSpritesText));
+        showMessage(window(), kNoSpritesText.text());
         NovoSFF();
         return true;
     }
@@ -107,7 +108,7 @@ bool SpriteFileCommands::SalvarSFFClick() {
     if (file.isEmpty()) return false;
     SpriteDocument& doc = workspace_.sprites();
     if (doc.isFromV2())
-        showMessage(window(), QString::fromUtf8("Este arquivo é um SFF v%1: ele será gravado como SFF v1.")
+        showMessage(window(), Mensagens::tr("Este arquivo é um SFF v%1: ele será gravado como SFF v1.", "sprites.savedAsV1")
                                   .arg(doc.versionText()));
     if (!formatDialog_) formatDialog_ = new TSFFFormatOpt(window());
     const bool global = formatDialog_->askGlobal(doc.sff().paletteType() == PaletteType::Global);

@@ -3,6 +3,7 @@
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
 #include "shell/Workspace.h"
+#include "sprites/SFF.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteListModel.h"
 
@@ -109,7 +110,7 @@ void SpriteOrganizer::SpeedButton1Click() { emit workspace().tabRequested(SFFTab
 void SpriteOrganizer::ListView1SelectItem() {
     const int row = selectedRow();
     if (row < 0) return;
-    if (!workspace().ShowSprite(row)) showMessage(window(), QString::fromUtf8("Este Sprite não pode ser localizado."));
+    if (!workspace().ShowSprite(row)) showMessage(window(), kNotFoundText.text());
 }
 
 }  // namespace tessaron::app

@@ -1,6 +1,7 @@
 #include "sprites/SpriteTab.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "common/Text8.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileLabel.h"
@@ -215,20 +216,32 @@ void SpriteTab::spriteShown(int index, bool decoded) {
     Xaxis_->setText(QString::number(s.AxisX));
     Yaxis_->setText(QString::number(s.AxisY));
     LnkSpr_->setChecked(!s.hasData());
-    LnkSpr_->setText(QString("Sprite linkado ao %1.").arg(s.LinkIndex));
+    shownLink_ = s.LinkIndex;
     PrevPalette_->setChecked(s.SamePalette != 0);
     Comentario_->setText(text8::toQString(s.comment()));
-    if (decoded) {
-        const QSize size = workspace().view->picture().size();
-        TamBmp_->setText(QString("Tamanho %1 x %2 pixels.").arg(size.width()).arg(size.height()));
-    }
+    if (decoded) shownSize_ = workspace().view->picture().size();
+    showSpriteTexts();
     Label1_->setText(QString("%1 / %2").arg(index).arg(SelImg_->maximum()));
     const QSignalBlocker quiet(SelImg_);
     SelImg_->setValue(index);
 }
 
+// The texts made from the shown sprite, in the language in use.
+void SpriteTab::showSpriteTexts() {
+    if (shownLink_ >= 0) LnkSpr_->setText(Mensagens::tr("Sprite linkado ao %1.", "sprites.linkedTo").arg(shownLink_));
+    if (shownSize_.isValid())
+        TamBmp_->setText(Mensagens::tr("Tamanho %1 x %2 pixels.", "sprites.size")
+                             .arg(shownSize_.width())
+                             .arg(shownSize_.height()));
+}
+
+void SpriteTab::changeEvent(QEvent* event) {
+    TabPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) showSpriteTexts();
+}
+
 void SpriteTab::SelImgChange() {
-    if (!workspace().ShowSprite(position())) showMessage(window(), QString::fromUtf8(kSpriteNotFoundText));
+    if (!workspace().ShowSprite(position())) showMessage(window(), kSpriteNotFoundText.text());
 }
 
 void SpriteTab::BitBtn6Click() {
@@ -281,7 +294,7 @@ void SpriteTab::BitBtn10Click() {
             doc.duplicateSprite(position(), DuplicateMode::Linked);
         } else {
             const int current = workspace().CurrentSprite;
-            if (current < 0 || !doc.sprite(current).hasData()) throw Error(kCannotDuplicateText);
+            if (current < 0 || !doc.sprite(current).hasData()) throw Error(kCannotDuplicateText.text());
             doc.duplicateSprite(position(), DuplicateMode::Copy);
         }
     } catch (const std::exception& e) {
@@ -294,7 +307,8 @@ void SpriteTab::BitBtn10Click() {
 void SpriteTab::BitBtn9Click() {
     SpriteDocument& doc = workspace().sprites();
     if (doc.count() <= 1) return;
-    if (ask(window(), QMessageBox::Question, "Excluir?", QString::fromUtf8("Você está certo disso?\n\rPosso excluir?"),
+    if (ask(window(), QMessageBox::Question, Mensagens::tr("Excluir?", "sprites.deleteCaption"),
+            Mensagens::tr("Você está certo disso?\n\rPosso excluir?", "sprites.deleteQuestion"),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const int at = position();

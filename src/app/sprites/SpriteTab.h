@@ -2,6 +2,8 @@
 
 #include "shell/TabPage.h"
 
+#include <QSize>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -53,7 +55,11 @@ public slots:
     void ComentarioExit();
     void PrevPaletteClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showSpriteTexts();
     void buildControls();
     void spriteShown(int index, bool decoded);
     void report(const std::exception& error);
@@ -62,6 +68,9 @@ private:
     FileLabel* fileLabel_;
     QLabel* ArqNome_;
     QLabel* Label1_;
+    // What showSpriteTexts writes out: the shown sprite's link and picture size.
+    int shownLink_ = -1;
+    QSize shownSize_;
     QScrollBar* SelImg_;
     QToolButton* BitBtn6_;
     QToolButton* BitBtn7_;

@@ -1,6 +1,7 @@
 #include "animations/ActionGif.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "sprites/PCX.h"
 
 namespace tessaron {
@@ -45,7 +46,7 @@ AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteD
 }
 
 Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
-    if (action.Frames.empty()) throw Error("A ação não tem frames.");
+    if (action.Frames.empty()) throw Error(Mensagens::tr("A ação não tem frames.", "animations.noFrames"));
     AnimatedGif gif = ComposeActionGif(action, sff, state);
     FitGIFBounds(gif);
     return EncodeGif(gif);

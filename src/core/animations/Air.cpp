@@ -4,6 +4,7 @@
 #include "animations/AirWriter.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ int TAIR::FindAction(std::string_view text) const {
 
 namespace {
 [[noreturn]] void outOfRange(int index) {
-    throw Error("Índice de lista fora dos limites (" + std::to_string(index) + ").");
+    throw Error(Mensagens::tr("Índice de lista fora dos limites (%1).", "animations.index").arg(index));
 }
 }  // namespace
 

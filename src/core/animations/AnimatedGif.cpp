@@ -1,6 +1,7 @@
 #include "animations/AnimatedGif.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "common/Product.h"
 
 #include <gif_lib.h>
@@ -20,7 +21,8 @@ constexpr std::int64_t kGifSideMax = 65535;
 
 [[noreturn]] void gifFailed(int code) {
     const char* why = GifErrorString(code);
-    throw Error(std::string("Não foi possível criar o GIF animado") + (why ? std::string(": ") + why : "") + ".");
+    if (!why) throw Error(Mensagens::tr("Não foi possível criar o GIF animado.", "animations.gifFailed"));
+    throw Error(Mensagens::tr("Não foi possível criar o GIF animado: %1.", "animations.gifFailedWhy").arg(QString::fromUtf8(why)));
 }
 
 int appendToBytes(GifFileType* gif, const GifByteType* data, int length) {
@@ -140,7 +142,7 @@ void FitGIFBounds(AnimatedGif& gif) {
         width = std::max(width, x + f.picture.width());
         height = std::max(height, y + f.picture.height());
         if (width > kGifSideMax || height > kGifSideMax)
-            throw Error("A animação não cabe num GIF: ela passa de 65535 pixels.");
+            throw Error(Mensagens::tr("A animação não cabe num GIF: ela passa de 65535 pixels.", "animations.gifTooBig"));
         f.position = QPoint(int(x), int(y));
     }
     gif.screen = QSize(int(width), int(height));
@@ -152,7 +154,7 @@ std::string GifComment() {
 }
 
 Bytes EncodeGif(const AnimatedGif& gif) {
-    if (gif.frames.empty()) throw Error("A ação não tem frames.");
+    if (gif.frames.empty()) throw Error(Mensagens::tr("A ação não tem frames.", "animations.noFrames"));
     Bytes out;
     int error = 0;
     GifWriter writer(EGifOpen(&out, appendToBytes, &error));

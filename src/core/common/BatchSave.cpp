@@ -1,6 +1,7 @@
 #include "common/BatchSave.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/Parallel.h"
 
 #include <algorithm>
@@ -31,7 +32,9 @@ std::string addOne(AtomicFileBatch& batch, const BatchFile& f) {
             data = made;
         }
     } catch (const std::exception& e) {
-        return "O arquivo \"" + f.path.toStdString() + "\" não foi gravado: " + e.what();
+        return Mensagens::tr("O arquivo \"%1\" não foi gravado: %2", "files.notWritten")
+            .arg(f.path, QString::fromUtf8(e.what()))
+            .toStdString();
     }
     try {
         batch.add(f.path, data);  // its errors name the file
@@ -69,7 +72,7 @@ void saveBatch(const std::vector<BatchFile>& files, unsigned threads) {
     if (failed) {
         // The first failure in list order; the uncommitted batch removes its temporaries.
         const auto first = std::find_if(failures.begin(), failures.end(), [](const std::string& f) { return !f.empty(); });
-        throw Error("Nenhum arquivo foi gravado. " + *first);
+        throw Error(Mensagens::tr("Nenhum arquivo foi gravado. %1", "files.noneWritten").arg(arg8(*first)));
     }
     batch.commit();
 }

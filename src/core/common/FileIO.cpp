@@ -1,5 +1,6 @@
 #include "common/FileIO.h"
 
+#include "common/Messages.h"
 #include "common/Parallel.h"
 
 #include <QFile>
@@ -29,20 +30,20 @@ int injected(fileio_testing::Step step) { return gInjected[int(step)].load(); }
 
 std::string reasonText(int err) {
     switch (err) {
-    case ENOSPC: return "não há espaço livre no disco";
-    case EDQUOT: return "a cota de disco acabou";
+    case ENOSPC: return Mensagens::tr("não há espaço livre no disco", "files.noSpace").toStdString();
+    case EDQUOT: return Mensagens::tr("a cota de disco acabou", "files.quota").toStdString();
     case EACCES:
-    case EPERM: return "permissão negada";
-    case EROFS: return "o sistema de arquivos é somente leitura";
-    case EIO: return "erro de entrada e saída";
-    case ENOENT: return "a pasta não existe";
-    case EISDIR: return "é uma pasta";
+    case EPERM: return Mensagens::tr("permissão negada", "files.denied").toStdString();
+    case EROFS: return Mensagens::tr("o sistema de arquivos é somente leitura", "files.readOnly").toStdString();
+    case EIO: return Mensagens::tr("erro de entrada e saída", "files.io").toStdString();
+    case ENOENT: return Mensagens::tr("a pasta não existe", "files.noFolder").toStdString();
+    case EISDIR: return Mensagens::tr("é uma pasta", "files.isFolder").toStdString();
     default: return std::strerror(err);
     }
 }
 
 [[noreturn]] void failSave(const QString& path, int err) {
-    throw Error("Não foi possível gravar o arquivo \"" + local(path) + "\": " + reasonText(err) + ".");
+    throw Error(Mensagens::tr("Não foi possível gravar o arquivo \"%1\": %2.", "files.cannotSave").arg(path, arg8(reasonText(err))));
 }
 
 bool writeFd(int fd, const std::uint8_t* p, std::size_t n, int& err) {
@@ -139,7 +140,7 @@ Target resolveTarget(const QString& path) {
     }
     if (S_ISDIR(st.st_mode)) failSave(path, EISDIR);
     if (!S_ISREG(st.st_mode))
-        throw Error("Não foi possível gravar o arquivo \"" + local(path) + "\": não é um arquivo comum.");
+        throw Error(Mensagens::tr("Não foi possível gravar o arquivo \"%1\": não é um arquivo comum.", "files.notRegular").arg(path));
     // A file its owner made read-only stays as it is, though its folder would allow replacing it.
     if (::access(t.path.constData(), W_OK) != 0) failSave(path, errno);
     t.existed = true;
@@ -218,7 +219,7 @@ Buffer readAll(const QString& path) {
     if (size > 0) {
         out.resize(std::size_t(size));
         if (!readExact(f, out.data(), out.size()))
-            throw Error("Erro ao ler o arquivo \"" + local(path) + "\".");
+            throw Error(Mensagens::tr("Erro ao ler o arquivo \"%1\".", "files.readError").arg(path));
     } else {
         // Files that report no size (pipes, /proc) are read to their end.
         QByteArray all = f.readAll();
@@ -229,7 +230,9 @@ Buffer readAll(const QString& path) {
 
 }  // namespace
 
-std::string cannotOpenText(const QString& path) { return "Não foi possível abrir o arquivo \"" + local(path) + "\"."; }
+std::string cannotOpenText(const QString& path) {
+    return Mensagens::tr("Não foi possível abrir o arquivo \"%1\".", "files.cannotOpen").arg(path).toStdString();
+}
 
 void openForReading(QFile& file, QIODevice::OpenMode extra) {
     if (!file.open(QIODevice::ReadOnly | extra)) throw Error(cannotOpenText(file.fileName()));
@@ -253,7 +256,7 @@ void writeAll(QIODevice& dev, std::span<const std::uint8_t> data) {
     std::size_t done = 0;
     while (done < data.size()) {
         qint64 n = dev.write(reinterpret_cast<const char*>(data.data()) + done, qint64(data.size() - done));
-        if (n <= 0) throw Error("Erro ao gravar: " + dev.errorString().toStdString());
+        if (n <= 0) throw Error(Mensagens::tr("Erro ao gravar: %1", "files.writeError").arg(dev.errorString()));
         done += std::size_t(n);
     }
 }
@@ -264,7 +267,7 @@ void writeFileAtomic(const QString& path, const std::function<void(QIODevice&)>&
     QByteArray temp;
     int err = 0;
     const int fd = createTemporary(t, temp, err);
-    if (fd < 0) throw Error("Não foi possível criar o arquivo \"" + local(path) + "\": " + reasonText(err) + ".");
+    if (fd < 0) throw Error(Mensagens::tr("Não foi possível criar o arquivo \"%1\": %2.", "files.cannotCreate").arg(path, arg8(reasonText(err))));
     FdDevice dev(fd);
     auto abandon = [&] {
         ::close(fd);
@@ -342,7 +345,7 @@ void AtomicFileBatch::add(const QString& path, std::span<const std::uint8_t> dat
     p->target = t.path;
     int err = 0;
     const int fd = createTemporary(t, p->temp, err, temporaryFolder(folderOf(t.path)));
-    if (fd < 0) throw Error("Não foi possível criar o arquivo \"" + local(path) + "\": " + reasonText(err) + ".");
+    if (fd < 0) throw Error(Mensagens::tr("Não foi possível criar o arquivo \"%1\": %2.", "files.cannotCreate").arg(path, arg8(reasonText(err))));
     if (!writeFd(fd, data.data(), data.size(), err) || !closeFd(fd, err)) {
         ::unlink(p->temp.constData());
         failSave(path, err);

@@ -1,6 +1,7 @@
 #include "common/TextLines.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "common/Product.h"
 
 #include <limits>
@@ -42,7 +43,7 @@ std::string_view trim(std::string_view s) {
 
 TextLines::TextLines(std::string_view text) {
     if (text.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw Error("O arquivo é grande demais para ser lido como texto.");
+        throw Error(Mensagens::tr("O arquivo é grande demais para ser lido como texto.", "files.textTooBig"));
     text_ = text;
     lower_ = toLowerAscii(text);
     lines_.push_back({0, 0, 0});

@@ -65,7 +65,7 @@ void OpenDEF(TDefinition& def, const QString& fileName, const std::string& today
 void readDefinition(TDefinition& def, const IniFile& ini, const std::string& today);
 
 // Writes def into the file, keeping every other line of an existing file. The
-// save is atomic: on "Unable to write to %s" the file is as it was.
+// save is atomic: on "Não foi possível gravar em %1." the file is as it was.
 void WriteDEF(const TDefinition& def, const QString& fileName);
 void writeDefinition(const TDefinition& def, IniFile& ini);
 

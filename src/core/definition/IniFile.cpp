@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/TextLines.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kNewLineEnd = "\r\n";
 
 [[noreturn]] void throwUnableToWrite(const QString& path) {
-    throw Error("Unable to write to " + path.toStdString());
+    throw Error(Mensagens::tr("Não foi possível gravar em %1.", "definition.cannotWrite").arg(path));
 }
 
 }  // namespace
@@ -125,12 +126,12 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     const auto sectionName = text::trim(section);
     const auto keyName = text::trim(key);
     if (sectionName.empty() || hasLineBreak(section) || sectionName.find(']') != std::string_view::npos)
-        throw Error("Nome de seção inválido: \"" + std::string(section) + "\"");
+        throw Error(Mensagens::tr("Nome de seção inválido: \"%1\"", "definition.badSection").arg(arg8(std::string(section))));
     if (keyName.empty() || hasLineBreak(key) || keyName.find('=') != std::string_view::npos ||
         keyName[0] == ';' || keyName[0] == '[')
-        throw Error("Nome de chave inválido: \"" + std::string(key) + "\"");
+        throw Error(Mensagens::tr("Nome de chave inválido: \"%1\"", "definition.badKey").arg(arg8(std::string(key))));
     if (hasLineBreak(value))
-        throw Error("O valor de \"" + std::string(keyName) + "\" não pode ter quebras de linha.");
+        throw Error(Mensagens::tr("O valor de \"%1\" não pode ter quebras de linha.", "definition.lineBreak").arg(arg8(std::string(keyName))));
 
     const std::string keyLine = std::string(keyName) + "=" + std::string(value);
     auto terminateLast = [this](std::size_t i) {

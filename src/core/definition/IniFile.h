@@ -44,7 +44,7 @@ public:
     void writeString(std::string_view section, std::string_view key, std::string_view value);
 
     std::string text() const;
-    // Atomic: on failure the old file stays whole. Throws "Unable to write to %s".
+    // Atomic: on failure the old file stays whole. Throws "Não foi possível gravar em %1.".
     void save(const QString& path) const;
 
 private:

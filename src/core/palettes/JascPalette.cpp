@@ -1,5 +1,6 @@
 #include "palettes/JascPalette.h"
 
+#include "common/Messages.h"
 #include "palettes/PaletteText.h"
 
 #include <cstring>
@@ -20,11 +21,11 @@ bool IsJascPalette(std::span<const std::uint8_t> head) {
 
 void ReadJascPalette(PaletteBlock& palette, std::string_view text) {
     PaletteText in(text);
-    if (in.word() != kSignature) throw Error("O arquivo não é uma paleta JASC-PAL.");
+    if (in.word() != kSignature) throw Error(Mensagens::tr("O arquivo não é uma paleta JASC-PAL.", "palettes.notJasc"));
     in.skipRestOfLine();
     const std::string_view version = in.word();
     if (version != kVersion)
-        throw Error("A paleta JASC-PAL tem a versão \"" + std::string(version) + "\"; só a versão 0100 é lida.");
+        throw Error(Mensagens::tr("A paleta JASC-PAL tem a versão \"%1\"; só a versão 0100 é lida.", "palettes.jascVersion").arg(arg8(std::string(version))));
     in.skipRestOfLine();
     palette = readCountedEntries(in);
 }

@@ -1,6 +1,7 @@
 #include "palettes/PaletteFile.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "palettes/JascPalette.h"
 #include "palettes/PaletteText.h"
 #include "palettes/RiffPalette.h"
@@ -27,7 +28,7 @@ bool hasExtension(const QString& path, const char* ext) {
 
 void requireBlock(std::size_t have) {
     if (have < kBlockSize)
-        throw Error("Uma paleta precisa de 768 bytes; há apenas " + std::to_string(have) + ".");
+        throw Error(Mensagens::tr("Uma paleta precisa de 768 bytes; há apenas %1.", "palettes.short").arg(have));
 }
 
 // A palette file opened once and read in the pieces its form needs: its head,
@@ -44,13 +45,13 @@ public:
 
     Bytes tail(std::size_t n) {
         if (size_ < qint64(n))
-            throw Error("O arquivo \"" + name_ + "\" tem " + std::to_string(size_) + " bytes; uma paleta precisa de 768.");
+            throw Error(Mensagens::tr("O arquivo \"%1\" tem %2 bytes; uma paleta precisa de 768.", "palettes.size").arg(arg8(name_)).arg(size_));
         return read(size_ - qint64(n), qint64(n));
     }
 
     Bytes whole() {
         if (size_ > kMaxWholePaletteSize)
-            throw Error("O arquivo \"" + name_ + "\" é grande demais para uma paleta.");
+            throw Error(Mensagens::tr("O arquivo \"%1\" é grande demais para uma paleta.", "palettes.tooBig").arg(arg8(name_)));
         return read(0, size_);
     }
 
@@ -58,7 +59,7 @@ private:
     Bytes read(qint64 at, qint64 n) {
         Bytes out(std::size_t(std::max<qint64>(n, 0)));
         if (!file_.seek(at) || !readExact(file_, out.data(), out.size()))
-            throw Error("Erro ao ler o arquivo \"" + name_ + "\".");
+            throw Error(Mensagens::tr("Erro ao ler o arquivo \"%1\".", "files.readError").arg(arg8(name_)));
         return out;
     }
 

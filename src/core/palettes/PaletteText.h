@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "palettes/Palette.h"
 
 #include <charconv>
@@ -24,14 +25,14 @@ public:
         return text_.substr(start, pos_ - start);
     }
 
-    long long number(const char* missingText) {
+    long long number(const QString& missingText) {
         std::string_view w = word();
         if (w.empty()) throw Error(missingText);
         if (w.front() == '+') w.remove_prefix(1);
         long long v = 0;
         auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
         if (ec != std::errc() || end != w.data() + w.size() || w.empty())
-            throw Error("A paleta de texto tem um número ilegível na linha " + std::to_string(line_) + ".");
+            throw Error(Mensagens::tr("A paleta de texto tem um número ilegível na linha %1.", "palettes.textNumber").arg(line_));
         return v;
     }
 

@@ -1,6 +1,7 @@
 #include "palettes/RiffPalette.h"
 
 #include "common/Bytes.h"
+#include "common/Messages.h"
 #include "common/RiffChunks.h"
 
 namespace tessaron::palette {
@@ -10,23 +11,25 @@ namespace {
 constexpr std::uint16_t kVersion = 0x0300;
 constexpr std::size_t kEntrySize = 4;
 
-std::string damaged(const std::string& why) { return "A paleta RIFF está danificada: " + why; }
+std::string damaged(const QString& why) {
+    return Mensagens::tr("A paleta RIFF está danificada: %1", "palettes.riffDamaged").arg(why).toStdString();
+}
 
 }  // namespace
 
 bool IsRiffPalette(std::span<const std::uint8_t> head) { return riff::isForm(head, "PAL "); }
 
 void ReadRiffPalette(PaletteBlock& palette, std::span<const std::uint8_t> file) {
-    if (!IsRiffPalette(file)) throw Error("O arquivo não é uma paleta RIFF.");
+    if (!IsRiffPalette(file)) throw Error(Mensagens::tr("O arquivo não é uma paleta RIFF.", "palettes.notRiff"));
     const auto data = riff::findChunk(file, "data");
-    if (!data) throw Error(damaged("falta o bloco \"data\"."));
-    if (!data->whole()) throw Error(damaged("o bloco \"data\" passa do fim do arquivo."));
-    ByteReader in(data->body, damaged("o bloco \"data\" é curto demais para as suas cores."));
+    if (!data) throw Error(damaged(Mensagens::tr("falta o bloco \"data\".", "palettes.riffNoData")));
+    if (!data->whole()) throw Error(damaged(Mensagens::tr("o bloco \"data\" passa do fim do arquivo.", "palettes.riffDataEnd")));
+    ByteReader in(data->body, damaged(Mensagens::tr("o bloco \"data\" é curto demais para as suas cores.", "palettes.riffDataShort")));
     const std::uint16_t version = in.u16();
-    if (version != kVersion) throw Error(damaged("versão " + std::to_string(version) + " desconhecida."));
+    if (version != kVersion) throw Error(damaged(Mensagens::tr("versão %1 desconhecida.", "palettes.riffVersion").arg(version)));
     const std::uint16_t count = in.u16();
     if (count > 256)
-        throw Error(damaged("diz ter " + std::to_string(count) + " cores; uma paleta tem até 256."));
+        throw Error(damaged(Mensagens::tr("diz ter %1 cores; uma paleta tem até 256.", "palettes.riffCount").arg(count)));
     PaletteBlock read{};
     const auto entries = in.bytes(std::size_t(count) * kEntrySize);
     for (std::size_t i = 0; i < count; ++i)

@@ -1,6 +1,7 @@
 #include "sounds/SND.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/Product.h"
 
 #include <QFile>
@@ -17,7 +18,9 @@ constexpr char kSignature[] = "ElecbyteSnd";
 constexpr std::size_t kSignatureField = 12;
 constexpr std::size_t kCommentAt = 24;
 
-std::string damaged(const std::string& why) { return "O arquivo de sons está danificado: " + why; }
+std::string damaged(const QString& why) {
+    return Mensagens::tr("O arquivo de sons está danificado: %1", "sounds.damaged").arg(why).toStdString();
+}
 
 // Where the loader reads from: a file read piece by piece (each sound's bytes
 // go straight into its own buffer) or bytes already in memory.
@@ -54,7 +57,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() { throw Error("Erro ao ler o arquivo \"" + path_ + "\"."); }
+    [[noreturn]] void fail() { throw Error(Mensagens::tr("Erro ao ler o arquivo \"%1\".", "files.readError").arg(arg8(path_))); }
 
     QFile file_;
     std::string path_;
@@ -73,15 +76,14 @@ bool load(TSND& snd, Source& src) {
     const std::uint64_t size = src.size();
     src.read(0, snd.Header.data(), std::size_t(std::min<std::uint64_t>(size, TSND::kHeaderSize)));
     if (!hasSignature(snd.Header)) return false;
-    if (size < TSND::kHeaderSize) throw Error(damaged("o cabeçalho está incompleto."));
+    if (size < TSND::kHeaderSize) throw Error(damaged(Mensagens::tr("o cabeçalho está incompleto.", "sounds.header")));
 
     const std::uint32_t count = u32At(snd.Header, 16);
     std::uint64_t pos = TSND::kHeaderSize;
     for (std::uint32_t i = 0; i < count; ++i) {
-        auto refuse = [i](const char* what, const char* why) {
-            throw Error(damaged(std::string(what) + std::to_string(i) + " " + why));
-        };
-        if (size - pos < TSND::kSubfileHeaderSize) refuse("o cabeçalho do som ", "passa do fim do arquivo.");
+        // why: a message of sound %1.
+        auto refuse = [i](const QString& why) { throw Error(damaged(why.arg(i))); };
+        if (size - pos < TSND::kSubfileHeaderSize) refuse(Mensagens::tr("o cabeçalho do som %1 passa do fim do arquivo.", "sounds.headerEnd"));
         std::array<std::uint8_t, TSND::kSubfileHeaderSize> head;
         src.read(pos, head.data(), head.size());
         TSNDSound sound;
@@ -97,10 +99,10 @@ bool load(TSND& snd, Source& src) {
             std::uint64_t end = sound.NextOffset;
             if (end < pos) {
                 if (sound.Length > size - pos)
-                    refuse("o som ", "não aponta para o próximo e seu tamanho passa do fim do arquivo.");
+                    refuse(Mensagens::tr("o som %1 não aponta para o próximo e seu tamanho passa do fim do arquivo.", "sounds.noNext"));
                 end = pos + sound.Length;
             } else if (end > size) {
-                refuse("o som ", "termina além do fim do arquivo.");
+                refuse(Mensagens::tr("o som %1 termina além do fim do arquivo.", "sounds.pastEnd"));
             }
             Bytes data(std::size_t(end - pos));
             src.read(pos, data.data(), data.size());
@@ -120,7 +122,7 @@ void prepareSave(TSND& snd) {
     const std::uint8_t version[4] = {0, 1, 0, 1};
     std::memcpy(snd.Header.data() + 12, version, 4);
     if (snd.Sounds.size() > std::numeric_limits<std::uint32_t>::max())
-        throw Error("Há sons demais para um arquivo de sons.");
+        throw Error(Mensagens::tr("Há sons demais para um arquivo de sons.", "sounds.tooMany"));
     putU32At(snd.Header, 16, std::uint32_t(snd.Sounds.size()));
     putU32At(snd.Header, 20, TSND::kHeaderSize);
     const std::string comment = std::string(product::kName) + " - " + product::kWebAddress + " - " +
@@ -133,7 +135,7 @@ void prepareSave(TSND& snd) {
         const std::uint64_t dataSize = s.HasData() ? s.Data->size() : 0;
         const std::uint64_t next = pos + TSND::kSubfileHeaderSize + dataSize;
         if (next > std::numeric_limits<std::uint32_t>::max())
-            throw Error("Os sons não cabem num arquivo de sons: ele passaria de 4 GB.");
+            throw Error(Mensagens::tr("Os sons não cabem num arquivo de sons: ele passaria de 4 GB.", "sounds.tooBig"));
         s.NextOffset = std::uint32_t(next);
         s.Length = std::uint32_t(dataSize);
         pos = next;

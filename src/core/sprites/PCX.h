@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "sprites/Image.h"
 #include "sprites/PcxHeader.h"
 
@@ -15,7 +16,7 @@ namespace tessaron {
 // Raised inside the decoder for a layout it cannot decode; never leaves it.
 class EUnsupportedImage : public Error {
 public:
-    EUnsupportedImage() : Error("Unsupported file format !") {}
+    EUnsupportedImage() : Error(Mensagens::tr("Formato de arquivo não suportado!", "sprites.unsupported")) {}
 };
 
 // PCX data and the picture decoded from it. Data keeps the bytes exactly as

@@ -1,6 +1,7 @@
 #include "sprites/PCXFile.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "sprites/Image.h"
 
 #include <QIODevice>
@@ -103,7 +104,7 @@ void TPCXFile::LoadFromBytes(std::span<const std::uint8_t> data) {
     else if (h->BitsPerPixel == 1 && h->Planes == 4) Mode = 0;
     else if (h->BitsPerPixel == 8 && h->Planes == 1) Mode = 1;
     else known = false, Mode = 0;
-    if (h->Version != 5) throw EGraphicFormat(kPcxVersionText);
+    if (h->Version != 5) throw EGraphicFormat(kPcxVersionText.text());
     // Other layouts have no decoder here: refused rather than given as a blank picture.
     if (!known || !pcxPictureFitsData(*h, data.size())) throw EGraphicFormat(kPcxErrorText);
 

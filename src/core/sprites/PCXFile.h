@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "sprites/PcxHeader.h"
 
 #include <QImage>
@@ -39,7 +40,8 @@ private:
     void encodeLine(Bytes& out, const std::uint8_t* line, std::size_t n) const;
 };
 
-inline constexpr const char* kPcxVersionText = "Invalid PCX Version (Ver.5 needed)";
+inline constexpr MessageText kPcxVersionText =
+    QT_TRANSLATE_NOOP3("Mensagens", "Versão de PCX inválida (é preciso a versão 5)", "sprites.pcxVersion");
 inline constexpr const char* kPcxErrorText = "PCX Error";
 
 }  // namespace tessaron

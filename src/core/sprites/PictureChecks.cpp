@@ -1,6 +1,7 @@
 #include "sprites/PictureChecks.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "sprites/PcxHeader.h"
 
 #include <array>
@@ -84,7 +85,7 @@ void checkPng(std::span<const std::uint8_t> file, const QString& fileName) {
 }  // namespace
 
 void RefuseDamagedPicture(const QString& fileName) {
-    throw Error("A imagem \"" + fileName.toStdString() + "\" está danificada.");
+    throw Error(Mensagens::tr("A imagem \"%1\" está danificada.", "pictures.damaged").arg(fileName));
 }
 
 int BmpBitCount(std::span<const std::uint8_t> file) {

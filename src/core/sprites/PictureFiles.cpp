@@ -1,6 +1,7 @@
 #include "sprites/PictureFiles.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/QtMessages.h"
 #include "sprites/PCXEncoder.h"
 #include "sprites/PictureChecks.h"
@@ -21,7 +22,7 @@ QImage readCheckedImage(const Bytes& file, const QString& fileName) {
     QtMessageCatcher complaints;
     const bool read = image.loadFromData(file.data(), int(file.size()));
     if (read && complaints.any()) RefuseDamagedPicture(fileName);
-    if (!read) throw Error("Não foi possível ler a imagem \"" + fileName.toStdString() + "\".");
+    if (!read) throw Error(Mensagens::tr("Não foi possível ler a imagem \"%1\".", "pictures.cannotRead").arg(fileName));
     return image;
 }
 
@@ -57,8 +58,10 @@ TImage eightBitPicture(const QImage& image, const QString& fileName) {
 }  // namespace
 
 std::string tooManyColoursText(const QString& fileName) {
-    return "A imagem \"" + fileName.toStdString() +
-           "\" tem mais de 256 cores; um sprite aceita só imagens de até 256 cores.";
+    return Mensagens::tr("A imagem \"%1\" tem mais de 256 cores; um sprite aceita só imagens de até 256 cores.",
+                        "pictures.tooManyColours")
+        .arg(fileName)
+        .toStdString();
 }
 
 TImage loadPictureFile(const QString& fileName) {
@@ -103,7 +106,7 @@ Bytes encodePicture(const QImage& picture, const QString& format) {
         out = out.convertToFormat(QImage::Format_Indexed8);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!out.save(&buffer, format == "png" ? "PNG" : "BMP")) throw Error("Não foi possível gravar a imagem.");
+    if (!out.save(&buffer, format == "png" ? "PNG" : "BMP")) throw Error(Mensagens::tr("Não foi possível gravar a imagem.", "pictures.cannotSave"));
     const QByteArray& bytes = buffer.data();
     return Bytes(bytes.begin(), bytes.end());
 }
@@ -111,12 +114,12 @@ Bytes encodePicture(const QImage& picture, const QString& format) {
 void savePictureFile(const QImage& picture, const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext != "png" && ext != "bmp")
-        throw Error("Formato de imagem não suportado: \"" + fileName.toStdString() + "\".");
+        throw Error(Mensagens::tr("Formato de imagem não suportado: \"%1\".", "pictures.unsupported").arg(fileName));
     Bytes bytes;
     try {
         bytes = encodePicture(picture, ext);
     } catch (const Error&) {
-        throw Error("Não foi possível gravar a imagem \"" + fileName.toStdString() + "\".");
+        throw Error(Mensagens::tr("Não foi possível gravar a imagem \"%1\".", "pictures.cannotSaveFile").arg(fileName));
     }
     writeFileAtomic(fileName, bytes);
 }

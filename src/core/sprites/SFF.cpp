@@ -1,6 +1,7 @@
 #include "sprites/SFF.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/Product.h"
 #include "sprites/Sff2Reader.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 constexpr char kSignature[] = "ElecbyteSpr";
 
-std::string spriteText(const char* what, std::size_t index) {
-    return std::string(what) + " (sprite " + std::to_string(index) + ").";
+std::string spriteText(const QString& what, std::size_t index) {
+    return Mensagens::tr("%1 (sprite %2).", "sprites.whichSprite").arg(what).arg(index).toStdString();
 }
 
 // Reads exactly n bytes or reports where the file ended.
@@ -121,14 +122,16 @@ void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
     Sprites.clear();
     V2Palettes.clear();
     const qint64 fileSize = dev.size();
-    if (!dev.seek(0)) throw Error("Erro ao ler o arquivo SFF.");
-    readOrFail(dev, FileHeader.data(), kSffHeaderSize, "O arquivo SFF está incompleto: falta o cabeçalho.");
+    if (!dev.seek(0)) throw Error(Mensagens::tr("Erro ao ler o arquivo SFF.", "sprites.readErrorAll"));
+    readOrFail(dev, FileHeader.data(), kSffHeaderSize,
+               Mensagens::tr("O arquivo SFF está incompleto: falta o cabeçalho.", "sprites.noHeader").toStdString());
     if (std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) != 0) return;  // includes the zero byte
     if (isSff2Header(FileHeader)) {
         // Its records point anywhere in the file: it is read whole.
         Bytes file(static_cast<std::size_t>(fileSize));
         std::copy(FileHeader.begin(), FileHeader.end(), file.begin());
-        readOrFail(dev, file.data() + kSffHeaderSize, file.size() - kSffHeaderSize, "Erro ao ler o arquivo SFF.");
+        readOrFail(dev, file.data() + kSffHeaderSize, file.size() - kSffHeaderSize,
+                   Mensagens::tr("Erro ao ler o arquivo SFF.", "sprites.readErrorAll").toStdString());
         readSff2(file, *this, warn);
         return;
     }
@@ -140,8 +143,8 @@ void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
     // header announcing more images than fit ends at the file's end below.
     for (std::uint32_t i = 0; i < images; ++i) {
         if (fileSize - pos < qint64(kSubfileHeaderSize))
-            throw Error(spriteText("O arquivo SFF termina antes do fim da lista de sprites", i));
-        readOrFail(dev, raw.data(), kSubfileHeaderSize, spriteText("Erro ao ler o arquivo SFF", i));
+            throw Error(spriteText(Mensagens::tr("O arquivo SFF termina antes do fim da lista de sprites", "sprites.listEnd"), i));
+        readOrFail(dev, raw.data(), kSubfileHeaderSize, spriteText(Mensagens::tr("Erro ao ler o arquivo SFF", "sprites.readError"), i));
         pos += kSubfileHeaderSize;
         auto s = std::make_unique<TSFFSprite>();
         readSubfileHeader(raw.data(), *s);
@@ -150,11 +153,11 @@ void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
             // bounded by the next offset, which must lie past this header.
             const qint64 next = qint64(std::uint32_t(s->NextOffset));
             if (next <= pos)
-                throw Error(spriteText("O arquivo SFF está danificado: os dados de um sprite não têm tamanho válido", i));
+                throw Error(spriteText(Mensagens::tr("O arquivo SFF está danificado: os dados de um sprite não têm tamanho válido", "sprites.dataSize"), i));
             if (next > fileSize)
-                throw Error(spriteText("O arquivo SFF termina antes dos dados de um sprite", i));
+                throw Error(spriteText(Mensagens::tr("O arquivo SFF termina antes dos dados de um sprite", "sprites.dataEnd"), i));
             s->PcxData.emplace(std::size_t(next - pos));
-            readOrFail(dev, s->PcxData->data(), std::size_t(next - pos), spriteText("Erro ao ler o arquivo SFF", i));
+            readOrFail(dev, s->PcxData->data(), std::size_t(next - pos), spriteText(Mensagens::tr("Erro ao ler o arquivo SFF", "sprites.readError"), i));
             pos = next;
         }
         Sprites.push_back(std::move(s));
@@ -178,7 +181,7 @@ void TSFF::Save(QIODevice& dev) {
     std::uint64_t end = kSffHeaderSize;
     for (const auto& s : Sprites) end += kSubfileHeaderSize + (s->PcxData ? s->PcxData->size() : 0);
     if (end > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
-        throw Error("A lista de sprites é grande demais para um arquivo SFF.");
+        throw Error(Mensagens::tr("A lista de sprites é grande demais para um arquivo SFF.", "sprites.tooMany"));
 
     fillHeader(FileHeader, Sprites.size());
     StagedWriter out(dev);

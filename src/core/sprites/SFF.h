@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Bytes.h"
+#include "common/Messages.h"
 #include "sprites/Sff2Format.h"
 
 #include <QString>
@@ -111,7 +112,9 @@ public:
 };
 
 // Shown by the window when a file yields no sprites and a new list is started.
-inline constexpr const char* kNoSpritesText = "O arquivo não contém nenhum sprite.";
-inline constexpr const char* kCannotDuplicateText = "Não foi possível duplicar este sprite.";
+inline constexpr MessageText kNoSpritesText = QT_TRANSLATE_NOOP3("Mensagens", "O arquivo não contém nenhum sprite.", "sprites.noSprites");
+inline constexpr MessageText kCannotDuplicateText =
+    QT_TRANSLATE_NOOP3("Mensagens", "Não foi possível duplicar este sprite.", "sprites.cannotDuplicate");
+inline constexpr MessageText kNotFoundText = QT_TRANSLATE_NOOP3("Mensagens", "Este Sprite não pode ser localizado.", "sprites.notFound");
 
 }  // namespace tessaron

@@ -1,5 +1,6 @@
 #include "sprites/Sff2Reader.h"
 
+#include "common/Messages.h"
 #include "sprites/Image.h"
 #include "sprites/PCXEncoder.h"
 #include "sprites/PcxHeader.h"
@@ -41,18 +42,20 @@ bool within(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
     return offset <= size && length <= size - offset;
 }
 
-[[noreturn]] void damaged(const std::string& what) { throw Error("O arquivo SFF está danificado: " + what + "."); }
-
-std::string spriteName(std::size_t index, const Sff2SpriteNode& n) {
-    return "sprite " + std::to_string(index) + " (" + std::to_string(n.Group) + "," + std::to_string(n.Image) + ")";
+[[noreturn]] void damaged(const QString& what) {
+    throw Error(Mensagens::tr("O arquivo SFF está danificado: %1.", "sprites.sff2Damaged").arg(what));
 }
 
-std::string paletteName(std::size_t index, const Sff2PaletteNode& n) {
-    return "paleta " + std::to_string(index) + " (" + std::to_string(n.Group) + "," + std::to_string(n.Item) + ")";
+// "%1 (%2,%3)": the number of a sprite or palette, then its group and item.
+QString nodeName(std::size_t index, long group, long item) {
+    return QString("%1 (%2,%3)").arg(index).arg(group).arg(item);
 }
+
+QString spriteName(std::size_t index, const Sff2SpriteNode& n) { return nodeName(index, n.Group, n.Image); }
+QString paletteName(std::size_t index, const Sff2PaletteNode& n) { return nodeName(index, n.Group, n.Item); }
 
 Header readHeader(std::span<const std::uint8_t> file) {
-    ByteReader r(file, "O arquivo SFF está incompleto: falta o cabeçalho.");
+    ByteReader r(file, Mensagens::tr("O arquivo SFF está incompleto: falta o cabeçalho.", "sprites.noHeader").toStdString());
     r.seek(36);
     Header h{};
     h.spriteOffset = r.u32();
@@ -65,11 +68,11 @@ Header readHeader(std::span<const std::uint8_t> file) {
     h.translatedLength = r.u32();
     const std::uint64_t size = file.size();
     if (!within(h.spriteOffset, std::uint64_t(h.spriteCount) * kSff2SpriteNodeSize, size))
-        damaged("a lista de sprites passa do fim do arquivo");
+        damaged(Mensagens::tr("a lista de sprites passa do fim do arquivo", "sprites.sff2SpriteList"));
     if (!within(h.paletteOffset, std::uint64_t(h.paletteCount) * kSff2PaletteNodeSize, size))
-        damaged("a lista de paletas passa do fim do arquivo");
+        damaged(Mensagens::tr("a lista de paletas passa do fim do arquivo", "sprites.sff2PaletteList"));
     if (!within(h.literalOffset, h.literalLength, size) || !within(h.translatedOffset, h.translatedLength, size))
-        damaged("um bloco de dados passa do fim do arquivo");
+        damaged(Mensagens::tr("um bloco de dados passa do fim do arquivo", "sprites.sff2Block"));
     return h;
 }
 
@@ -130,7 +133,8 @@ PaletteTable readPalettes(std::span<const std::uint8_t> file, const Header& h,
     const auto block = file.subspan(h.literalOffset, h.literalLength);
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].Length != 0 && !within(nodes[i].Offset, nodes[i].Length, block.size()))
-            damaged("os dados da " + paletteName(i, nodes[i]) + " ficam fora do bloco de dados");
+            damaged(Mensagens::tr("os dados da paleta %1 ficam fora do bloco de dados", "sprites.sff2PaletteData")
+                        .arg(paletteName(i, nodes[i])));
 
     PaletteTable t;
     std::map<Colours, std::size_t> known;
@@ -141,8 +145,12 @@ PaletteTable readPalettes(std::span<const std::uint8_t> file, const Header& h,
         if (n.Length == 0) continue;
         const std::size_t count = std::min<std::size_t>({n.Colours, n.Length / 4, 256});
         if (n.Colours > 256 || std::size_t(n.Colours) * 4 > n.Length)
-            warnings.push_back("A " + paletteName(i, n) + " não tem as " + std::to_string(n.Colours) +
-                               " cores que diz ter; ficam " + std::to_string(count) + ".");
+            warnings.push_back(Mensagens::tr("A paleta %1 não tem as %2 cores que diz ter; ficam %3.",
+                                            "sprites.sff2PaletteColours")
+                                   .arg(paletteName(i, n))
+                                   .arg(n.Colours)
+                                   .arg(count)
+                                   .toStdString());
         Colours c{};
         const std::uint8_t* src = block.data() + n.Offset;
         for (std::size_t k = 0; k < count; ++k) std::memcpy(&c[3 * k], src + 4 * k, 3);
@@ -163,7 +171,9 @@ PaletteTable readPalettes(std::span<const std::uint8_t> file, const Header& h,
     t.ofNode.resize(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const auto end = followLinks(nodes, i);
-        if (!end) warnings.push_back("A " + paletteName(i, nodes[i]) + " está ligada a uma paleta que não existe.");
+        if (!end) warnings.push_back(Mensagens::tr("A paleta %1 está ligada a uma paleta que não existe.", "sprites.sff2PaletteLink")
+                                           .arg(paletteName(i, nodes[i]))
+                                           .toStdString());
         t.ofNode[i] = end ? ofData[*end] : t.grey;
     }
     return t;
@@ -198,38 +208,39 @@ public:
         const auto format = Sff2Format(node_.Format);
         switch (format) {
         case Sff2Format::Raw:
-            if (node_.Depth > 8) return unreadable("sua profundidade de cor não é lida");
+            if (node_.Depth > 8) return unreadable(Mensagens::tr("sua profundidade de cor não é lida", "sprites.sff2Depth"));
             return palettised(format, data_);
         case Sff2Format::Rle8:
         case Sff2Format::Rle5:
         case Sff2Format::Lz5:
-            if (data_.size() < 4) return unreadable("seus dados estão incompletos");
+            if (data_.size() < 4) return unreadable(Mensagens::tr("seus dados estão incompletos", "sprites.sff2Incomplete"));
             return palettised(format, data_.subspan(4));
         case Sff2Format::Png8:
         case Sff2Format::Png24:
         case Sff2Format::Png32:
-            if (data_.size() < 4) return unreadable("seus dados estão incompletos");
+            if (data_.size() < 4) return unreadable(Mensagens::tr("seus dados estão incompletos", "sprites.sff2Incomplete"));
             return png(data_.subspan(4));
         }
-        unreadable("seu formato (" + std::to_string(node_.Format) + ") é desconhecido");
+        unreadable(Mensagens::tr("seu formato (%1) é desconhecido", "sprites.sff2Format").arg(node_.Format));
     }
 
 private:
     std::size_t paletteId() {
         if (node_.Palette < palettes_.ofNode.size()) return palettes_.ofNode[node_.Palette];
-        warn("usa a paleta " + std::to_string(node_.Palette) + ", que não existe");
+        warn(Mensagens::tr("O sprite %1 usa a paleta %2, que não existe.", "sprites.sff2NoPalette").arg(node_.Palette));
         return palettes_.grey;
     }
 
-    void warn(const std::string& what) { out_.warnings.push_back("O " + spriteName(index_, node_) + " " + what + "."); }
+    // what: a message whose %1 is the sprite.
+    void warn(const QString& what) { out_.warnings.push_back(what.arg(spriteName(index_, node_)).toStdString()); }
 
     bool sizeFits(std::uint64_t w, std::uint64_t h, std::uint64_t maxPixels) {
         if (w == 0 || h == 0 || w > std::uint64_t(kMaxPcxSide) || h > std::uint64_t(kMaxPcxSide)) {
-            unreadable("tem um tamanho que não é lido (" + std::to_string(w) + "x" + std::to_string(h) + ")");
+            unreadable(Mensagens::tr("tem um tamanho que não é lido (%1x%2)", "sprites.sff2Size").arg(w).arg(h));
             return false;
         }
         if (w * h > maxPixels) {
-            unreadable("tem dados curtos demais para o seu tamanho");
+            unreadable(Mensagens::tr("tem dados curtos demais para o seu tamanho", "sprites.sff2TooShort"));
             return false;
         }
         return true;
@@ -237,8 +248,8 @@ private:
 
     // What cannot be read becomes a picture of one transparent pixel, so
     // that the sprite keeps its place and fields.
-    void unreadable(const std::string& why) {
-        warn("não pôde ser lido: " + why + "; fica com uma figura vazia");
+    void unreadable(const QString& why) {
+        warn(Mensagens::tr("O sprite %1 não pôde ser lido: %2; fica com uma figura vazia.", "sprites.sff2Unreadable").arg(why));
         const std::size_t id = paletteId();
         out_.colours = id;
         out_.pcx = encodePcx8(Bytes(1, 0), 1, 1, palettes_.sets[id]);
@@ -255,10 +266,10 @@ private:
         case Sff2Format::Rle5: end = decodeRle5(stream, pixels); break;
         default: end = decodeLz5(stream, pixels); break;
         }
-        if (end == StreamEnd::Short) warn("tem dados que terminam antes do fim da figura; o resto fica transparente");
-        if (end == StreamEnd::Overrun) warn("tem dados que passam do fim da figura; o excesso foi ignorado");
+        if (end == StreamEnd::Short) warn(Mensagens::tr("O sprite %1 tem dados que terminam antes do fim da figura; o resto fica transparente.", "sprites.sff2Short"));
+        if (end == StreamEnd::Overrun) warn(Mensagens::tr("O sprite %1 tem dados que passam do fim da figura; o excesso foi ignorado.", "sprites.sff2Overrun"));
         if (end == StreamEnd::Damaged)
-            warn("tem dados danificados; a figura fica transparente a partir do dano");
+            warn(Mensagens::tr("O sprite %1 tem dados danificados; a figura fica transparente a partir do dano.", "sprites.sff2Damage"));
         const std::size_t id = paletteId();
         out_.colours = id;
         out_.pcx = encodePcx8(pixels, w, h, palettes_.sets[id]);
@@ -446,7 +457,9 @@ void readSff2(std::span<const std::uint8_t> file, TSFF& sff, const SffWarningHan
             alphaDropped = alphaDropped || converted[i].alphaDropped;
             warnings.insert(warnings.end(), converted[i].warnings.begin(), converted[i].warnings.end());
         } else if (!followLinks(nodes, i) && !(damage && n.LinkIndex >= *damage)) {
-            warnings.push_back("O " + spriteName(i, n) + " está ligado a um sprite que não existe.");
+            warnings.push_back(Mensagens::tr("O sprite %1 está ligado a um sprite que não existe.", "sprites.sff2Link")
+                                   .arg(spriteName(i, n))
+                                   .toStdString());
         }
         sff.Sprites.push_back(std::move(s));
     }
@@ -461,10 +474,12 @@ void readSff2(std::span<const std::uint8_t> file, TSFF& sff, const SffWarningHan
     settlePalettes(sff, nodes, colours);
     sff.V2Palettes = std::move(paletteNodes);
     if (alphaDropped)
-        warnings.push_back("A transparência das figuras em cores reais foi descartada: o SFF v1 não a guarda.");
+        warnings.push_back(Mensagens::tr("A transparência das figuras em cores reais foi descartada: o SFF v1 não a guarda.",
+                                        "sprites.sff2Alpha")
+                               .toStdString());
     if (warn)
         for (const std::string& w : warnings) warn(w);
-    if (damage) damaged("os dados do sprite " + std::to_string(*damage) + " ficam fora do bloco de dados");
+    if (damage) damaged(Mensagens::tr("os dados do sprite %1 ficam fora do bloco de dados", "sprites.sff2SpriteData").arg(*damage));
 }
 
 }  // namespace tessaron

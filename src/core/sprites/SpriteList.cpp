@@ -1,3 +1,4 @@
+#include "common/Messages.h"
 #include "sprites/SFF.h"
 
 #include "common/FileIO.h"
@@ -10,7 +11,7 @@ namespace tessaron {
 namespace {
 
 void checkIndex(const TSFF& sff, int index) {
-    if (index < 0 || index >= sff.count()) throw Error("Este Sprite não pode ser localizado.");
+    if (index < 0 || index >= sff.count()) throw Error(kNotFoundText.text());
 }
 
 std::unique_ptr<TSFFSprite> headerCopy(const TSFFSprite& s) {
@@ -80,10 +81,10 @@ TSFFSprite& TSFF::DuplicateSprite(int index, DuplicateMode mode) {
     auto copy = headerCopy(source);
     if (mode == DuplicateMode::Linked) {
         // A link is a 16-bit index; a sprite beyond it cannot be linked to.
-        if (index > 0xFFFF) throw Error(kCannotDuplicateText);
+        if (index > 0xFFFF) throw Error(kCannotDuplicateText.text());
         copy->LinkIndex = std::uint16_t(index);
     } else {
-        if (!source.hasData()) throw Error(kCannotDuplicateText);
+        if (!source.hasData()) throw Error(kCannotDuplicateText.text());
         copy->PcxData = source.PcxData;
     }
     return **Sprites.insert(Sprites.begin() + index + 1, std::move(copy));

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(QDir().mkpath(nowhere));
         dialogs.choose("SavDEF", {nowhere});
         trigger("Salvar6Click");
-        QCOMPARE(messages.texts, QStringList{"Unable to write to " + nowhere});
+        QCOMPARE(messages.texts, QStringList{QString::fromUtf8("Não foi possível gravar em ") + nowhere + "."});
     }
 };
 

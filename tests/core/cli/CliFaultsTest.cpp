@@ -31,9 +31,13 @@ Outcome inProcess(const cli::Args& args) {
     return {code, out.str(), err.str()};
 }
 
-// The program itself, so that whatever Qt prints is seen too.
+// The program itself, so that whatever Qt prints is seen too; in the
+// program's own Portuguese, whatever the user's language.
 Outcome program(const QStringList& args) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
     p.start(TESSARON_CLI, args);
     p.waitForFinished(60000);
     return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};

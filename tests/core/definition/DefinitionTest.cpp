@@ -224,7 +224,7 @@ TEST(Definition, WriteDEFIsAtomic) {
         WriteDEF(def, missingFolder);
         ADD_FAILURE() << "no folder";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missingFolder.toStdString());
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + missingFolder.toStdString() + ".");
     }
     EXPECT_FALSE(QFile::exists(missingFolder));
 
@@ -232,7 +232,7 @@ TEST(Definition, WriteDEFIsAtomic) {
         WriteDEF(def, dir.path());
         ADD_FAILURE() << "a folder";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + dir.path().toStdString());
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + dir.path().toStdString() + ".");
     }
 
     WriteDEF(def, target);
@@ -257,7 +257,7 @@ TEST(Definition, ReadOnlyTargetIsLeftAlone) {
         WriteDEF(TDefinition{}, target);
         ADD_FAILURE() << "read-only file written";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + target.toStdString());
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + target.toStdString() + ".");
     }
     EXPECT_EQ(readWholeTextFile(target), original);
 }

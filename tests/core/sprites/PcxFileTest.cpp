@@ -114,7 +114,7 @@ TEST(PcxFileRead, RefusesWhatItCannotRead) {
     Bytes good = write(indexed(4, 4, [](int x, int) { return x; }));
     Bytes v3 = good;
     v3[1] = 3;
-    EXPECT_EQ(readError(v3), kPcxVersionText);
+    EXPECT_EQ(readError(v3), kPcxVersionText.text().toStdString());
     Bytes cut = good;
     cut.resize(131);
     EXPECT_EQ(readError(cut), kPcxErrorText);

@@ -60,7 +60,7 @@ TEST(SffCli, InfoListsEverySprite) {
     writeFileAtomic(dir.filePath("bad.sff"), std::string(600, 'x'));
     const auto bad = runKind(cli::kSffKind, "info", {s(dir.filePath("bad.sff"))});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_NE(bad.err.find(kNoSpritesText), std::string::npos);
+    EXPECT_NE(bad.err.find(kNoSpritesText.text().toStdString()), std::string::npos);
     EXPECT_EQ(runKind(cli::kSffKind, "info", {}).code, 1);
 }
 

@@ -166,7 +166,7 @@ TEST(SpriteList, DuplicateDeleteAndMove) {
         sff.DuplicateSprite(3, DuplicateMode::Copy);
         FAIL();
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), kCannotDuplicateText);
+        EXPECT_EQ(e.what(), kCannotDuplicateText.text().toStdString());
     }
     EXPECT_EQ(sff.count(), 4);
 

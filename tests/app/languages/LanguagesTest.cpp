@@ -1,0 +1,207 @@
+#include "AppTesting.h"
+#include "Corpus.h"
+#include "TestMain.h"
+
+#include "commands/TForm9.h"
+#include "common/Error.h"
+#include "common/LanguageModules.h"
+#include "palettes/JascPalette.h"
+#include "shell/Languages.h"
+#include "shell/TForm1.h"
+#include "shell/TForm5.h"
+#include "sprites/TDuplicarSprDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tessaron;
+using namespace tessaron::testing;
+
+namespace {
+
+const QString kBuiltModule = QStringLiteral(TESSARON_LANGUAGE_DIR "/tessaron.eng");
+
+QString besideProgram(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+
+// The English module put beside the program under a name.
+void placeModule(const QString& name) {
+    QFile::remove(besideProgram(name));
+    QVERIFY2(QFile::copy(kBuiltModule, besideProgram(name)), qPrintable("cannot copy " + kBuiltModule));
+}
+
+QString labelText(QWidget* window, const char* name) { return controlOf<QLabel>(window, name)->text(); }
+QString buttonText(QWidget* window, const char* name) { return controlOf<QAbstractButton>(window, name)->text(); }
+QString actionText(QWidget* window, const char* name) { return controlOf<QAction>(window, name)->text(); }
+
+QString messageOf(const std::function<void()>& raise) {
+    try {
+        raise();
+    } catch (const Error& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+    // The windows a switch must reach: the main window with its menus and
+    // tabs, the CMD/CNS editor and the language dialog itself.
+    std::unique_ptr<app::TForm1> main_;
+    std::unique_ptr<app::TForm9> form9_;
+
+    app::TForm5& dialog() { return *main_->languageDialog(); }
+
+    void makeWindows() {
+        main_ = std::make_unique<app::TForm1>();
+        form9_ = std::make_unique<app::TForm9>();
+        main_->setCommandEditor(form9_.get());
+    }
+
+    // Chooses a language in the dialog and presses "Selecionar/Select".
+    void select(const QString& language) {
+        const auto found = dialog().ListBox1()->findItems(language, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        dialog().ListBox1()->setCurrentItem(found.first());
+        QTest::mouseClick(controlOf<QPushButton>(&dialog(), "Button3"), Qt::LeftButton);
+    }
+
+    // A few texts of each window, by object name.
+    void expectTexts(const QStringList& expected) {
+        const QStringList shown{
+            main_->windowTitle(),
+            actionText(main_.get(), "AbrirSFFClick"),
+            controlOf<QMenu>(main_.get(), "Arquivo1")->title(),
+            buttonText(main_.get(), "LnkSpr"),
+            labelText(form9_.get(), "Label12"),
+            labelText(&dialog(), "Label1"),
+            buttonText(&dialog(), "Button3"),
+            labelText(&dialog(), "Label3"),
+        };
+        QCOMPARE(shown, expected);
+    }
+
+    const QStringList portuguese{"Tessaron", "Abrir...", "SFF", "Sprite linkado ao 0.", "Constantes:",
+                                 "Selecione um Idioma:", "Selecionar/Select", QString::fromUtf8("Idioma atual: Português(Brasileiro).")};
+    const QStringList english{"Tessaron", "Open...", "SFF", "Sprite linked to 0.", "Constants:",
+                              "Select a language:", "Select", "Current language: English."};
+
+private slots:
+    void cleanup() {
+        main_.reset();
+        form9_.reset();
+        for (const QString& name : {"tessaron.eng", "tessaron.en"}) QFile::remove(besideProgram(name));
+        app::useOwnLanguage();
+        app::resetServices();
+        qunsetenv("LANG");
+    }
+
+    void withoutModuleTheListIsEmptyAndTextsArePortuguese() {
+        makeWindows();
+        QCOMPARE(dialog().ListBox1()->count(), 0);
+        expectTexts(portuguese);
+    }
+
+    void switchingTurnsEveryWindowAndTheMessagesEnglish() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        QCOMPARE(dialog().ListBox1()->count(), 1);
+        QCOMPARE(dialog().ListBox1()->item(0)->text(), "English");
+        Messages messages;
+        select("English");
+        QCOMPARE(dialog().result(), int(QDialog::Rejected));
+        expectTexts(english);
+        QVERIFY(messages.texts.isEmpty());
+
+        // Later messages, the window's and the core's, come from the module.
+        app::showParseWarning(nullptr, 7);
+        QCOMPARE(messages.texts.value(0), "Warning:\r\n\r\nThere is an error on line 7.\r\nThe error will be ignored.");
+        PaletteBlock palette;
+        QCOMPARE(messageOf([&] { palette::ReadJascPalette(palette, "not a palette"); }), "The file is not a JASC-PAL palette.");
+
+        // A dialog made only now shows the module's texts too.
+        app::TDuplicarSprDlg late(main_.get());
+        late.show();
+        QCOMPARE(buttonText(&late, "CancelBtn"), "Cancel");
+    }
+
+    void okLeavesTheDialogAfterASwitchShowsItAgain() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        Dialogs dialogs;
+        QStringList shownWith;
+        dialogs.other = [&](QDialog& d) {
+            shownWith << labelText(&d, "Label3");
+            if (shownWith.size() == 1) {
+                select("English");
+                return d.result();
+            }
+            QTest::mouseClick(controlOf<QPushButton>(&d, "Button1"), Qt::LeftButton);
+            return d.result();
+        };
+        controlOf<QAction>(main_.get(), "IdiomasLanguages1Click")->trigger();
+        QCOMPARE(shownWith, (QStringList{QString::fromUtf8("Idioma atual: Português(Brasileiro)."),
+                                         "Current language: English."}));
+    }
+
+    void aModuleUnderTheTwoLetterNameLoadsAtStartButIsNotListed() {
+        placeModule("tessaron.en");
+        qputenv("LANG", "en_US.UTF-8");
+        app::takeStartupLanguage();
+        QVERIFY(currentLanguageModule());
+        makeWindows();
+        QVERIFY(dialog().ListBox1()->findItems("English", Qt::MatchExactly).isEmpty());
+        main_->show();
+        QCOMPARE(actionText(main_.get(), "AbrirSFFClick"), "Open...");
+    }
+
+    void switchingTwiceReleasesTheFirstModule() {
+        placeModule("tessaron.eng");
+        const QTranslator* first = LoadLanguageModule(QLocale(QLocale::English));
+        QVERIFY(first);
+        QVERIFY(LoadLanguageModule(QLocale(QLocale::English)));
+        QCOMPARE(Mensagens::tr("Atenção", "shell.attention"), "Attention");
+        // Only the second one is in use: releasing it brings the own texts back.
+        releaseLanguageModule();
+        QCOMPARE(Mensagens::tr("Atenção", "shell.attention"), QString::fromUtf8("Atenção"));
+        QVERIFY(!LoadLanguageModule(QLocale(QLocale::German)));
+    }
+
+    void theOwnLanguageIsOfferedOnceAModuleIsInUseAndBringsItsTextsBack() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        select("English");
+        dialog().FormCreate();
+        QCOMPARE(dialog().ListBox1()->count(), 2);
+        select("Portuguese");
+        QVERIFY(!currentLanguageModule());
+        expectTexts(portuguese);
+    }
+
+    void theShownSpriteIsDescribedAgainInTheNewLanguage() {
+        const QString file = corpusFile("kfm/kfm.sff");
+        if (!QFileInfo::exists(file)) QSKIP("no corpus");
+        placeModule("tessaron.eng");
+        makeWindows();
+        main_->openers().OpenSFF(file);
+        const QString before = labelText(main_.get(), "TamBmp");
+        QVERIFY(before.startsWith("Tamanho "));
+        select("English");
+        QCOMPARE(labelText(main_.get(), "TamBmp"), QString(before).replace("Tamanho", "Size"));
+    }
+};
+
+TESSARON_APP_TEST_MAIN(new LanguagesTest)
+
+#include "LanguagesTest.moc"

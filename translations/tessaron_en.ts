@@ -1,0 +1,713 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Mensagens</name>
+    <message>
+        <source>Atenção</source>
+        <comment>shell.attention</comment>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Voce deseja associar os arquivos SFF, SND, AIR, CMD, CNS, PAL e DEF ao Tessaron?</source>
+        <comment>shell.associate</comment>
+        <translation>Do you want to associate SFF, SND, AIR, CMD, CNS, PAL and DEF files with Tessaron?</translation>
+    </message>
+    <message>
+        <source>Aviso:<byte value="xd"/>
+<byte value="xd"/>
+Há um erro na linha %1.<byte value="xd"/>
+O erro será ignorado.</source>
+        <comment>shell.lineWarning</comment>
+        <translation>Warning:<byte value="xd"/>
+<byte value="xd"/>
+There is an error on line %1.<byte value="xd"/>
+The error will be ignored.</translation>
+    </message>
+    <message>
+        <source>Este idioma não está disponivel.<byte value="xd"/>
+Faça o dowload de novos idiomas em: %1.</source>
+        <comment>languages.unavailable</comment>
+        <translation>This language is not available.<byte value="xd"/>
+Download new languages from: %1.</translation>
+    </message>
+    <message>
+        <source>Salvar as alterações em %1?</source>
+        <comment>shell.saveChanges</comment>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao fazer a otimização.</source>
+        <comment>sprites.optimizeFailed</comment>
+        <translation>An error occurred while optimizing.</translation>
+    </message>
+    <message>
+        <source>Foram otimizados %1</source>
+        <comment>sprites.optimized</comment>
+        <translation>%1 optimized</translation>
+    </message>
+    <message>
+        <source>Foram adicionados %1 novos sprites.</source>
+        <comment>sprites.added</comment>
+        <translation>%1 new sprites were added.</translation>
+    </message>
+    <message>
+        <source>Este arquivo é um SFF v%1: ele será gravado como SFF v1.</source>
+        <comment>sprites.savedAsV1</comment>
+        <translation>This file is an SFF v%1: it will be saved as SFF v1.</translation>
+    </message>
+    <message>
+        <source>Sprite linkado ao %1.</source>
+        <comment>sprites.linkedTo</comment>
+        <translation>Sprite linked to %1.</translation>
+    </message>
+    <message>
+        <source>Tamanho %1 x %2 pixels.</source>
+        <comment>sprites.size</comment>
+        <translation>Size %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Excluir?</source>
+        <comment>sprites.deleteCaption</comment>
+        <translation>Delete?</translation>
+    </message>
+    <message>
+        <source>Você está certo disso?
+<byte value="xd"/>Posso excluir?</source>
+        <comment>sprites.deleteQuestion</comment>
+        <translation>Are you sure?
+<byte value="xd"/>Shall I delete it?</translation>
+    </message>
+    <message>
+        <source>%1 sprites não puderam ser decodificados</source>
+        <comment>cli.undecodable</comment>
+        <translation>%1 sprites could not be decoded</translation>
+    </message>
+    <message>
+        <source>A ação não tem frames.</source>
+        <comment>animations.noFrames</comment>
+        <translation>The action has no frames.</translation>
+    </message>
+    <message>
+        <source>Índice de lista fora dos limites (%1).</source>
+        <comment>animations.index</comment>
+        <translation>List index out of bounds (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o GIF animado.</source>
+        <comment>animations.gifFailed</comment>
+        <translation>The animated GIF could not be made.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o GIF animado: %1.</source>
+        <comment>animations.gifFailedWhy</comment>
+        <translation>The animated GIF could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>A animação não cabe num GIF: ela passa de 65535 pixels.</source>
+        <comment>animations.gifTooBig</comment>
+        <translation>The animation does not fit in a GIF: it exceeds 65535 pixels.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não foi gravado: %2</source>
+        <comment>files.notWritten</comment>
+        <translation>The file &quot;%1&quot; was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Nenhum arquivo foi gravado. %1</source>
+        <comment>files.noneWritten</comment>
+        <translation>No file was saved. %1</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <comment>files.noSpace</comment>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>a cota de disco acabou</source>
+        <comment>files.quota</comment>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <comment>files.denied</comment>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <comment>files.readOnly</comment>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>erro de entrada e saída</source>
+        <comment>files.io</comment>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <comment>files.noFolder</comment>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <comment>files.isFolder</comment>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <comment>files.cannotSave</comment>
+        <translation>The file &quot;%1&quot; could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: não é um arquivo comum.</source>
+        <comment>files.notRegular</comment>
+        <translation>The file &quot;%1&quot; could not be saved: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivo &quot;%1&quot;.</source>
+        <comment>files.readError</comment>
+        <translation>Error reading the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;.</source>
+        <comment>files.cannotOpen</comment>
+        <translation>The file &quot;%1&quot; could not be opened.</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar: %1</source>
+        <comment>files.writeError</comment>
+        <translation>Error while writing: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: %2.</source>
+        <comment>files.cannotCreate</comment>
+        <translation>The file &quot;%1&quot; could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>O arquivo é grande demais para ser lido como texto.</source>
+        <comment>files.textTooBig</comment>
+        <translation>The file is too large to be read as text.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar em %1.</source>
+        <comment>definition.cannotWrite</comment>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Nome de seção inválido: &quot;%1&quot;</source>
+        <comment>definition.badSection</comment>
+        <translation>Invalid section name: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Nome de chave inválido: &quot;%1&quot;</source>
+        <comment>definition.badKey</comment>
+        <translation>Invalid key name: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>O valor de &quot;%1&quot; não pode ter quebras de linha.</source>
+        <comment>definition.lineBreak</comment>
+        <translation>The value of &quot;%1&quot; cannot contain line breaks.</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma paleta JASC-PAL.</source>
+        <comment>palettes.notJasc</comment>
+        <translation>The file is not a JASC-PAL palette.</translation>
+    </message>
+    <message>
+        <source>A paleta JASC-PAL tem a versão &quot;%1&quot;; só a versão 0100 é lida.</source>
+        <comment>palettes.jascVersion</comment>
+        <translation>The JASC-PAL palette has version &quot;%1&quot;; only version 0100 is read.</translation>
+    </message>
+    <message>
+        <source>Uma paleta precisa de 768 bytes; há apenas %1.</source>
+        <comment>palettes.short</comment>
+        <translation>A palette needs 768 bytes; there are only %1.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; tem %2 bytes; uma paleta precisa de 768.</source>
+        <comment>palettes.size</comment>
+        <translation>The file &quot;%1&quot; has %2 bytes; a palette needs 768.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; é grande demais para uma paleta.</source>
+        <comment>palettes.tooBig</comment>
+        <translation>The file &quot;%1&quot; is too large for a palette.</translation>
+    </message>
+    <message>
+        <source>A paleta de texto está vazia.</source>
+        <comment>palettes.textEmpty</comment>
+        <translation>The text palette is empty.</translation>
+    </message>
+    <message>
+        <source>A paleta de texto diz ter %1 cores; uma paleta tem de 0 a 256.</source>
+        <comment>palettes.textCount</comment>
+        <translation>The text palette claims %1 colours; a palette has 0 to 256.</translation>
+    </message>
+    <message>
+        <source>A paleta de texto termina antes das %1 cores que anuncia.</source>
+        <comment>palettes.textMissing</comment>
+        <translation>The text palette ends before the %1 colours it announces.</translation>
+    </message>
+    <message>
+        <source>A paleta de texto tem uma cor fora de 0 a 255 na linha %1.</source>
+        <comment>palettes.textColour</comment>
+        <translation>The text palette has a colour outside 0 to 255 on line %1.</translation>
+    </message>
+    <message>
+        <source>A paleta de texto tem um número ilegível na linha %1.</source>
+        <comment>palettes.textNumber</comment>
+        <translation>The text palette has an unreadable number on line %1.</translation>
+    </message>
+    <message>
+        <source>A paleta RIFF está danificada: %1</source>
+        <comment>palettes.riffDamaged</comment>
+        <translation>The RIFF palette is damaged: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma paleta RIFF.</source>
+        <comment>palettes.notRiff</comment>
+        <translation>The file is not a RIFF palette.</translation>
+    </message>
+    <message>
+        <source>falta o bloco &quot;data&quot;.</source>
+        <comment>palettes.riffNoData</comment>
+        <translation>the &quot;data&quot; chunk is missing.</translation>
+    </message>
+    <message>
+        <source>o bloco &quot;data&quot; passa do fim do arquivo.</source>
+        <comment>palettes.riffDataEnd</comment>
+        <translation>the &quot;data&quot; chunk runs past the end of the file.</translation>
+    </message>
+    <message>
+        <source>o bloco &quot;data&quot; é curto demais para as suas cores.</source>
+        <comment>palettes.riffDataShort</comment>
+        <translation>the &quot;data&quot; chunk is too short for its colours.</translation>
+    </message>
+    <message>
+        <source>versão %1 desconhecida.</source>
+        <comment>palettes.riffVersion</comment>
+        <translation>unknown version %1.</translation>
+    </message>
+    <message>
+        <source>diz ter %1 cores; uma paleta tem até 256.</source>
+        <comment>palettes.riffCount</comment>
+        <translation>it claims %1 colours; a palette has up to 256.</translation>
+    </message>
+    <message>
+        <source>O arquivo de sons está danificado: %1</source>
+        <comment>sounds.damaged</comment>
+        <translation>The sound file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>o cabeçalho está incompleto.</source>
+        <comment>sounds.header</comment>
+        <translation>the header is incomplete.</translation>
+    </message>
+    <message>
+        <source>o cabeçalho do som %1 passa do fim do arquivo.</source>
+        <comment>sounds.headerEnd</comment>
+        <translation>the header of sound %1 runs past the end of the file.</translation>
+    </message>
+    <message>
+        <source>o som %1 não aponta para o próximo e seu tamanho passa do fim do arquivo.</source>
+        <comment>sounds.noNext</comment>
+        <translation>sound %1 does not point to the next one and its size runs past the end of the file.</translation>
+    </message>
+    <message>
+        <source>o som %1 termina além do fim do arquivo.</source>
+        <comment>sounds.pastEnd</comment>
+        <translation>sound %1 ends beyond the end of the file.</translation>
+    </message>
+    <message>
+        <source>Há sons demais para um arquivo de sons.</source>
+        <comment>sounds.tooMany</comment>
+        <translation>There are too many sounds for a sound file.</translation>
+    </message>
+    <message>
+        <source>Os sons não cabem num arquivo de sons: ele passaria de 4 GB.</source>
+        <comment>sounds.tooBig</comment>
+        <translation>The sounds do not fit in a sound file: it would exceed 4 GB.</translation>
+    </message>
+    <message>
+        <source>Formato de arquivo não suportado!</source>
+        <comment>sprites.unsupported</comment>
+        <translation>Unsupported file format !</translation>
+    </message>
+    <message>
+        <source>Versão de PCX inválida (é preciso a versão 5)</source>
+        <comment>sprites.pcxVersion</comment>
+        <translation>Invalid PCX Version (Ver.5 needed)</translation>
+    </message>
+    <message>
+        <source>A imagem &quot;%1&quot; está danificada.</source>
+        <comment>pictures.damaged</comment>
+        <translation>The picture &quot;%1&quot; is damaged.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a imagem &quot;%1&quot;.</source>
+        <comment>pictures.cannotRead</comment>
+        <translation>The picture &quot;%1&quot; could not be read.</translation>
+    </message>
+    <message>
+        <source>A imagem &quot;%1&quot; tem mais de 256 cores; um sprite aceita só imagens de até 256 cores.</source>
+        <comment>pictures.tooManyColours</comment>
+        <translation>The picture &quot;%1&quot; has more than 256 colours; a sprite takes only pictures of up to 256 colours.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem.</source>
+        <comment>pictures.cannotSave</comment>
+        <translation>The picture could not be saved.</translation>
+    </message>
+    <message>
+        <source>Formato de imagem não suportado: &quot;%1&quot;.</source>
+        <comment>pictures.unsupported</comment>
+        <translation>Unsupported picture format: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem &quot;%1&quot;.</source>
+        <comment>pictures.cannotSaveFile</comment>
+        <translation>The picture &quot;%1&quot; could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1 (sprite %2).</source>
+        <comment>sprites.whichSprite</comment>
+        <translation>%1 (sprite %2).</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivo SFF.</source>
+        <comment>sprites.readErrorAll</comment>
+        <translation>Error reading the SFF file.</translation>
+    </message>
+    <message>
+        <source>O arquivo SFF está incompleto: falta o cabeçalho.</source>
+        <comment>sprites.noHeader</comment>
+        <translation>The SFF file is incomplete: the header is missing.</translation>
+    </message>
+    <message>
+        <source>O arquivo SFF termina antes do fim da lista de sprites</source>
+        <comment>sprites.listEnd</comment>
+        <translation>The SFF file ends before the end of the sprite list</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivo SFF</source>
+        <comment>sprites.readError</comment>
+        <translation>Error reading the SFF file</translation>
+    </message>
+    <message>
+        <source>O arquivo SFF está danificado: os dados de um sprite não têm tamanho válido</source>
+        <comment>sprites.dataSize</comment>
+        <translation>The SFF file is damaged: a sprite&apos;s data has no valid size</translation>
+    </message>
+    <message>
+        <source>O arquivo SFF termina antes dos dados de um sprite</source>
+        <comment>sprites.dataEnd</comment>
+        <translation>The SFF file ends before a sprite&apos;s data</translation>
+    </message>
+    <message>
+        <source>A lista de sprites é grande demais para um arquivo SFF.</source>
+        <comment>sprites.tooMany</comment>
+        <translation>The sprite list is too large for an SFF file.</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém nenhum sprite.</source>
+        <comment>sprites.noSprites</comment>
+        <translation>The file contains no sprites.</translation>
+    </message>
+    <message>
+        <source>Não foi possível duplicar este sprite.</source>
+        <comment>sprites.cannotDuplicate</comment>
+        <translation>This sprite could not be duplicated.</translation>
+    </message>
+    <message>
+        <source>Este Sprite não pode ser localizado.</source>
+        <comment>sprites.notFound</comment>
+        <translation>This sprite cannot be found.</translation>
+    </message>
+    <message>
+        <source>O arquivo SFF está danificado: %1.</source>
+        <comment>sprites.sff2Damaged</comment>
+        <translation>The SFF file is damaged: %1.</translation>
+    </message>
+    <message>
+        <source>a lista de sprites passa do fim do arquivo</source>
+        <comment>sprites.sff2SpriteList</comment>
+        <translation>the sprite list runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>a lista de paletas passa do fim do arquivo</source>
+        <comment>sprites.sff2PaletteList</comment>
+        <translation>the palette list runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>um bloco de dados passa do fim do arquivo</source>
+        <comment>sprites.sff2Block</comment>
+        <translation>a data block runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>os dados da paleta %1 ficam fora do bloco de dados</source>
+        <comment>sprites.sff2PaletteData</comment>
+        <translation>the data of palette %1 lie outside the data block</translation>
+    </message>
+    <message>
+        <source>A paleta %1 não tem as %2 cores que diz ter; ficam %3.</source>
+        <comment>sprites.sff2PaletteColours</comment>
+        <translation>Palette %1 does not have the %2 colours it claims; %3 are kept.</translation>
+    </message>
+    <message>
+        <source>A paleta %1 está ligada a uma paleta que não existe.</source>
+        <comment>sprites.sff2PaletteLink</comment>
+        <translation>Palette %1 is linked to a palette that does not exist.</translation>
+    </message>
+    <message>
+        <source>sua profundidade de cor não é lida</source>
+        <comment>sprites.sff2Depth</comment>
+        <translation>its colour depth is not read</translation>
+    </message>
+    <message>
+        <source>seus dados estão incompletos</source>
+        <comment>sprites.sff2Incomplete</comment>
+        <translation>its data are incomplete</translation>
+    </message>
+    <message>
+        <source>seu formato (%1) é desconhecido</source>
+        <comment>sprites.sff2Format</comment>
+        <translation>its format (%1) is unknown</translation>
+    </message>
+    <message>
+        <source>O sprite %1 usa a paleta %2, que não existe.</source>
+        <comment>sprites.sff2NoPalette</comment>
+        <translation>Sprite %1 uses palette %2, which does not exist.</translation>
+    </message>
+    <message>
+        <source>tem um tamanho que não é lido (%1x%2)</source>
+        <comment>sprites.sff2Size</comment>
+        <translation>it has a size that is not read (%1x%2)</translation>
+    </message>
+    <message>
+        <source>tem dados curtos demais para o seu tamanho</source>
+        <comment>sprites.sff2TooShort</comment>
+        <translation>its data are too short for its size</translation>
+    </message>
+    <message>
+        <source>O sprite %1 não pôde ser lido: %2; fica com uma figura vazia.</source>
+        <comment>sprites.sff2Unreadable</comment>
+        <translation>Sprite %1 could not be read: %2; it gets an empty picture.</translation>
+    </message>
+    <message>
+        <source>O sprite %1 tem dados que terminam antes do fim da figura; o resto fica transparente.</source>
+        <comment>sprites.sff2Short</comment>
+        <translation>Sprite %1 has data that end before the end of the picture; the rest is transparent.</translation>
+    </message>
+    <message>
+        <source>O sprite %1 tem dados que passam do fim da figura; o excesso foi ignorado.</source>
+        <comment>sprites.sff2Overrun</comment>
+        <translation>Sprite %1 has data that run past the end of the picture; the excess was ignored.</translation>
+    </message>
+    <message>
+        <source>O sprite %1 tem dados danificados; a figura fica transparente a partir do dano.</source>
+        <comment>sprites.sff2Damage</comment>
+        <translation>Sprite %1 has damaged data; the picture is transparent from the damage on.</translation>
+    </message>
+    <message>
+        <source>O sprite %1 está ligado a um sprite que não existe.</source>
+        <comment>sprites.sff2Link</comment>
+        <translation>Sprite %1 is linked to a sprite that does not exist.</translation>
+    </message>
+    <message>
+        <source>A transparência das figuras em cores reais foi descartada: o SFF v1 não a guarda.</source>
+        <comment>sprites.sff2Alpha</comment>
+        <translation>The transparency of the true-colour pictures was dropped: SFF v1 does not keep it.</translation>
+    </message>
+    <message>
+        <source>os dados do sprite %1 ficam fora do bloco de dados</source>
+        <comment>sprites.sff2SpriteData</comment>
+        <translation>the data of sprite %1 lie outside the data block</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::AnimationDocument</name>
+    <message>
+        <source>adicionar ação</source>
+        <translation>add action</translation>
+    </message>
+    <message>
+        <source>excluir ação</source>
+        <translation>delete action</translation>
+    </message>
+    <message>
+        <source>editar texto da ação</source>
+        <translation>edit action text</translation>
+    </message>
+    <message>
+        <source>alterar ação</source>
+        <translation>change action</translation>
+    </message>
+    <message>
+        <source>adicionar frame</source>
+        <translation>add frame</translation>
+    </message>
+    <message>
+        <source>excluir frame</source>
+        <translation>delete frame</translation>
+    </message>
+    <message>
+        <source>alterar frame</source>
+        <translation>change frame</translation>
+    </message>
+    <message>
+        <source>alterar LoopStart</source>
+        <translation>change LoopStart</translation>
+    </message>
+    <message>
+        <source>alterar Clsn padrão</source>
+        <translation>change default Clsn</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::CommandsDocument</name>
+    <message>
+        <source>inserir comando</source>
+        <translation>insert command</translation>
+    </message>
+    <message>
+        <source>excluir comando</source>
+        <translation>delete command</translation>
+    </message>
+    <message>
+        <source>alterar nome</source>
+        <translation>change name</translation>
+    </message>
+    <message>
+        <source>alterar comando</source>
+        <translation>change command</translation>
+    </message>
+    <message>
+        <source>alterar tempo</source>
+        <translation>change time</translation>
+    </message>
+    <message>
+        <source>alterar número</source>
+        <translation>change number</translation>
+    </message>
+    <message>
+        <source>alterar tipo</source>
+        <translation>change type</translation>
+    </message>
+    <message>
+        <source>alterar valor</source>
+        <translation>change value</translation>
+    </message>
+    <message>
+        <source>alterar triggers</source>
+        <translation>change triggers</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::ConstantsDocument</name>
+    <message>
+        <source>gravar constantes</source>
+        <translation>save constants</translation>
+    </message>
+    <message>
+        <source>não gravar constantes</source>
+        <translation>do not save constants</translation>
+    </message>
+    <message>
+        <source>alterar constante</source>
+        <translation>change constant</translation>
+    </message>
+    <message>
+        <source>alterar número</source>
+        <translation>change number</translation>
+    </message>
+    <message>
+        <source>alterar tipo</source>
+        <translation>change type</translation>
+    </message>
+    <message>
+        <source>alterar triggers</source>
+        <translation>change triggers</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::DefinitionDocument</name>
+    <message>
+        <source>alterar definição</source>
+        <translation>change definition</translation>
+    </message>
+    <message>
+        <source>alterar paletas</source>
+        <translation>change palettes</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::RecordDocument</name>
+    <message>
+        <source>inserir statedef</source>
+        <translation>insert statedef</translation>
+    </message>
+    <message>
+        <source>excluir statedef</source>
+        <translation>delete statedef</translation>
+    </message>
+    <message>
+        <source>inserir state</source>
+        <translation>insert state</translation>
+    </message>
+    <message>
+        <source>excluir state</source>
+        <translation>delete state</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::SpriteDocument</name>
+    <message>
+        <source>inserir sprite</source>
+        <translation>insert sprite</translation>
+    </message>
+    <message>
+        <source>duplicar sprite</source>
+        <translation>duplicate sprite</translation>
+    </message>
+    <message>
+        <source>excluir sprite</source>
+        <translation>delete sprite</translation>
+    </message>
+    <message>
+        <source>mover sprite</source>
+        <translation>move sprite</translation>
+    </message>
+    <message>
+        <source>alterar sprite</source>
+        <translation>change sprite</translation>
+    </message>
+    <message>
+        <source>alterar comentário</source>
+        <translation>change comment</translation>
+    </message>
+    <message>
+        <source>alterar paleta</source>
+        <translation>change palette</translation>
+    </message>
+    <message>
+        <source>trocar imagem</source>
+        <translation>replace picture</translation>
+    </message>
+    <message>
+        <source>salvar paleta na imagem</source>
+        <translation>save palette into the picture</translation>
+    </message>
+    <message>
+        <source>cortar sprite</source>
+        <translation>crop sprite</translation>
+    </message>
+    <message>
+        <source>cortar todos</source>
+        <translation>crop all</translation>
+    </message>
+    <message>
+        <source>otimizar</source>
+        <translation>optimize</translation>
+    </message>
+</context>
+</TS>
