@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 
 #include <ostream>
 
@@ -20,7 +21,7 @@ void printJson(Io& io, const Json& value) { value.write(io.out, 2); }
 
 QDir outputFolder(const std::string& arg) {
     const QDir dir(path(arg));
-    if (!QDir().mkpath(dir.path())) throw Error("Não foi possível criar a pasta \"" + arg + "\".");
+    if (!QDir().mkpath(dir.path())) throw Error(Mensagens::tr("Não foi possível criar a pasta \"%1\".", "cli.cannotMakeFolder").arg(arg8(arg)));
     return dir;
 }
 

@@ -5,6 +5,7 @@
 #include "animations/Air.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "sprites/PictureFiles.h"
 
@@ -93,8 +94,8 @@ OpenAction openAction(const Args& args, const char* usage, Io& io) {
     openedState(open.sff, palette, open.state);
     const auto& actions = open.air.Actions;
     const auto found = std::find_if(actions.begin(), actions.end(), [&](const TAIRAction& a) { return a.Number == *number; });
-    if (found == actions.end()) throw Error("O arquivo não tem a ação " + args[2] + ".");
-    if (found->Frames.empty()) throw Error("A ação " + args[2] + " não tem frames.");
+    if (found == actions.end()) throw Error(Mensagens::tr("O arquivo não tem a ação %1.", "cli.noAction").arg(arg8(args[2])));
+    if (found->Frames.empty()) throw Error(Mensagens::tr("A ação %1 não tem frames.", "cli.actionWithoutFrames").arg(arg8(args[2])));
     open.action = std::size_t(found - actions.begin());
     return open;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "sprites/PCX.h"
 #include "sprites/PCXEncoder.h"
 #include "sprites/PictureFiles.h"
@@ -16,14 +17,14 @@ constexpr const char* kInfoUsage = "pcx info FILE";
 constexpr const char* kDecodeUsage = "pcx decode IN OUT(.png|.bmp)";
 constexpr const char* kEncodeUsage = "pcx encode IN(.bmp|.png) OUT.pcx";
 
-const char* kNotPcx = "O arquivo não é uma imagem PCX.";
+constexpr MessageText kNotPcx = QT_TRANSLATE_NOOP3("Mensagens", "O arquivo não é uma imagem PCX.", "cli.notPcx");
 
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
     TPCX pcx;
     const bool decoded = pcx.LoadFromFile(path(args[0]));
     const auto h = PcxHeader::parse(pcx.Data);
-    if (!h || h->Manufacturer != 10) throw Error(kNotPcx);
+    if (!h || h->Manufacturer != 10) throw Error(kNotPcx.text());
     printJson(io, Json::object({{"width", h->width()},
                                 {"height", h->height()},
                                 {"bits", unsigned(h->BitsPerPixel)},
@@ -36,7 +37,7 @@ int info(const Args& args, Io& io) {
 int decode(const Args& args, Io&) {
     expectArgs(args, 2, 2, kDecodeUsage);
     TPCX pcx;
-    if (!pcx.LoadFromFile(path(args[0]))) throw Error(kNotPcx);
+    if (!pcx.LoadFromFile(path(args[0]))) throw Error(kNotPcx.text());
     savePictureFile(pcx.toQImage(), path(args[1]));
     return 0;
 }

@@ -158,7 +158,7 @@ int crop(const Args& args, Io& io) {
     // Without the palette the editor asks for, sprites with their own palette
     // would be written with no palette at all: refused rather than spoilt.
     if (openedState(sff, paletteFile, state) && paletteFile.empty())
-        throw Error("O arquivo pede uma paleta para ser exibido: indique-a com --palette.");
+        throw Error(Mensagens::tr("O arquivo pede uma paleta para ser exibido: indique-a com --palette.", "cli.needsPalette"));
     const int cropped = CropAllSprites(sff, state);
     sff.Save(path(args[1]));
     io.out << cropped << " sprites cropped\n";

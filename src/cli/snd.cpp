@@ -1,5 +1,6 @@
 #include "Kinds.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "sounds/SND.h"
 #include "sounds/SoundExport.h"
@@ -24,7 +25,7 @@ constexpr const char* kSaveUsage = "snd save IN OUT";
 TSND load(const std::string& file) {
     TSND snd;
     if (!snd.LoadFromFile(path(file)))
-        throw Error("snd: " + file + " is not a sound file (no \"ElecbyteSnd\" signature)");
+        throw Error(Mensagens::tr("snd: %1 não é um arquivo de sons (falta a assinatura \"ElecbyteSnd\")", "cli.notSnd").arg(arg8(file)));
     return snd;
 }
 

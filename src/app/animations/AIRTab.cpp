@@ -6,6 +6,7 @@
 #include "animations/FramePlacement.h"
 #include "animations/OnionSkin.h"
 #include "animations/TTextAction.h"
+#include "common/Messages.h"
 #include "common/Text8.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileLabel.h"
@@ -577,8 +578,8 @@ void AIRTab::LocalizarAction() {
     player_->stopIfPlaying();
     QInputDialog box(window());
     box.setObjectName("InputBox");
-    box.setWindowTitle("Localizar");
-    box.setLabelText(QString::fromUtf8("Digite o Nome ou o Nº do Begin Action."));
+    box.setWindowTitle(Mensagens::tr("Localizar", "animations.findCaption"));
+    box.setLabelText(Mensagens::tr("Digite o Nome ou o Nº do Begin Action.", "animations.findPrompt"));
     box.setTextValue({});
     if (services().execDialog(box) == QDialog::Accepted && !box.textValue().isEmpty()) {
         const int found = animation().air().FindAction(text8::fromQString(box.textValue()));

@@ -1,5 +1,6 @@
 #include "palettes/ACTTab.h"
 
+#include "common/Messages.h"
 #include "palettes/NearestEntry.h"
 #include "palettes/PaletteDocument.h"
 #include "palettes/TPaletaCor.h"
@@ -151,7 +152,7 @@ bool ACTTab::OpenPalette(const QString& path) {
 void ACTTab::Novo3Click() {
     if (!mayLeave()) return;
     workspace().palette().newPalette();
-    fileLabel_->setText(QString::fromUtf8("Paleta de Cores:"));
+    fileLabel_->setText(Mensagens::tr("Paleta de Cores:", "palettes.noFileCaption"));
 }
 
 void ACTTab::AbrirACTClick() {
@@ -255,7 +256,7 @@ void ACTTab::BitBtn29Click() {
     SpriteDocument& sprites = workspace().sprites();
     if (index < 0 || index >= sprites.count()) return;
     if (!sprites.sprite(index).hasData()) {
-        showMessage(window(), QString::fromUtf8("Este é um sprite linkado."));
+        showMessage(window(), Mensagens::tr("Este é um sprite linkado.", "palettes.linkedSprite"));
         return;
     }
     sprites.setOwnPalette(index, workspace().palette().block());

@@ -1,5 +1,6 @@
 #include "shell/FileDrops.h"
 
+#include "common/Messages.h"
 #include "shell/Services.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ void FileDrops::drop(const QStringList& files, QPoint at) {
     for (const QString& file : files)
         if (!taken.contains(file) && OpenCommandLineFile({file}, openers_()) == CommandLineKind::None) refused << file;
     if (!refused.isEmpty())
-        showMessage(&window_, QString::fromUtf8("Estes arquivos não podem ser abertos aqui:\n") + refused.join('\n'));
+        showMessage(&window_, Mensagens::tr("Estes arquivos não podem ser abertos aqui:\n%1", "shell.cannotOpenHere").arg(refused.join('\n')));
 }
 
 }  // namespace tessaron::app

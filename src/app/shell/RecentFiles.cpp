@@ -1,5 +1,6 @@
 #include "shell/RecentFiles.h"
 
+#include "common/Messages.h"
 #include "shell/Services.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ void RecentMenu::openEntry(const QString& list, const FileOpener& open, const QS
     if (!QFileInfo(fileName).isFile()) {
         removeRecentFile(list, fileName);
         showMessage(messageParent_,
-                    QString::fromUtf8("O arquivo %1 não existe mais e foi retirado dos arquivos recentes.").arg(fileName));
+                    Mensagens::tr("O arquivo %1 não existe mais e foi retirado dos arquivos recentes.", "shell.recentGone").arg(fileName));
     } else {
         open(fileName);
     }

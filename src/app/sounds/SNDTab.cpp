@@ -1,6 +1,7 @@
 #include "sounds/SNDTab.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "shell/Controls.h"
 #include "shell/FileLabel.h"
 #include "shell/FileDialogs.h"
@@ -16,6 +17,7 @@
 #include "sounds/SoundWaveform.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +156,12 @@ bool SNDTab::mayClose() { return files_->mayLeave(); }
 
 void SNDTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
+// After a switch of language the description is written again in the new one.
+void SNDTab::changeEvent(QEvent* event) {
+    TabPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SelSomChange();
+}
+
 void SNDTab::SelSomChange() {
     const SoundDocument& doc = workspace().sounds();
     current_ = doc.contains(position()) ? position() : -1;
@@ -224,7 +232,8 @@ void SNDTab::BitBtn11Click() {
 void SNDTab::BitBtn5Click() {
     SoundDocument& doc = workspace().sounds();
     if (doc.count() <= 1 || !doc.contains(current_)) return;
-    if (ask(window(), QMessageBox::Question, "Excluir?", QString::fromUtf8("Você está certo disso?\n\rPosso excluir?"),
+    if (ask(window(), QMessageBox::Question, Mensagens::tr("Excluir?", "sprites.deleteCaption"),
+            Mensagens::tr("Você está certo disso?\n\rPosso excluir?", "sprites.deleteQuestion"),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const int at = current_;

@@ -64,6 +64,9 @@ public slots:
     void BitBtn28Click();
     void BitBtn16Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
     void syncRange();

@@ -1,6 +1,7 @@
 #include "sounds/SoundFileCommands.h"
 
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
@@ -103,7 +104,9 @@ void SoundFileCommands::insertSounds(const QStringList& files) {
         }
     }
     workspace_.sounds().addSounds(tab_.currentSound(), samples);
-    showMessage(tab_.window(), failure.isEmpty() ? QString("Foram adicionados %1 novos sons.").arg(files.size()) : failure);
+    showMessage(tab_.window(), failure.isEmpty()
+                                   ? Mensagens::tr("Foram adicionados %1 novos sons.", "sounds.added").arg(files.size())
+                                   : failure);
 }
 
 void SoundFileCommands::Salvartodosossons1Click() {

@@ -1,5 +1,6 @@
 #include "sounds/SoundInfo.h"
 
+#include "common/Messages.h"
 #include "sounds/WAVfile.h"
 
 #include <array>
@@ -22,10 +23,13 @@ std::string SoundInfoText(const TSNDSound& sound) {
     TWAVfile wav;
     wav.LoadFromStream(*sound.Data);
     if (!wav.Valid) return "-";
-    const std::string gap = "\n\r\n\r";
-    return "Som " + wav.ChannelText() + "." + gap + "Frequência: " + std::to_string(wav.SampleRate) + " hz." + gap +
-           "Som: " + std::to_string(wav.BitsPerSample) + " bit(s)." + gap + "Duração: " + twoDecimals(wav.Duration()) +
-           " sec.";
+    return Mensagens::tr("Som %1.\n\r\n\rFrequência: %2 hz.\n\r\n\rSom: %3 bit(s).\n\r\n\rDuração: %4 sec.",
+                         "sounds.info")
+        .arg(arg8(wav.ChannelText()))
+        .arg(wav.SampleRate)
+        .arg(wav.BitsPerSample)
+        .arg(arg8(twoDecimals(wav.Duration())))
+        .toStdString();
 }
 
 }  // namespace tessaron

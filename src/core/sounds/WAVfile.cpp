@@ -1,6 +1,7 @@
 #include "sounds/WAVfile.h"
 
 #include "common/Bytes.h"
+#include "common/Messages.h"
 
 #include <cstring>
 
@@ -40,9 +41,9 @@ void TWAVfile::LoadFromStream(std::span<const std::uint8_t> data) {
 
 std::string TWAVfile::ChannelText() const {
     switch (Channels) {
-    case 1: return "Mono";
-    case 2: return "Stereo";
-    default: return "Unknown";
+    case 1: return Mensagens::tr("Mono", "sounds.mono").toStdString();
+    case 2: return Mensagens::tr("Stereo", "sounds.stereo").toStdString();
+    default: return Mensagens::tr("Unknown", "sounds.unknownChannels").toStdString();
     }
 }
 

@@ -227,12 +227,12 @@ public:
 private:
     std::size_t paletteId() {
         if (node_.Palette < palettes_.ofNode.size()) return palettes_.ofNode[node_.Palette];
-        warn(Mensagens::tr("O sprite %1 usa a paleta %2, que não existe.", "sprites.sff2NoPalette").arg(node_.Palette));
+        warn(Mensagens::tr("O sprite %1 usa a paleta %2, que não existe.", "sprites.sff2NoPalette").arg(sprite()).arg(node_.Palette));
         return palettes_.grey;
     }
 
-    // what: a message whose %1 is the sprite.
-    void warn(const QString& what) { out_.warnings.push_back(what.arg(spriteName(index_, node_)).toStdString()); }
+    QString sprite() const { return spriteName(index_, node_); }
+    void warn(const QString& text) { out_.warnings.push_back(text.toStdString()); }
 
     bool sizeFits(std::uint64_t w, std::uint64_t h, std::uint64_t maxPixels) {
         if (w == 0 || h == 0 || w > std::uint64_t(kMaxPcxSide) || h > std::uint64_t(kMaxPcxSide)) {
@@ -249,7 +249,7 @@ private:
     // What cannot be read becomes a picture of one transparent pixel, so
     // that the sprite keeps its place and fields.
     void unreadable(const QString& why) {
-        warn(Mensagens::tr("O sprite %1 não pôde ser lido: %2; fica com uma figura vazia.", "sprites.sff2Unreadable").arg(why));
+        warn(Mensagens::tr("O sprite %1 não pôde ser lido: %2; fica com uma figura vazia.", "sprites.sff2Unreadable").arg(sprite(), why));
         const std::size_t id = paletteId();
         out_.colours = id;
         out_.pcx = encodePcx8(Bytes(1, 0), 1, 1, palettes_.sets[id]);
@@ -266,10 +266,10 @@ private:
         case Sff2Format::Rle5: end = decodeRle5(stream, pixels); break;
         default: end = decodeLz5(stream, pixels); break;
         }
-        if (end == StreamEnd::Short) warn(Mensagens::tr("O sprite %1 tem dados que terminam antes do fim da figura; o resto fica transparente.", "sprites.sff2Short"));
-        if (end == StreamEnd::Overrun) warn(Mensagens::tr("O sprite %1 tem dados que passam do fim da figura; o excesso foi ignorado.", "sprites.sff2Overrun"));
+        if (end == StreamEnd::Short) warn(Mensagens::tr("O sprite %1 tem dados que terminam antes do fim da figura; o resto fica transparente.", "sprites.sff2Short").arg(sprite()));
+        if (end == StreamEnd::Overrun) warn(Mensagens::tr("O sprite %1 tem dados que passam do fim da figura; o excesso foi ignorado.", "sprites.sff2Overrun").arg(sprite()));
         if (end == StreamEnd::Damaged)
-            warn(Mensagens::tr("O sprite %1 tem dados danificados; a figura fica transparente a partir do dano.", "sprites.sff2Damage"));
+            warn(Mensagens::tr("O sprite %1 tem dados danificados; a figura fica transparente a partir do dano.", "sprites.sff2Damage").arg(sprite()));
         const std::size_t id = paletteId();
         out_.colours = id;
         out_.pcx = encodePcx8(pixels, w, h, palettes_.sets[id]);
@@ -283,11 +283,11 @@ private:
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "png");
         const QSize size = reader.size();
-        if (!size.isValid()) return unreadable("sua figura PNG está danificada");
+        if (!size.isValid()) return unreadable(Mensagens::tr("sua figura PNG está danificada", "sprites.sff2Png"));
         if (!sizeFits(std::uint64_t(size.width()), std::uint64_t(size.height()), kMaxPngPixelsPerByte * stream.size()))
             return;
         QImage image;
-        if (!reader.read(&image) || image.size() != size) return unreadable("sua figura PNG está danificada");
+        if (!reader.read(&image) || image.size() != size) return unreadable(Mensagens::tr("sua figura PNG está danificada", "sprites.sff2Png"));
         const bool indexed = image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
                              image.format() == QImage::Format_MonoLSB || image.format() == QImage::Format_Grayscale8;
         if (Sff2Format(node_.Format) == Sff2Format::Png8 && indexed) return pngIndices(image);

@@ -24,7 +24,7 @@ const QList<ExpectedMenu>& expectedMenuBar() {
     static const QList<ExpectedMenu> menus{
         {"Tessaron1", "Tessaron", 0,
          {"*Nova janela", "-", "*Aumetar Controles", "*Diminuir Controles", "*Cor de fundo...", ">Imagem", ">Zoom",
-          "-", "Idiomas/Languages", "-", "*Sair"}},
+          "-", "*Idiomas/Languages", "-", "*Sair"}},
         {"Editar1", "Editar", 0, {"Desfazer{Ctrl+Z}", "Refazer{Ctrl+Shift+Z}", "-", "*Histórico..."}},
         {"Char1", "Char", 0, {"*Abrir char...{Ctrl+Shift+O}", "*Verificar char...", "-"}},
         {"Arquivo1", "SFF", 1,
