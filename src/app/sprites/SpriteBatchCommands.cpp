@@ -61,14 +61,12 @@ void SpriteBatchCommands::Inserirvriasimagens1Click() {
 }
 
 void SpriteBatchCommands::insertPictures(const QStringList& files) {
-    // Each goes right after the current sprite, so they end up in reverse order.
-    for (const QString& file : files) {
-        try {
-            workspace_.sprites().insertSprite(tab_.position(), file);
-        } catch (const std::exception& e) {
-            showMessage(window(), QString::fromUtf8(e.what()));
-            return;
-        }
+    // The pictures read before one that cannot be read are added; that one is reported.
+    try {
+        workspace_.sprites().insertPictures(tab_.position(), files);
+    } catch (const std::exception& e) {
+        showMessage(window(), QString::fromUtf8(e.what()));
+        return;
     }
     showMessage(window(), Mensagens::tr("Foram adicionados %1 novos sprites.", "sprites.added").arg(files.size()));
 }

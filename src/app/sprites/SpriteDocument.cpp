@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
+#include <iterator>
 #include <memory>
 
 namespace tessaron::app {
@@ -16,6 +18,17 @@ bool sameSprite(const TSFFSprite& a, const TSFFSprite& b) {
     return a.AxisX == b.AxisX && a.AxisY == b.AxisY && a.Group == b.Group && a.ImageNo == b.ImageNo &&
            a.LinkIndex == b.LinkIndex && a.SamePalette == b.SamePalette && a.CommentLength == b.CommentLength &&
            a.CommentChars == b.CommentChars && a.PcxData == b.PcxData;
+}
+
+// A new sprite of group 0 and image 0 with the picture of the file (none: an empty sprite).
+TSFFSprite spriteOfPicture(const QString& pictureFile) {
+    TSFFSprite sprite;
+    if (pictureFile.isEmpty()) return sprite;
+    sprite.PcxData = SpriteDataFromPictureFile(pictureFile);
+    // Data of no bytes would be saved as a linked sprite.
+    if (sprite.PcxData && sprite.PcxData->empty()) sprite.PcxData.reset();
+    if (sprite.PcxData) sprite.setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
+    return sprite;
 }
 
 }  // namespace
@@ -102,31 +115,46 @@ void SpriteDocument::batchStep(const QString& text, const std::vector<TSFFSprite
         [this, current](bool) { emit currentRequested(current); });
 }
 
-void SpriteDocument::insertStep(const QString& text, int at, TSFFSprite sprite) {
+void SpriteDocument::insertStep(const QString& text, int at, std::vector<TSFFSprite> sprites, bool showInserted) {
+    const int n = int(sprites.size());
+    if (n == 0) return;
     step(
         text,
-        [this, at, sprite] {
-            sff_.Sprites.insert(sff_.Sprites.begin() + at, std::make_unique<TSFFSprite>(sprite));
-            emit spritesInserted(at, 1);
+        [this, at, sprites] {
+            std::vector<std::unique_ptr<TSFFSprite>> copies;
+            for (const TSFFSprite& s : sprites) copies.push_back(std::make_unique<TSFFSprite>(s));
+            sff_.Sprites.insert(sff_.Sprites.begin() + at, std::make_move_iterator(copies.begin()),
+                                std::make_move_iterator(copies.end()));
+            emit spritesInserted(at, int(sprites.size()));
         },
-        [this, at] {
-            sff_.Sprites.erase(sff_.Sprites.begin() + at);
-            emit spritesRemoved(at, 1);
+        [this, at, n] {
+            sff_.Sprites.erase(sff_.Sprites.begin() + at, sff_.Sprites.begin() + at + n);
+            emit spritesRemoved(at, n);
         },
-        [this, at](bool undone) { emit currentRequested(undone ? at - 1 : at); });
+        [this, at, showInserted](bool undone) { emit currentRequested(!undone && showInserted ? at : at - 1); });
 }
 
 int SpriteDocument::insertSprite(int currentPosition, const QString& pictureFile) {
     const int at = std::clamp(currentPosition + 1, 0, count());
-    TSFFSprite sprite;
-    if (!pictureFile.isEmpty()) {
-        sprite.PcxData = SpriteDataFromPictureFile(pictureFile);
-        // Data of no bytes would be saved as a linked sprite.
-        if (sprite.PcxData && sprite.PcxData->empty()) sprite.PcxData.reset();
-        if (sprite.PcxData) sprite.setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
-    }
-    insertStep(tr("inserir sprite"), at, std::move(sprite));
+    insertStep(tr("inserir sprite"), at, {spriteOfPicture(pictureFile)});
     return at;
+}
+
+void SpriteDocument::insertPictures(int currentPosition, const QStringList& pictureFiles) {
+    const int at = std::clamp(currentPosition + 1, 0, count());
+    // Each one goes in before the one read before it.
+    std::vector<TSFFSprite> sprites;
+    std::exception_ptr failure;
+    for (const QString& file : pictureFiles) {
+        try {
+            sprites.insert(sprites.begin(), spriteOfPicture(file));
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+    }
+    insertStep(tr("inserir imagens"), at, std::move(sprites), false);
+    if (failure) std::rethrow_exception(failure);
 }
 
 int SpriteDocument::duplicateSprite(int index, DuplicateMode mode) {
@@ -135,7 +163,7 @@ int SpriteDocument::duplicateSprite(int index, DuplicateMode mode) {
     sff_.DuplicateSprite(index, mode);
     TSFFSprite copy = *sff_.Sprites[std::size_t(index + 1)];
     sff_.Sprites.erase(sff_.Sprites.begin() + index + 1);
-    insertStep(tr("duplicar sprite"), index + 1, std::move(copy));
+    insertStep(tr("duplicar sprite"), index + 1, {std::move(copy)});
     return index + 1;
 }
 

@@ -6,6 +6,7 @@
 #include "sprites/SpriteDisplay.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
 
     // The list operations; each returns the index it made.
     int insertSprite(int currentPosition, const QString& pictureFile = {});
+    // "Inserir várias imagens...": each picture in turn as insertSprite would
+    // put it (so they end up in the reverse order), in one step; the current
+    // sprite stays the one shown after an undo or redo. A picture that cannot
+    // be read throws Error once the ones before it have gone in.
+    void insertPictures(int currentPosition, const QStringList& pictureFiles);
     int duplicateSprite(int index, DuplicateMode mode);
     void deleteSprite(int index);
     void moveSprite(int from, int to);
@@ -83,7 +89,9 @@ private:
     void replaceStep(const QString& text, int index, TSFFSprite after);
     // One step over the sprites that differ between before and the list as it stands.
     void batchStep(const QString& text, const std::vector<TSFFSprite>& before, int current);
-    void insertStep(const QString& text, int at, TSFFSprite sprite);
+    // The sprites go in at at; an undo or redo then shows the first of them
+    // (showInserted) or the sprite before them.
+    void insertStep(const QString& text, int at, std::vector<TSFFSprite> sprites, bool showInserted = true);
     // The record at index becomes sprite; without withData its picture stays.
     void put(int index, const TSFFSprite& sprite, bool withData);
 

@@ -6,10 +6,13 @@
 #include "shell/TForm1.h"
 #include "shell/TNoteBook.h"
 #include "shell/Workspace.h"
+#include "sprites/SpriteBatchCommands.h"
+#include "sprites/SpriteTab.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +81,26 @@ class SpriteUndoTest : public QObject {
         sff.Save(path);
         return path;
     }
+    QStringList pictureFiles(const QStringList& names) {
+        QStringList files;
+        for (const QString& name : names) {
+            QFile f(dir_.filePath(name));
+            if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(name));
+            const Bytes data = pcx8(int(files.size()) + 1, 2);
+            f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size()));
+            files << f.fileName();
+        }
+        return files;
+    }
+    // The window shown with the fixture open; the list as read from its file.
+    TSFF openedFixture() {
+        shown();
+        const QString file = fixtureFile();
+        window_->openers().OpenSFF(file);
+        TSFF read;
+        read.Load(file);
+        return read;
+    }
     void enter(const char* field, const QString& text) {
         auto* edit = control<QLineEdit>(field);
         edit->setText(text);
@@ -92,11 +115,7 @@ private slots:
 
     void everyEditUndoesBackToTheFileAndRedoesForward() {
         Messages messages;
-        shown();
-        const QString file = fixtureFile();
-        window_->openers().OpenSFF(file);
-        TSFF read;
-        read.Load(file);
+        const TSFF read = openedFixture();
         QVERIFY(!doc().isModified());
         auto* selImg = control<QScrollBar>("SelImg");
         selImg->setValue(2);
@@ -159,6 +178,59 @@ private slots:
         QVERIFY(sameList(doc().sff(), before));
         history().redo();
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(8));
+    }
+
+    void insertingManyPicturesIsOneStep() {
+        Messages messages;
+        const TSFF read = openedFixture();
+        auto* selImg = control<QScrollBar>("SelImg");
+        selImg->setValue(2);
+        Dialogs dialogs;
+        dialogs.choose("AbrPCXDlg", pictureFiles({"A.pcx", "B.pcx", "C.pcx"}));
+        window_->findChild<QAction*>("Inserirvriasimagens1Click")->trigger();
+        QCOMPARE(doc().count(), 9);
+        QCOMPARE(history().count(), 1);
+        auto* undo = control<QAction>("Desfazer1");
+        QCOMPARE(undo->text(), QString("Desfazer inserir imagens"));
+        // Undone from another sprite, the three go and the sprite shown before comes back.
+        selImg->setValue(4);
+        undo->trigger();
+        QVERIFY(sameList(doc().sff(), read));
+        QVERIFY(!doc().isModified());
+        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(selImg->value(), 2);
+        QCOMPARE(selImg->maximum(), 5);
+        control<QAction>("Refazer1")->trigger();
+        QCOMPARE(doc().count(), 9);
+        QCOMPARE(doc().sprite(3).comment(), std::string("C.pcx"));
+        QCOMPARE(doc().sprite(5).comment(), std::string("A.pcx"));
+        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(selImg->maximum(), 8);
+        // Pictures dropped on the view are the same one step; a file gone since is said, the ones before it go in.
+        const QStringList more = pictureFiles({"D.pcx", "E.pcx"});
+        QVERIFY(QFile::remove(more.last()));
+        messages.texts.clear();
+        window_->findChild<SpriteTab*>()->batchCommands().insertPictures(more);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().contains("E.pcx"));
+        QCOMPARE(doc().count(), 10);
+        QCOMPARE(history().count(), 2);
+        undo->trigger();
+        QCOMPARE(doc().count(), 9);
+    }
+
+    void insertedPicturesKeepNoCopyOfTheList() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        shown();
+        window_->openers().OpenSFF(corpusFile("kfm/kfm.sff"));
+        std::size_t listBytes = 0;
+        for (const auto& s : doc().sff().Sprites) listBytes += s->PcxData ? s->PcxData->size() : 0;
+        const QStringList files = pictureFiles({"A.pcx", "B.pcx", "C.pcx"});
+        const std::size_t start = allocatedBytes();
+        doc().insertPictures(10, files);
+        QCOMPARE(history().count(), 1);
+        const std::size_t grown = allocatedBytes() - start;
+        QVERIFY2(grown < listBytes / 4, qPrintable(QString("%1 bytes for the history of a list of %2").arg(grown).arg(listBytes)));
     }
 
     void theEditMenuFollowsTheActiveTab() {
