@@ -207,10 +207,11 @@ void TForm1::buildRecentMenus() {
     followRecentFile(workspace_.definition(), "DEF");
     connect(character_, &CharacterCommands::characterOpened, this, [](const QString& f) { addRecentFile("Char", f); });
     // The openers are asked for as a menu opens: the CMD/CNS window comes later.
-    auto row = [this](FileOpener CommandLineOpeners::*opener) { return [this, opener] { return openers().*opener; }; };
+    auto row = [this](FileOpener CommandLineOpeners::*opener) { return [this, opener] { return askingOpeners().*opener; }; };
     auto* definitionTab = static_cast<DefinitionTab*>(page(DEFTabIndex));
     auto openDEF = [definitionTab]() -> FileOpener {
         return [definitionTab](const QString& file) {
+            if (!definitionTab->mayLeave()) return false;
             definitionTab->OpenDEF(file);
             return true;
         };
@@ -233,7 +234,7 @@ void TForm1::buildRecentMenus() {
 }
 
 void TForm1::acceptDroppedFiles() {
-    auto* drops = new FileDrops(*this, [this] { return openers(); });
+    auto* drops = new FileDrops(*this, [this] { return askingOpeners(); });
     drops->addArea(*ScrollBox1_, {"pcx", "bmp", "png"},
                    [this](const QStringList& files) { spriteTab_->batchCommands().insertPictures(files); });
     for (TabPage* tab : pages_)
@@ -467,6 +468,23 @@ CommandLineOpeners TForm1::openers() {
         o.OpenCMD = [editor](const QString& file) { return editor->OpenCMD(file); };
         o.OpenCNS = [editor](const QString& file) { return editor->OpenCNS(file); };
     }
+    return o;
+}
+
+CommandLineOpeners TForm1::askingOpeners() {
+    CommandLineOpeners o = openers();
+    auto askFirst = [](FileOpener& open, std::function<bool()> may) {
+        if (open) open = [open, may](const QString& file) { return may() && open(file); };
+    };
+    askFirst(o.OpenSFF, [this] { return spriteTab_->mayClose(); });
+    askFirst(o.OpenSND, [this] { return sndTab_->mayClose(); });
+    askFirst(o.OpenPalette, [this] { return actTab_->mayLeave(); });
+    askFirst(o.OpenAIR, [this] { return airTab_->mayLeave(); });
+    if (TForm9* editor = commandEditor_) {
+        askFirst(o.OpenCMD, [editor] { return editor->mayLeaveCMD(); });
+        askFirst(o.OpenCNS, [editor] { return editor->mayLeaveCNS(); });
+    }
+    // A character asks about the documents it replaces once its DEF is read.
     return o;
 }
 

@@ -59,6 +59,9 @@ public:
     void setCommandEditor(TForm9* form9);
     // The open operations of the main window's tabs, for the command line.
     CommandLineOpeners openers();
+    // The same operations for the recent-files menus and dropped files: a
+    // changed document is asked about first, as "Abrir..." of its kind asks.
+    CommandLineOpeners askingOpeners();
     TZoom* Zoom1() const { return Zoom1_; }
     QUndoGroup& undoGroup() { return undoGroup_; }
 

@@ -1,10 +1,12 @@
 #include "AppTesting.h"
+#include "ChangedDocuments.h"
 #include "Corpus.h"
 #include "MainWindowTesting.h"
 #include "RiffTesting.h"
 #include "SpriteTesting.h"
 
 #include "animations/AnimationDocument.h"
+#include "commands/TForm9.h"
 #include "definition/DefinitionDocument.h"
 #include "sounds/SoundDocument.h"
 #include "shell/TNoteBook.h"
@@ -18,6 +20,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using namespace tessaron;
 using namespace tessaron::app;
 using namespace tessaron::testing;
@@ -26,6 +30,7 @@ class DropTest : public QObject {
     Q_OBJECT
 
     MainWindowUnderTest main_;
+    std::unique_ptr<TForm9> editor_;
     QTemporaryDir dir_;
 
     QString fileOf(const char* name, const Bytes& data) {
@@ -56,6 +61,7 @@ class DropTest : public QObject {
 
 private slots:
     void cleanup() {
+        editor_.reset();
         main_.reset();
         resetServices();
     }
@@ -127,6 +133,20 @@ private slots:
         QTRY_COMPARE(main_.ws().animation().fileName(), air);
         QCOMPARE(main_.window().NoteBook1()->currentIndex(), int(AIRTabIndex));
         QCOMPARE(group->text(), typed);
+    }
+
+    void droppedFilesAskAboutUnsavedChangesFirst() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        TForm1& w = main_.show();
+        editor_ = std::make_unique<TForm9>();
+        w.setCommandEditor(editor_.get());
+        // A dropped DEF opens the whole character (the "Char" row).
+        checkAskedBeforeReplacing(w, *editor_, [](const ChangedKind& kind) { return kind.list == QLatin1String("DEF"); },
+                                  [this](const ChangedKind& kind) {
+                                      dropOn(main_.window().NoteBook1(), {kind.path()});
+                                      // The files are taken once the drop is over.
+                                      QCoreApplication::processEvents();
+                                  });
     }
 };
 

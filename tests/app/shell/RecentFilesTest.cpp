@@ -1,8 +1,10 @@
 #include "AppTesting.h"
+#include "ChangedDocuments.h"
 #include "Corpus.h"
 #include "MainWindowTesting.h"
 
 #include "animations/AnimationDocument.h"
+#include "commands/TForm9.h"
 #include "definition/DefinitionDocument.h"
 #include "shell/RecentFiles.h"
 
@@ -13,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using namespace tessaron::app;
 using namespace tessaron::testing;
 
@@ -20,6 +24,7 @@ class RecentFilesTest : public QObject {
     Q_OBJECT
 
     MainWindowUnderTest main_;
+    std::unique_ptr<TForm9> editor_;
     QTemporaryDir dir_;
 
     QString animationFile(const QString& name) {
@@ -47,6 +52,7 @@ class RecentFilesTest : public QObject {
 private slots:
     void init() { QSettings("Tessaron", "Tessaron").remove("RecentFiles"); }
     void cleanup() {
+        editor_.reset();
         main_.reset();
         resetServices();
     }
@@ -113,6 +119,26 @@ private slots:
         main_.ws().definition().newDefinition();
         charMenu->actions().last()->trigger();
         QCOMPARE(main_.ws().definition().fileName(), def);
+    }
+
+    void anEntryAsksAboutUnsavedChangesFirst() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        TForm1& w = main_.show();
+        editor_ = std::make_unique<TForm9>();
+        w.setCommandEditor(editor_.get());
+        checkAskedBeforeReplacing(w, *editor_, [](const ChangedKind&) { return false; }, [this](const ChangedKind& kind) {
+            const QString list(kind.list);
+            // CNS files are listed in the CMD/CNS menu; characters in the Char menu itself.
+            const QByteArray menu = list == "Char" ? "Char1" : "Arquivosrecentes" + (list == "CNS" ? "CMD" : list).toLatin1();
+            auto* into = main_.control<QMenu>(menu.constData());
+            auto* shownWith = qobject_cast<QMenu*>(into->parent());
+            emit (shownWith ? shownWith : into)->aboutToShow();
+            QAction* entry = nullptr;
+            for (QAction* action : into->actions())
+                if (action->objectName() == "Recente" + list && action->data().toString() == kind.path()) entry = action;
+            QVERIFY2(entry, kind.file);
+            entry->trigger();
+        });
     }
 };
 
