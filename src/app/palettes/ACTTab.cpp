@@ -161,6 +161,11 @@ void ACTTab::AbrirACTClick() {
     if (!file.isEmpty()) OpenPalette(file);
 }
 
+void ACTTab::insertDropped(const QStringList& files) {
+    // The grid holds one palette: the first file dropped.
+    if (!files.isEmpty() && mayLeave()) OpenPalette(files.first());
+}
+
 void ACTTab::saveFromMenu() { SalvarACT(); }
 
 bool ACTTab::SalvarACT() {

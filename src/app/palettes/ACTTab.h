@@ -32,6 +32,9 @@ public:
     bool mayClose() override;
     // Asks about unsaved changes of the palette; false when the user wants to stay.
     bool mayLeave();
+    // Palette files dropped on the tab open as the one "Abrir..." chooses.
+    QStringList droppedExtensions() const override { return {"act", "pal", "pcx"}; }
+    void insertDropped(const QStringList& files) override;
 
     TPaletaCor* PaletaCor1() const { return PaletaCor1_; }
     bool PickMode() const { return pickMode_; }

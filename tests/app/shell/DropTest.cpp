@@ -7,6 +7,7 @@
 
 #include "animations/AnimationDocument.h"
 #include "commands/TForm9.h"
+#include "palettes/PaletteDocument.h"
 #include "definition/DefinitionDocument.h"
 #include "sounds/SoundDocument.h"
 #include "shell/TNoteBook.h"
@@ -15,6 +16,7 @@
 
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -147,6 +149,42 @@ private slots:
                                       // The files are taken once the drop is over.
                                       QCoreApplication::processEvents();
                                   });
+    }
+
+    void paletteFilesDroppedOnThePaletteTabOpenAsAbrirDoes() {
+        Messages messages;
+        main_.show();
+        Bytes grey(768);
+        for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = std::uint8_t(i / 3);
+        const QString act = fileOf("grey.act", grey);
+        std::string jasc = "JASC-PAL\r\n0100\r\n256\r\n";
+        for (int i = 0; i < 256; ++i) jasc += std::to_string(255 - i) + " 0 0\r\n";
+        const QString pal = fileOf("red.pal", Bytes(jasc.begin(), jasc.end()));
+        const QString pcx = fileOf("picture.pcx", pcx8(3, 2));
+        // An ACT dropped anywhere on the window opens on the palette tab.
+        dropOn(main_.window().ScrollBox1(), {act});
+        QTRY_COMPARE(main_.ws().palette().fileName(), act);
+        QCOMPARE(main_.window().NoteBook1()->currentIndex(), int(ACTTabIndex));
+        // On the tab, each palette file opens as Abrir... opens it (a picture gives its palette).
+        const struct { QString file; QString shown; } drops[] = {{pal, "red.pal"}, {pcx, "picture.pcx"}, {act, "grey.act"}};
+        for (const auto& drop : drops) {
+            dropOn(main_.control("ACTTab"), {drop.file});
+            QTRY_COMPARE(main_.ws().palette().fileName(), drop.file);
+            QCOMPARE(main_.control<QLabel>("Label7")->text(), drop.shown);
+        }
+        QCOMPARE(main_.ws().sprites().count(), 1);  // the picture is not inserted as a sprite
+        QCOMPARE(messages.texts, QStringList());
+        // Over a changed palette it asks as Abrir... does; Cancelar opens nothing, Não opens the file.
+        main_.ws().palette().setEntry(1, {9, 9, 9});
+        messages.answer = QMessageBox::Cancel;
+        dropOn(main_.control("ACTTab"), {pal});
+        QTRY_COMPARE(messages.texts, QStringList({QString::fromUtf8("Salvar as alterações em grey.act?")}));
+        QCOMPARE(main_.ws().palette().fileName(), act);
+        QVERIFY(main_.ws().palette().isModified());
+        messages.answer = QMessageBox::No;
+        dropOn(main_.control("ACTTab"), {pal});
+        QTRY_COMPARE(main_.ws().palette().fileName(), pal);
+        QVERIFY(!main_.ws().palette().isModified());
     }
 };
 
