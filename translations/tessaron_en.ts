@@ -523,6 +523,195 @@ Download new languages from: %1.</translation>
         <comment>sprites.sff2SpriteData</comment>
         <translation>the data of sprite %1 lie outside the data block</translation>
     </message>
+    <message>
+        <source>Localizar</source>
+        <comment>animations.findCaption</comment>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Digite o Nome ou o Nº do Begin Action.</source>
+        <comment>animations.findPrompt</comment>
+        <translation>Type the name or the number of the Begin Action.</translation>
+    </message>
+    <message>
+        <source>Abra um char (ou salve o DEF) antes de verificá-lo.</source>
+        <comment>check.noCharacter</comment>
+        <translation>Open a character (or save the DEF) before checking it.</translation>
+    </message>
+    <message>
+        <source>erro</source>
+        <comment>check.error</comment>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>aviso</source>
+        <comment>check.warning</comment>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>nota</source>
+        <comment>check.note</comment>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado.</source>
+        <comment>check.none</comment>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>check.summary</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 erro</source>
+        <comment>check.oneError</comment>
+        <translation>%1 error</translation>
+    </message>
+    <message>
+        <source>%1 erros</source>
+        <comment>check.errors</comment>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>%1 aviso</source>
+        <comment>check.oneWarning</comment>
+        <translation>%1 warning</translation>
+    </message>
+    <message>
+        <source>%1 avisos</source>
+        <comment>check.warnings</comment>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>%1 nota</source>
+        <comment>check.oneNote</comment>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>%1 notas</source>
+        <comment>check.notes</comment>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>Paleta de Cores:</source>
+        <comment>palettes.noFileCaption</comment>
+        <translation>Colour palette:</translation>
+    </message>
+    <message>
+        <source>Este é um sprite linkado.</source>
+        <comment>palettes.linkedSprite</comment>
+        <translation>This is a linked sprite.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1</source>
+        <comment>shell.cannotReadFile</comment>
+        <translation>The file %1 could not be read</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <comment>shell.cannotMakeFolder</comment>
+        <translation>The folder %1 could not be created</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <comment>shell.cannotWriteFile</comment>
+        <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Estes arquivos não podem ser abertos aqui:
+%1</source>
+        <comment>shell.cannotOpenHere</comment>
+        <translation>These files cannot be opened here:
+%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <comment>shell.notWhole</comment>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor de ponto flutuante válido.</source>
+        <comment>shell.notDecimal</comment>
+        <translation>&apos;%1&apos; is not a valid floating point value.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não existe mais e foi retirado dos arquivos recentes.</source>
+        <comment>shell.recentGone</comment>
+        <translation>The file %1 no longer exists and was removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Foram adicionados %1 novos sons.</source>
+        <comment>sounds.added</comment>
+        <translation>%1 new sounds were added.</translation>
+    </message>
+    <message>
+        <source>O arquivo não tem a ação %1.</source>
+        <comment>cli.noAction</comment>
+        <translation>The file has no action %1.</translation>
+    </message>
+    <message>
+        <source>A ação %1 não tem frames.</source>
+        <comment>cli.actionWithoutFrames</comment>
+        <translation>Action %1 has no frames.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
+        <comment>cli.cannotMakeFolder</comment>
+        <translation>The folder &quot;%1&quot; could not be created.</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma imagem PCX.</source>
+        <comment>cli.notPcx</comment>
+        <translation>The file is not a PCX picture.</translation>
+    </message>
+    <message>
+        <source>O arquivo pede uma paleta para ser exibido: indique-a com --palette.</source>
+        <comment>cli.needsPalette</comment>
+        <translation>The file needs a palette to be shown: give one with --palette.</translation>
+    </message>
+    <message>
+        <source>snd: %1 não é um arquivo de sons (falta a assinatura &quot;ElecbyteSnd&quot;)</source>
+        <comment>cli.notSnd</comment>
+        <translation>snd: %1 is not a sound file (no &quot;ElecbyteSnd&quot; signature)</translation>
+    </message>
+    <message>
+        <source>Som %1.
+<byte value="xd"/>
+<byte value="xd"/>Frequência: %2 hz.
+<byte value="xd"/>
+<byte value="xd"/>Som: %3 bit(s).
+<byte value="xd"/>
+<byte value="xd"/>Duração: %4 sec.</source>
+        <comment>sounds.info</comment>
+        <translation>Sound %1.
+&#13;
+&#13;Frequency: %2 Hz.
+&#13;
+&#13;Sound: %3 bit(s).
+&#13;
+&#13;Duration: %4 sec.</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <comment>sounds.mono</comment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <comment>sounds.stereo</comment>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>sounds.unknownChannels</comment>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>sua figura PNG está danificada</source>
+        <comment>sprites.sff2Png</comment>
+        <translation>its PNG picture is damaged</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>
@@ -641,6 +830,25 @@ Download new languages from: %1.</translation>
     </message>
 </context>
 <context>
+    <name>tessaron::app::PaletteDocument</name>
+    <message>
+        <source>trocar paleta</source>
+        <translation>replace palette</translation>
+    </message>
+    <message>
+        <source>alterar cor</source>
+        <translation>change colour</translation>
+    </message>
+    <message>
+        <source>trocar cores</source>
+        <translation>swap colours</translation>
+    </message>
+    <message>
+        <source>efeito de cor</source>
+        <translation>colour effect</translation>
+    </message>
+</context>
+<context>
     <name>tessaron::app::RecordDocument</name>
     <message>
         <source>inserir statedef</source>
@@ -657,6 +865,33 @@ Download new languages from: %1.</translation>
     <message>
         <source>excluir state</source>
         <translation>delete state</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::SoundDocument</name>
+    <message>
+        <source>novo som</source>
+        <translation>new sound</translation>
+    </message>
+    <message>
+        <source>inserir sons</source>
+        <translation>insert sounds</translation>
+    </message>
+    <message>
+        <source>duplicar som</source>
+        <translation>duplicate sound</translation>
+    </message>
+    <message>
+        <source>excluir som</source>
+        <translation>delete sound</translation>
+    </message>
+    <message>
+        <source>alterar som</source>
+        <translation>change sound</translation>
+    </message>
+    <message>
+        <source>trocar som</source>
+        <translation>replace sound</translation>
     </message>
 </context>
 <context>

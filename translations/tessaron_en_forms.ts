@@ -447,6 +447,303 @@ S - To subtract colour</translation>
             <translation>Edit the text of the current action</translation>
         </message>
         <message>
+            <source>Sons:</source>
+            <comment>ArqNomeSND.text</comment>
+            <translation>Sounds:</translation>
+        </message>
+        <message>
+            <source>Novo Som</source>
+            <comment>BitBtn14.toolTip</comment>
+            <translation>New sound</translation>
+        </message>
+        <message>
+            <source>Abrir som</source>
+            <comment>BitBtn13.toolTip</comment>
+            <translation>Open sound</translation>
+        </message>
+        <message>
+            <source>Salvar som</source>
+            <comment>BitBtn12.toolTip</comment>
+            <translation>Save sound</translation>
+        </message>
+        <message>
+            <source>Duplicar</source>
+            <comment>BitBtn11.toolTip</comment>
+            <translation>Duplicate</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <comment>BitBtn5.toolTip</comment>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Grupo:</source>
+            <comment>Label9.text</comment>
+            <translation>Group:</translation>
+        </message>
+        <message>
+            <source>Som:</source>
+            <comment>LAbel12.text</comment>
+            <translation>Sound:</translation>
+        </message>
+        <message>
+            <source>Tocar</source>
+            <comment>BitBtn15.text</comment>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Tocar com Loop</source>
+            <comment>BitBtn28.text</comment>
+            <translation>Play looped</translation>
+        </message>
+        <message>
+            <source>Parar</source>
+            <comment>BitBtn16.text</comment>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source> Informações sobre o Som: </source>
+            <comment>GroupBox1.title</comment>
+            <translation> Sound information: </translation>
+        </message>
+        <message>
+            <source>Novo</source>
+            <comment>NovoSND.text</comment>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Abrir...</source>
+            <comment>Abrir2Click.text</comment>
+            <translation>Open...</translation>
+        </message>
+        <message>
+            <source>Abrir</source>
+            <comment>Abrir2Click.toolTip</comment>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Salvar...</source>
+            <comment>Salvar2Click.text</comment>
+            <translation>Save...</translation>
+        </message>
+        <message>
+            <source>Salvar</source>
+            <comment>Salvar2Click.toolTip</comment>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Inserir vários sons...</source>
+            <comment>Inserirvriossons1Click.text</comment>
+            <translation>Insert several sounds...</translation>
+        </message>
+        <message>
+            <source>Inserir vários sons</source>
+            <comment>Inserirvriossons1Click.toolTip</comment>
+            <translation>Insert several sounds</translation>
+        </message>
+        <message>
+            <source>Salvar todos os sons...</source>
+            <comment>Salvartodosossons1Click.text</comment>
+            <translation>Save all sounds...</translation>
+        </message>
+        <message>
+            <source>Salvar todos os sons</source>
+            <comment>Salvartodosossons1Click.toolTip</comment>
+            <translation>Save all sounds</translation>
+        </message>
+        <message>
+            <source>Novo som</source>
+            <comment>BitBtn14Click.text</comment>
+            <translation>New sound</translation>
+        </message>
+        <message>
+            <source>Abrir som...</source>
+            <comment>BitBtn13Click.text</comment>
+            <translation>Open sound...</translation>
+        </message>
+        <message>
+            <source>Abrir som</source>
+            <comment>BitBtn13Click.toolTip</comment>
+            <translation>Open sound</translation>
+        </message>
+        <message>
+            <source>Salvar som...</source>
+            <comment>BitBtn12Click.text</comment>
+            <translation>Save sound...</translation>
+        </message>
+        <message>
+            <source>Salvar som</source>
+            <comment>BitBtn12Click.toolTip</comment>
+            <translation>Save sound</translation>
+        </message>
+        <message>
+            <source>Duplicar som</source>
+            <comment>BitBtn11Click.text</comment>
+            <translation>Duplicate sound</translation>
+        </message>
+        <message>
+            <source>Excluir som</source>
+            <comment>BitBtn5Click.text</comment>
+            <translation>Delete sound</translation>
+        </message>
+        <message>
+            <source>Tocar</source>
+            <comment>BitBtn15Click.text</comment>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Tocar com loop</source>
+            <comment>BitBtn28Click.text</comment>
+            <translation>Play looped</translation>
+        </message>
+        <message>
+            <source>Parar</source>
+            <comment>BitBtn16Click.text</comment>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Paleta de Cores:</source>
+            <comment>Label7.text</comment>
+            <translation>Colour palette:</translation>
+        </message>
+        <message>
+            <source>Abrir paleta</source>
+            <comment>BitBtn1.toolTip</comment>
+            <translation>Open palette</translation>
+        </message>
+        <message>
+            <source>Salvar paleta</source>
+            <comment>BitBtn2.toolTip</comment>
+            <translation>Save palette</translation>
+        </message>
+        <message>
+            <source>Trocar as duas cores de posição.</source>
+            <comment>BitBtn30.toolTip</comment>
+            <translation>Swap the two colours.</translation>
+        </message>
+        <message>
+            <source>Efeitos de cor.</source>
+            <comment>BitBtn25.toolTip</comment>
+            <translation>Colour effects.</translation>
+        </message>
+        <message>
+            <source>Seleciornar cor a partir da imagem.</source>
+            <comment>BitBtn24.toolTip</comment>
+            <translation>Pick a colour from the picture.</translation>
+        </message>
+        <message>
+            <source>Dê um click duplo sobre a cor para editá-la.&#13;
+Use Ctrl+Click para selecionar duas cores.</source>
+            <comment>Label15.text</comment>
+            <translation>Double-click a colour to edit it.&#13;
+Use Ctrl+Click to select two colours.</translation>
+        </message>
+        <message>
+            <source>Abrir da imagem atual</source>
+            <comment>BitBtn3.text</comment>
+            <translation>Take from the current picture</translation>
+        </message>
+        <message>
+            <source>Ver imagens usando esta paleta</source>
+            <comment>BitBtn4.text</comment>
+            <translation>View pictures with this palette</translation>
+        </message>
+        <message>
+            <source>Salvar na imagem atual</source>
+            <comment>BitBtn29.text</comment>
+            <translation>Save into the current picture</translation>
+        </message>
+        <message>
+            <source>Novo</source>
+            <comment>Novo3Click.text</comment>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Abrir...</source>
+            <comment>AbrirACTClick.text</comment>
+            <translation>Open...</translation>
+        </message>
+        <message>
+            <source>Abrir</source>
+            <comment>AbrirACTClick.toolTip</comment>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Salvar...</source>
+            <comment>SalvarACT.text</comment>
+            <translation>Save...</translation>
+        </message>
+        <message>
+            <source>Salvar</source>
+            <comment>SalvarACT.toolTip</comment>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Abrir da imagem atual</source>
+            <comment>BitBtn3Click.text</comment>
+            <translation>Take from the current picture</translation>
+        </message>
+        <message>
+            <source>Ver imagens usando esta paleta</source>
+            <comment>BitBtn4Click.text</comment>
+            <translation>View pictures with this palette</translation>
+        </message>
+        <message>
+            <source>Salvar na imagem atual</source>
+            <comment>BitBtn29Click.text</comment>
+            <translation>Save into the current picture</translation>
+        </message>
+        <message>
+            <source>Efeitos de Paleta:</source>
+            <comment>EfeitosdePaleta1.text</comment>
+            <translation>Palette effects:</translation>
+        </message>
+        <message>
+            <source>Trocar Vermelho com Azul</source>
+            <comment>TrocarVermelhocomAzul1.text</comment>
+            <translation>Swap red and blue</translation>
+        </message>
+        <message>
+            <source>Trocar Azul com Verde</source>
+            <comment>TrocarAzulcomVerde1.text</comment>
+            <translation>Swap blue and green</translation>
+        </message>
+        <message>
+            <source>Trocar Verde com Vermelho</source>
+            <comment>TrocarVerdecomVermelho1.text</comment>
+            <translation>Swap green and red</translation>
+        </message>
+        <message>
+            <source>Clarear</source>
+            <comment>Clarear1.text</comment>
+            <translation>Lighten</translation>
+        </message>
+        <message>
+            <source>Escurecer</source>
+            <comment>Escurecer1.text</comment>
+            <translation>Darken</translation>
+        </message>
+        <message>
+            <source>Monocromatico</source>
+            <comment>Monocromatico1.text</comment>
+            <translation>Monochrome</translation>
+        </message>
+        <message>
+            <source>Fogo</source>
+            <comment>Fogo1.text</comment>
+            <translation>Fire</translation>
+        </message>
+        <message>
+            <source>Sombra azulada</source>
+            <comment>Sombraazulada1.text</comment>
+            <translation>Bluish shadow</translation>
+        </message>
+        <message>
+            <source>Pedra</source>
+            <comment>Pedra1.text</comment>
+            <translation>Stone</translation>
+        </message>
+        <message>
             <source>Sprites:</source>
             <comment>ArqNome.text</comment>
             <translation>Sprites:</translation>
@@ -655,6 +952,16 @@ S - To subtract colour</translation>
             <source>Abrir char</source>
             <comment>Abrirchar1Click.toolTip</comment>
             <translation>Open character</translation>
+        </message>
+        <message>
+            <source>Verificar char...</source>
+            <comment>Verificarchar1Click.text</comment>
+            <translation>Check character...</translation>
+        </message>
+        <message>
+            <source>Verificar char</source>
+            <comment>Verificarchar1Click.toolTip</comment>
+            <translation>Check character</translation>
         </message>
         <message>
             <source>Nova janela</source>
@@ -897,6 +1204,16 @@ S - To subtract colour</translation>
             <translation>SFF</translation>
         </message>
         <message>
+            <source>Arquivos recentes</source>
+            <comment>ArquivosrecentesSFF.title</comment>
+            <translation>Recent files</translation>
+        </message>
+        <message>
+            <source>Arquivos recentes</source>
+            <comment>.text</comment>
+            <translation>Recent files</translation>
+        </message>
+        <message>
             <source>ACT</source>
             <comment>ACT1.title</comment>
             <translation>ACT</translation>
@@ -905,6 +1222,11 @@ S - To subtract colour</translation>
             <source>ACT</source>
             <comment>.text</comment>
             <translation>ACT</translation>
+        </message>
+        <message>
+            <source>Arquivos recentes</source>
+            <comment>ArquivosrecentesACT.title</comment>
+            <translation>Recent files</translation>
         </message>
         <message>
             <source>SND</source>
@@ -917,6 +1239,11 @@ S - To subtract colour</translation>
             <translation>SND</translation>
         </message>
         <message>
+            <source>Arquivos recentes</source>
+            <comment>ArquivosrecentesSND.title</comment>
+            <translation>Recent files</translation>
+        </message>
+        <message>
             <source>AIR</source>
             <comment>AIR1.title</comment>
             <translation>AIR</translation>
@@ -925,6 +1252,11 @@ S - To subtract colour</translation>
             <source>AIR</source>
             <comment>.text</comment>
             <translation>AIR</translation>
+        </message>
+        <message>
+            <source>Arquivos recentes</source>
+            <comment>ArquivosrecentesAIR.title</comment>
+            <translation>Recent files</translation>
         </message>
         <message>
             <source>CMD/CNS</source>
@@ -937,6 +1269,11 @@ S - To subtract colour</translation>
             <translation>CMD/CNS</translation>
         </message>
         <message>
+            <source>Arquivos recentes</source>
+            <comment>ArquivosrecentesCMD.title</comment>
+            <translation>Recent files</translation>
+        </message>
+        <message>
             <source>DEF</source>
             <comment>DEF1.title</comment>
             <translation>DEF</translation>
@@ -947,6 +1284,11 @@ S - To subtract colour</translation>
             <translation>DEF</translation>
         </message>
         <message>
+            <source>Arquivos recentes</source>
+            <comment>ArquivosrecentesDEF.title</comment>
+            <translation>Recent files</translation>
+        </message>
+        <message>
             <source>Ajuda</source>
             <comment>Ajuda1.title</comment>
             <translation>Help</translation>
@@ -955,191 +1297,6 @@ S - To subtract colour</translation>
             <source>Ajuda</source>
             <comment>.text</comment>
             <translation>Help</translation>
-        </message>
-        <message>
-            <source>Novo</source>
-            <comment>Novo3Click.text</comment>
-            <translation>New</translation>
-        </message>
-        <message>
-            <source>Abrir...</source>
-            <comment>AbrirACTClick.text</comment>
-            <translation>Open...</translation>
-        </message>
-        <message>
-            <source>Abrir</source>
-            <comment>AbrirACTClick.toolTip</comment>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Salvar...</source>
-            <comment>SalvarACT.text</comment>
-            <translation>Save...</translation>
-        </message>
-        <message>
-            <source>Salvar</source>
-            <comment>SalvarACT.toolTip</comment>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>Abrir da imagem atual</source>
-            <comment>BitBtn3Click.text</comment>
-            <translation>Take from the current picture</translation>
-        </message>
-        <message>
-            <source>Ver imagens usando esta paleta</source>
-            <comment>BitBtn4Click.text</comment>
-            <translation>View pictures with this palette</translation>
-        </message>
-        <message>
-            <source>Salvar na imagem atual</source>
-            <comment>BitBtn29Click.text</comment>
-            <translation>Save into the current picture</translation>
-        </message>
-        <message>
-            <source>Novo</source>
-            <comment>NovoSND.text</comment>
-            <translation>New</translation>
-        </message>
-        <message>
-            <source>Abrir...</source>
-            <comment>Abrir2Click.text</comment>
-            <translation>Open...</translation>
-        </message>
-        <message>
-            <source>Abrir</source>
-            <comment>Abrir2Click.toolTip</comment>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Salvar...</source>
-            <comment>Salvar2Click.text</comment>
-            <translation>Save...</translation>
-        </message>
-        <message>
-            <source>Salvar</source>
-            <comment>Salvar2Click.toolTip</comment>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>Novo som</source>
-            <comment>BitBtn14Click.text</comment>
-            <translation>New sound</translation>
-        </message>
-        <message>
-            <source>Abrir som...</source>
-            <comment>BitBtn13Click.text</comment>
-            <translation>Open sound...</translation>
-        </message>
-        <message>
-            <source>Abrir som</source>
-            <comment>BitBtn13Click.toolTip</comment>
-            <translation>Open sound</translation>
-        </message>
-        <message>
-            <source>Salvar som...</source>
-            <comment>BitBtn12Click.text</comment>
-            <translation>Save sound...</translation>
-        </message>
-        <message>
-            <source>Salvar som</source>
-            <comment>BitBtn12Click.toolTip</comment>
-            <translation>Save sound</translation>
-        </message>
-        <message>
-            <source>Duplicar som</source>
-            <comment>BitBtn11Click.text</comment>
-            <translation>Duplicate sound</translation>
-        </message>
-        <message>
-            <source>Excluir som</source>
-            <comment>BitBtn5Click.text</comment>
-            <translation>Delete sound</translation>
-        </message>
-        <message>
-            <source>Tocar</source>
-            <comment>BitBtn15Click.text</comment>
-            <translation>Play</translation>
-        </message>
-        <message>
-            <source>Tocar com loop</source>
-            <comment>BitBtn28Click.text</comment>
-            <translation>Play looped</translation>
-        </message>
-        <message>
-            <source>Parar</source>
-            <comment>BitBtn16Click.text</comment>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>Inserir vários sons...</source>
-            <comment>Inserirvriossons1Click.text</comment>
-            <translation>Insert several sounds...</translation>
-        </message>
-        <message>
-            <source>Inserir vários sons</source>
-            <comment>Inserirvriossons1Click.toolTip</comment>
-            <translation>Insert several sounds</translation>
-        </message>
-        <message>
-            <source>Salvar todos os sons...</source>
-            <comment>Salvartodosossons1Click.text</comment>
-            <translation>Save all sounds...</translation>
-        </message>
-        <message>
-            <source>Salvar todos os sons</source>
-            <comment>Salvartodosossons1Click.toolTip</comment>
-            <translation>Save all sounds</translation>
-        </message>
-        <message>
-            <source>Efeitos de Paleta:</source>
-            <comment>EfeitosdePaleta1.text</comment>
-            <translation>Palette effects:</translation>
-        </message>
-        <message>
-            <source>Trocar Vermelho com Azul</source>
-            <comment>TrocarVermelhocomAzul1.text</comment>
-            <translation>Swap red and blue</translation>
-        </message>
-        <message>
-            <source>Trocar Azul com Verde</source>
-            <comment>TrocarAzulcomVerde1.text</comment>
-            <translation>Swap blue and green</translation>
-        </message>
-        <message>
-            <source>Trocar Verde com Vermelho</source>
-            <comment>TrocarVerdecomVermelho1.text</comment>
-            <translation>Swap green and red</translation>
-        </message>
-        <message>
-            <source>Clarear</source>
-            <comment>Clarear1.text</comment>
-            <translation>Lighten</translation>
-        </message>
-        <message>
-            <source>Escurecer</source>
-            <comment>Escurecer1.text</comment>
-            <translation>Darken</translation>
-        </message>
-        <message>
-            <source>Monocromatico</source>
-            <comment>Monocromatico1.text</comment>
-            <translation>Monochrome</translation>
-        </message>
-        <message>
-            <source>Fogo</source>
-            <comment>Fogo1.text</comment>
-            <translation>Fire</translation>
-        </message>
-        <message>
-            <source>Sombra azulada</source>
-            <comment>Sombraazulada1.text</comment>
-            <translation>Bluish shadow</translation>
-        </message>
-        <message>
-            <source>Pedra</source>
-            <comment>Pedra1.text</comment>
-            <translation>Stone</translation>
         </message>
         <message>
             <source>Abrir...</source>
@@ -1187,9 +1344,9 @@ S - To subtract colour</translation>
             <translation>Open colour palette...</translation>
         </message>
         <message>
-            <source>MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Todos os formatos suportados|*.act;*.pcx</source>
+            <source>MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Paleta de texto|*.pal|Todos os formatos suportados|*.act;*.pcx;*.pal</source>
             <comment>AbrPALDlg.Filter</comment>
-            <translation>MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|All supported formats|*.act;*.pcx</translation>
+            <translation>MUGEN Palette File|*.act|PCX - ZSoft PC Paintbrush|*.pcx|Text palette|*.pal|All supported formats|*.act;*.pcx;*.pal</translation>
         </message>
         <message>
             <source>Salvar</source>
@@ -1406,14 +1563,29 @@ S - To subtract colour</translation>
             <translation>CNS</translation>
         </message>
         <message>
+            <source>Ctrl+N</source>
+            <comment>NovoButtonCNS.toolTip</comment>
+            <translation>Ctrl+N</translation>
+        </message>
+        <message>
             <source>Novo</source>
             <comment>NovoButtonCNS.text</comment>
             <translation>New</translation>
         </message>
         <message>
+            <source>Ctrl+O</source>
+            <comment>SpeedButton5.toolTip</comment>
+            <translation>Ctrl+O</translation>
+        </message>
+        <message>
             <source>Abrir...</source>
             <comment>SpeedButton5.text</comment>
             <translation>Open...</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <comment>SpeedButton6.toolTip</comment>
+            <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Salvar...</source>
@@ -1461,14 +1633,29 @@ S - To subtract colour</translation>
             <translation>State:</translation>
         </message>
         <message>
+            <source>Ctrl+N</source>
+            <comment>NovoButtonCMD.toolTip</comment>
+            <translation>Ctrl+N</translation>
+        </message>
+        <message>
             <source>Novo</source>
             <comment>NovoButtonCMD.text</comment>
             <translation>New</translation>
         </message>
         <message>
+            <source>Ctrl+O</source>
+            <comment>SpeedButton2.toolTip</comment>
+            <translation>Ctrl+O</translation>
+        </message>
+        <message>
             <source>Abrir...</source>
             <comment>SpeedButton2.text</comment>
             <translation>Open...</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <comment>SpeedButton3.toolTip</comment>
+            <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Salvar...</source>
@@ -1494,6 +1681,36 @@ S - To subtract colour</translation>
             <source>Valor:</source>
             <comment>.text</comment>
             <translation>Value:</translation>
+        </message>
+        <message>
+            <source>Editar</source>
+            <comment>Editar1.title</comment>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Editar</source>
+            <comment>.text</comment>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Histórico...</source>
+            <comment>Historico1Click.text</comment>
+            <translation>History...</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <comment>Historico1Click.toolTip</comment>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>Desfazer</source>
+            <comment>Desfazer1.text</comment>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Refazer</source>
+            <comment>Refazer1.text</comment>
+            <translation>Redo</translation>
         </message>
     </context>
     <context>
@@ -1576,6 +1793,44 @@ S - To subtract colour</translation>
             <source>Cancela</source>
             <comment>CancelBtn.text</comment>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>VerificarCharDlg</name>
+        <message>
+            <source>Verificar char</source>
+            <comment>VerificarCharDlg.windowTitle</comment>
+            <translation>Check character</translation>
+        </message>
+        <message>
+            <source>Nível</source>
+            <comment>Findings.column0</comment>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <comment>Findings.column1</comment>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <comment>Findings.column2</comment>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <comment>Findings.column3</comment>
+            <translation>Item</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <comment>Findings.column4</comment>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Verificar de novo</source>
+            <comment>VerificarDeNovo.text</comment>
+            <translation>Check again</translation>
         </message>
     </context>
 </TS>

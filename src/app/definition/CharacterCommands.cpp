@@ -5,6 +5,7 @@
 #include "commands/ConstantsDocument.h"
 #include "commands/TForm9.h"
 #include "common/FileIO.h"
+#include "common/Messages.h"
 #include "definition/CharacterFiles.h"
 #include "definition/DefinitionDocument.h"
 #include "definition/VerificarCharDlg.h"
@@ -90,7 +91,7 @@ void CharacterCommands::Verificarchar1Click() {
     const DefinitionDocument& definition = workspace_.definition();
     // The files of a definition never saved cannot be found.
     if (definition.fileName().isEmpty()) {
-        showMessage(workspace_.window, QString::fromUtf8("Abra um char (ou salve o DEF) antes de verificá-lo."));
+        showMessage(workspace_.window, Mensagens::tr("Abra um char (ou salve o DEF) antes de verificá-lo.", "check.noCharacter"));
         return;
     }
     HeldDocuments held;

@@ -1,5 +1,8 @@
 #include "definition/VerificarCharDlg.h"
 
+#include "common/Messages.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,9 +19,9 @@ enum Column { LevelColumn, FileColumn, LineColumn, ItemColumn, MessageColumn };
 
 QString levelText(FindingLevel level) {
     switch (level) {
-    case FindingLevel::Error: return QString::fromUtf8("erro");
-    case FindingLevel::Warning: return QString::fromUtf8("aviso");
-    case FindingLevel::Note: return QString::fromUtf8("nota");
+    case FindingLevel::Error: return Mensagens::tr("erro", "check.error");
+    case FindingLevel::Warning: return Mensagens::tr("aviso", "check.warning");
+    case FindingLevel::Note: return Mensagens::tr("nota", "check.note");
     }
     return {};
 }
@@ -36,12 +39,12 @@ QStyle::StandardPixmap levelIcon(FindingLevel level) {
 QString summaryOf(const std::vector<Finding>& findings) {
     int counts[3] = {0, 0, 0};
     for (const Finding& f : findings) ++counts[int(f.level)];
-    if (findings.empty()) return QString::fromUtf8("Nenhum problema encontrado.");
-    auto part = [](int n, const char* one, const char* many) {
-        return QString::number(n) + ' ' + QString::fromUtf8(n == 1 ? one : many);
-    };
-    return part(counts[0], "erro", "erros") + ", " + part(counts[1], "aviso", "avisos") + ", " +
-           part(counts[2], "nota", "notas");
+    if (findings.empty()) return Mensagens::tr("Nenhum problema encontrado.", "check.none");
+    auto part = [](int n, const QString& one, const QString& many) { return (n == 1 ? one : many).arg(n); };
+    return Mensagens::tr("%1, %2, %3", "check.summary")
+        .arg(part(counts[0], Mensagens::tr("%1 erro", "check.oneError"), Mensagens::tr("%1 erros", "check.errors")),
+             part(counts[1], Mensagens::tr("%1 aviso", "check.oneWarning"), Mensagens::tr("%1 avisos", "check.warnings")),
+             part(counts[2], Mensagens::tr("%1 nota", "check.oneNote"), Mensagens::tr("%1 notas", "check.notes")));
 }
 
 }  // namespace
@@ -74,6 +77,12 @@ VerificarCharDlg::VerificarCharDlg(QWidget* parent) : QDialog(parent) {
         if (row >= 0 && std::size_t(row) < findings_.size()) emit findingChosen(findings_[std::size_t(row)]);
     });
     resize(760, 360);
+}
+
+// After a switch of language the levels and the summary are written again.
+void VerificarCharDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) setFindings(std::vector<Finding>(findings_));
 }
 
 void VerificarCharDlg::setFindings(std::vector<Finding> findings) {

@@ -31,6 +31,9 @@ signals:
     // "Verificar de novo".
     void checkAgain();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* Summary_;
     QTreeWidget* Findings_;

@@ -33,13 +33,13 @@ QString readIfPresent(const QString& path) {
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw Error("Não foi possível ler o arquivo " + path.toStdString());
+        throw Error(Mensagens::tr("Não foi possível ler o arquivo %1", "shell.cannotReadFile").arg(path));
     return QString::fromUtf8(file.readAll());
 }
 
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path))
-        throw Error("Não foi possível criar a pasta " + path.toStdString());
+        throw Error(Mensagens::tr("Não foi possível criar a pasta %1", "shell.cannotMakeFolder").arg(path));
 }
 
 void writeText(const QString& path, const QString& text) {
@@ -50,7 +50,7 @@ void writeText(const QString& path, const QString& text) {
 void writeIcon(const QString& path, int iconIndex) {
     makeFolder(QFileInfo(path).absolutePath());
     if (!Artwork::icon(iconIndex).save(path, "PNG"))
-        throw Error("Não foi possível gravar o arquivo " + path.toStdString());
+        throw Error(Mensagens::tr("Não foi possível gravar o arquivo %1", "shell.cannotWriteFile").arg(path));
 }
 
 QStringList withKind(QStringList kinds, const QString& name) {

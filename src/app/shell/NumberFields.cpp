@@ -1,6 +1,7 @@
 #include "shell/NumberFields.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 
 #include <QKeyEvent>
@@ -50,13 +51,13 @@ void EditKeyPressFloat(QLineEdit* edit) { setNumericKeys(edit, true); }
 
 int wholeNumber(const QString& text) {
     const auto value = numbers::parseInt32(text.toStdString());
-    if (!value) throw Error("'" + text.toStdString() + "' não é um valor inteiro válido.");
+    if (!value) throw Error(Mensagens::tr("'%1' não é um valor inteiro válido.", "shell.notWhole").arg(text));
     return *value;
 }
 
 double decimalNumber(const QString& text) {
     const auto value = numbers::parseDouble(text.toStdString());
-    if (!value) throw Error("'" + text.toStdString() + "' não é um valor de ponto flutuante válido.");
+    if (!value) throw Error(Mensagens::tr("'%1' não é um valor de ponto flutuante válido.", "shell.notDecimal").arg(text));
     return *value;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/RecentFiles.h"
 
 #include "common/Messages.h"
+#include "shell/Languages.h"
 #include "shell/Services.h"
 
 #include <QAction>
@@ -67,6 +68,8 @@ void RecentMenu::refresh() {
             QString caption = file;
             auto* entry = new QAction(QString("&%1 %2").arg(++number).arg(caption.replace('&', "&&")), &into_);
             entry->setObjectName("Recente" + list.name);
+            // A file name, not a text of the window.
+            entry->setProperty(kUntranslated, true);
             entry->setData(file);
             entry->setEnabled(bool(open));
             connect(entry, &QAction::triggered, this, [this, name = list.name, open, file] { openEntry(name, open, file); });
