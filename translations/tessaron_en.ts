@@ -712,6 +712,411 @@ Download new languages from: %1.</translation>
         <comment>sprites.sff2Png</comment>
         <translation>its PNG picture is damaged</translation>
     </message>
+    <message>
+        <source>o sprite no índice %1 tem o mesmo par; o engine encontra só um deles</source>
+        <comment>character.spriteTwice</comment>
+        <translation>the sprite at index %1 has the same pair; the engine finds only one of them</translation>
+    </message>
+    <message>
+        <source>o som no índice %1 tem o mesmo par; o engine encontra só um deles</source>
+        <comment>character.soundTwice</comment>
+        <translation>the sound at index %1 has the same pair; the engine finds only one of them</translation>
+    </message>
+    <message>
+        <source>ação %1 frame %2</source>
+        <comment>character.frameItem</comment>
+        <translation>action %1 frame %2</translation>
+    </message>
+    <message>
+        <source>o sprite %1,%2 não está em %3</source>
+        <comment>character.spriteMissing</comment>
+        <translation>sprite %1,%2 is not in %3</translation>
+    </message>
+    <message>
+        <source>uma ação antes dela tem o mesmo número (linha %1); o engine usa só uma delas</source>
+        <comment>character.actionTwiceAt</comment>
+        <translation>an action before it has the same number (line %1); the engine uses only one of them</translation>
+    </message>
+    <message>
+        <source>uma ação antes dela tem o mesmo número; o engine usa só uma delas</source>
+        <comment>character.actionTwice</comment>
+        <translation>an action before it has the same number; the engine uses only one of them</translation>
+    </message>
+    <message>
+        <source>o engine usa esta ação (%1) e %2 não a tem</source>
+        <comment>character.actionRequired</comment>
+        <translation>the engine plays this action (%1) and %2 does not hold it</translation>
+    </message>
+    <message>
+        <source>nenhum frame de %1 o mostra</source>
+        <comment>character.spriteUnused</comment>
+        <translation>no frame of %1 shows it</translation>
+    </message>
+    <message>
+        <source>ação %1</source>
+        <comment>character.actionItem</comment>
+        <translation>action %1</translation>
+    </message>
+    <message>
+        <source>sprite %1,%2</source>
+        <comment>character.spriteItem</comment>
+        <translation>sprite %1,%2</translation>
+    </message>
+    <message>
+        <source>som %1,%2</source>
+        <comment>character.soundItem</comment>
+        <translation>sound %1,%2</translation>
+    </message>
+    <message>
+        <source>o arquivo que &quot;%1&quot; indica não existe (procurado em %2, ao lado do char e na pasta de dados do engine)</source>
+        <comment>character.commonStatesMissing</comment>
+        <translation>the file that &quot;%1&quot; names is not there (looked for %2, beside the character and in the engine&apos;s data folder)</translation>
+    </message>
+    <message>
+        <source>o arquivo que &quot;%1&quot; indica não existe (procurado em %2)</source>
+        <comment>character.fileMissing</comment>
+        <translation>the file that &quot;%1&quot; names is not there (looked for %2)</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser lido: %1</source>
+        <comment>character.unreadable</comment>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>a linha não pôde ser lida e foi ignorada</source>
+        <comment>character.lineSkipped</comment>
+        <translation>the line cannot be read and is passed over</translation>
+    </message>
+    <message>
+        <source>em pé</source>
+        <comment>character.action0</comment>
+        <translation>standing</translation>
+    </message>
+    <message>
+        <source>virando em pé</source>
+        <comment>character.action5</comment>
+        <translation>stand turning</translation>
+    </message>
+    <message>
+        <source>virando agachado</source>
+        <comment>character.action6</comment>
+        <translation>crouch turning</translation>
+    </message>
+    <message>
+        <source>de pé para agachado</source>
+        <comment>character.action10</comment>
+        <translation>stand to crouch</translation>
+    </message>
+    <message>
+        <source>agachado</source>
+        <comment>character.action11</comment>
+        <translation>crouching</translation>
+    </message>
+    <message>
+        <source>de agachado para de pé</source>
+        <comment>character.action12</comment>
+        <translation>crouch to stand</translation>
+    </message>
+    <message>
+        <source>andando para a frente</source>
+        <comment>character.action20</comment>
+        <translation>walking forwards</translation>
+    </message>
+    <message>
+        <source>andando para trás</source>
+        <comment>character.action21</comment>
+        <translation>walking backwards</translation>
+    </message>
+    <message>
+        <source>início do pulo</source>
+        <comment>character.action40</comment>
+        <translation>jump start</translation>
+    </message>
+    <message>
+        <source>pulo neutro, subindo</source>
+        <comment>character.action41</comment>
+        <translation>jump neutral, upwards</translation>
+    </message>
+    <message>
+        <source>pulo para a frente, subindo</source>
+        <comment>character.action42</comment>
+        <translation>jump forwards, upwards</translation>
+    </message>
+    <message>
+        <source>pulo para trás, subindo</source>
+        <comment>character.action43</comment>
+        <translation>jump back, upwards</translation>
+    </message>
+    <message>
+        <source>aterrissagem do pulo</source>
+        <comment>character.action47</comment>
+        <translation>jump landing</translation>
+    </message>
+    <message>
+        <source>corrida para a frente</source>
+        <comment>character.action100</comment>
+        <translation>run forwards</translation>
+    </message>
+    <message>
+        <source>salto para trás</source>
+        <comment>character.action105</comment>
+        <translation>hop back</translation>
+    </message>
+    <message>
+        <source>começa a defender, em pé</source>
+        <comment>character.action120</comment>
+        <translation>start guarding, standing</translation>
+    </message>
+    <message>
+        <source>começa a defender, agachado</source>
+        <comment>character.action121</comment>
+        <translation>start guarding, crouching</translation>
+    </message>
+    <message>
+        <source>começa a defender, no ar</source>
+        <comment>character.action122</comment>
+        <translation>start guarding, in the air</translation>
+    </message>
+    <message>
+        <source>defesa, em pé</source>
+        <comment>character.action130</comment>
+        <translation>guard, standing</translation>
+    </message>
+    <message>
+        <source>defesa, agachado</source>
+        <comment>character.action131</comment>
+        <translation>guard, crouching</translation>
+    </message>
+    <message>
+        <source>defesa, no ar</source>
+        <comment>character.action132</comment>
+        <translation>guard, in the air</translation>
+    </message>
+    <message>
+        <source>para de defender, em pé</source>
+        <comment>character.action140</comment>
+        <translation>stop guarding, standing</translation>
+    </message>
+    <message>
+        <source>para de defender, agachado</source>
+        <comment>character.action141</comment>
+        <translation>stop guarding, crouching</translation>
+    </message>
+    <message>
+        <source>para de defender, no ar</source>
+        <comment>character.action142</comment>
+        <translation>stop guarding, in the air</translation>
+    </message>
+    <message>
+        <source>defendendo um golpe, em pé</source>
+        <comment>character.action150</comment>
+        <translation>guarding a hit, standing</translation>
+    </message>
+    <message>
+        <source>defendendo um golpe, agachado</source>
+        <comment>character.action151</comment>
+        <translation>guarding a hit, crouching</translation>
+    </message>
+    <message>
+        <source>defendendo um golpe, no ar</source>
+        <comment>character.action152</comment>
+        <translation>guarding a hit, in the air</translation>
+    </message>
+    <message>
+        <source>golpe alto, leve</source>
+        <comment>character.action5000</comment>
+        <translation>hit high, light</translation>
+    </message>
+    <message>
+        <source>golpe alto, médio</source>
+        <comment>character.action5001</comment>
+        <translation>hit high, medium</translation>
+    </message>
+    <message>
+        <source>golpe alto, forte</source>
+        <comment>character.action5002</comment>
+        <translation>hit high, hard</translation>
+    </message>
+    <message>
+        <source>recuperação alta, leve</source>
+        <comment>character.action5005</comment>
+        <translation>recover high, light</translation>
+    </message>
+    <message>
+        <source>recuperação alta, média</source>
+        <comment>character.action5006</comment>
+        <translation>recover high, medium</translation>
+    </message>
+    <message>
+        <source>recuperação alta, forte</source>
+        <comment>character.action5007</comment>
+        <translation>recover high, hard</translation>
+    </message>
+    <message>
+        <source>golpe baixo, leve</source>
+        <comment>character.action5010</comment>
+        <translation>hit low, light</translation>
+    </message>
+    <message>
+        <source>golpe baixo, médio</source>
+        <comment>character.action5011</comment>
+        <translation>hit low, medium</translation>
+    </message>
+    <message>
+        <source>golpe baixo, forte</source>
+        <comment>character.action5012</comment>
+        <translation>hit low, hard</translation>
+    </message>
+    <message>
+        <source>recuperação baixa, leve</source>
+        <comment>character.action5015</comment>
+        <translation>recover low, light</translation>
+    </message>
+    <message>
+        <source>recuperação baixa, média</source>
+        <comment>character.action5016</comment>
+        <translation>recover low, medium</translation>
+    </message>
+    <message>
+        <source>recuperação baixa, forte</source>
+        <comment>character.action5017</comment>
+        <translation>recover low, hard</translation>
+    </message>
+    <message>
+        <source>golpe agachado, leve</source>
+        <comment>character.action5020</comment>
+        <translation>crouch hit, light</translation>
+    </message>
+    <message>
+        <source>golpe agachado, médio</source>
+        <comment>character.action5021</comment>
+        <translation>crouch hit, medium</translation>
+    </message>
+    <message>
+        <source>golpe agachado, forte</source>
+        <comment>character.action5022</comment>
+        <translation>crouch hit, hard</translation>
+    </message>
+    <message>
+        <source>recuperação agachado, leve</source>
+        <comment>character.action5025</comment>
+        <translation>crouch recover, light</translation>
+    </message>
+    <message>
+        <source>recuperação agachado, média</source>
+        <comment>character.action5026</comment>
+        <translation>crouch recover, medium</translation>
+    </message>
+    <message>
+        <source>recuperação agachado, forte</source>
+        <comment>character.action5027</comment>
+        <translation>crouch recover, hard</translation>
+    </message>
+    <message>
+        <source>empurrado para trás</source>
+        <comment>character.action5030</comment>
+        <translation>hit back</translation>
+    </message>
+    <message>
+        <source>recuperação no ar</source>
+        <comment>character.action5040</comment>
+        <translation>air recover</translation>
+    </message>
+    <message>
+        <source>queda no ar</source>
+        <comment>character.action5050</comment>
+        <translation>air fall</translation>
+    </message>
+    <message>
+        <source>rasteira</source>
+        <comment>character.action5070</comment>
+        <translation>tripped</translation>
+    </message>
+    <message>
+        <source>golpe deitado, fica no chão</source>
+        <comment>character.action5080</comment>
+        <translation>lying down hit, staying down</translation>
+    </message>
+    <message>
+        <source>golpe deitado, vai para o ar</source>
+        <comment>character.action5090</comment>
+        <translation>lying down hit, into the air</translation>
+    </message>
+    <message>
+        <source>bate no chão ao cair</source>
+        <comment>character.action5100</comment>
+        <translation>hitting the ground from a fall</translation>
+    </message>
+    <message>
+        <source>deitado</source>
+        <comment>character.action5110</comment>
+        <translation>lying down</translation>
+    </message>
+    <message>
+        <source>levantando</source>
+        <comment>character.action5120</comment>
+        <translation>getting up</translation>
+    </message>
+    <message>
+        <source>quica para o ar</source>
+        <comment>character.action5160</comment>
+        <translation>bounce into the air</translation>
+    </message>
+    <message>
+        <source>bate no chão depois de quicar</source>
+        <comment>character.action5170</comment>
+        <translation>hitting the ground from a bounce</translation>
+    </message>
+    <message>
+        <source>recuperação da queda perto do chão</source>
+        <comment>character.action5200</comment>
+        <translation>fall recovery near the ground</translation>
+    </message>
+    <message>
+        <source>recuperação da queda no ar</source>
+        <comment>character.action5210</comment>
+        <translation>fall recovery in mid-air</translation>
+    </message>
+    <message>
+        <source>tonto</source>
+        <comment>character.action5300</comment>
+        <translation>dizzy</translation>
+    </message>
+    <message>
+        <source>os números de estado de ChangeState e SelfState não foram verificados: %1 não foi lido</source>
+        <comment>character.statesUnchecked</comment>
+        <translation>state numbers of ChangeState and SelfState are not checked: %1 was not read</translation>
+    </message>
+    <message>
+        <source>a ação %1 não está em %2</source>
+        <comment>character.actionMissing</comment>
+        <translation>action %1 is not in %2</translation>
+    </message>
+    <message>
+        <source>o estado %1 não está definido em nenhum arquivo de estados</source>
+        <comment>character.stateMissing</comment>
+        <translation>state %1 is defined in no state file</translation>
+    </message>
+    <message>
+        <source>o som %1,%2 não está em %3</source>
+        <comment>character.soundMissing</comment>
+        <translation>sound %1,%2 is not in %3</translation>
+    </message>
+    <message>
+        <source>o comando &quot;%1&quot; não está em %2</source>
+        <comment>character.commandMissing</comment>
+        <translation>command &quot;%1&quot; is not in %2</translation>
+    </message>
+    <message>
+        <source>statedef %1</source>
+        <comment>character.statedefItem</comment>
+        <translation>statedef %1</translation>
+    </message>
+    <message>
+        <source>estado %1, %2</source>
+        <comment>character.stateItem</comment>
+        <translation>state %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>

@@ -17,15 +17,6 @@ namespace {
 
 enum Column { LevelColumn, FileColumn, LineColumn, ItemColumn, MessageColumn };
 
-QString levelText(FindingLevel level) {
-    switch (level) {
-    case FindingLevel::Error: return Mensagens::tr("erro", "check.error");
-    case FindingLevel::Warning: return Mensagens::tr("aviso", "check.warning");
-    case FindingLevel::Note: return Mensagens::tr("nota", "check.note");
-    }
-    return {};
-}
-
 QStyle::StandardPixmap levelIcon(FindingLevel level) {
     switch (level) {
     case FindingLevel::Error: return QStyle::SP_MessageBoxCritical;

@@ -47,11 +47,17 @@ std::string Context::nameOf(CharacterFileKind kind) const {
 
 std::string utf8(std::string_view fileText) { return textOfName(fileText).toStdString(); }
 
-std::string pairText(const char* what, long group, long number) {
-    return std::string(what) + " " + std::to_string(group) + "," + std::to_string(number);
+std::string actionText(std::int32_t number) {
+    return said(Mensagens::tr("ação %1", "character.actionItem").arg(number));
 }
 
-std::string atLine(int line) { return line > 0 ? " (line " + std::to_string(line) + ")" : std::string(); }
+std::string spriteText(long group, long number) {
+    return said(Mensagens::tr("sprite %1,%2", "character.spriteItem").arg(group).arg(number));
+}
+
+std::string soundText(long group, long number) {
+    return said(Mensagens::tr("som %1,%2", "character.soundItem").arg(group).arg(number));
+}
 
 namespace {
 
@@ -65,20 +71,26 @@ bool isRequiredKind(K kind) { return kind != K::CommonStates && kind != K::Palet
 void checkFiles(Context& ctx) {
     for (const OpenedFile& f : ctx.c.files) {
         const FindingLevel level = isRequiredKind(f.file.kind) ? FindingLevel::Error : FindingLevel::Warning;
-        const std::string key = "\"" + f.file.key + "\"";
+        const QString key = arg8(f.file.key);
+        const QString path = f.file.path;
         if (f.outcome == OpenedFile::Outcome::Failed) {
-            if (!QFileInfo(f.file.path).isFile()) {
-                std::string where = "looked for " + f.file.path.toStdString();
-                if (f.file.kind == K::CommonStates) where += ", beside the character and in the engine's data folder";
-                ctx.add(level, f.file.kind, utf8(f.file.name), 0, {}, "the file that " + key + " names is not there (" +
-                                                                 where + ")");
-            } else {
-                ctx.add(level, f.file.kind, utf8(f.file.name), 0, {}, "the file cannot be read: " + f.error);
-            }
+            QString message;
+            if (!QFileInfo(f.file.path).isFile())
+                message = f.file.kind == K::CommonStates
+                              ? Mensagens::tr("o arquivo que \"%1\" indica não existe (procurado em %2, ao lado do "
+                                              "char e na pasta de dados do engine)",
+                                              "character.commonStatesMissing")
+                                    .arg(key, path)
+                              : Mensagens::tr("o arquivo que \"%1\" indica não existe (procurado em %2)",
+                                              "character.fileMissing")
+                                    .arg(key, path);
+            else
+                message = Mensagens::tr("o arquivo não pôde ser lido: %1", "character.unreadable").arg(arg8(f.error));
+            ctx.add(level, f.file.kind, utf8(f.file.name), 0, {}, said(message));
         }
         for (int line : f.warnings)
             ctx.add(FindingLevel::Warning, f.file.kind, utf8(f.file.name), line, {},
-                    "the line cannot be read and is passed over");
+                    said(Mensagens::tr("a linha não pôde ser lida e foi ignorada", "character.lineSkipped")));
     }
 }
 
@@ -161,8 +173,17 @@ const char* levelName(FindingLevel level) {
     return "";
 }
 
+QString levelText(FindingLevel level) {
+    switch (level) {
+    case FindingLevel::Error: return Mensagens::tr("erro", "check.error");
+    case FindingLevel::Warning: return Mensagens::tr("aviso", "check.warning");
+    case FindingLevel::Note: return Mensagens::tr("nota", "check.note");
+    }
+    return {};
+}
+
 std::string findingLine(const Finding& f) {
-    std::string out = std::string(levelName(f.level)) + ": " + f.file;
+    std::string out = levelText(f.level).toStdString() + ": " + f.file;
     if (f.line > 0) out += ":" + std::to_string(f.line);
     out += ": ";
     if (!f.item.text.empty()) out += f.item.text + ": ";

@@ -29,10 +29,11 @@ struct FindingItem {
     Kind kind = Kind::None;
     int index = -1;    // the action, sprite, sound or statedef
     int sub = -1;      // the frame in the action, the state in the statedef
-    std::string text;  // "action 200 frame 3", "sprite 200,9", "state 200, Hit"
+    std::string text;  // in the language in use: "ação 200 frame 3", "sprite 200,9", "estado 200, Hit"
 };
 
-// Its texts are UTF-8 (names from the files converted as textOfName does).
+// Its texts are UTF-8 (names from the files converted as textOfName does), in
+// the language in use when the check ran.
 struct Finding {
     FindingLevel level = FindingLevel::Error;
     CharacterFileKind fileKind = CharacterFileKind::Definition;
@@ -106,9 +107,13 @@ std::vector<Finding> checkHeldCharacter(const QString& defFile, const TDefinitio
 // stop the others), and checks them. Throws Error when the DEF cannot be read.
 std::vector<Finding> checkCharacterFiles(const QString& defFile);
 
-// "error", "warning", "note".
+// "error", "warning", "note": the level as a key (JSON), in every language.
 const char* levelName(FindingLevel level);
-// One line: "error: kfm.air:312: action 200 frame 3: sprite 200,9 is not in kfm.sff".
+// "erro", "aviso", "nota": the level in the language in use.
+QString levelText(FindingLevel level);
+// One line in the language in use: "erro: kfm.air:312: ação 200 frame 3: o
+// sprite 200,9 não está em kfm.sff" (English "error: kfm.air:312: action 200
+// frame 3: sprite 200,9 is not in kfm.sff").
 std::string findingLine(const Finding& f);
 
 }  // namespace tessaron

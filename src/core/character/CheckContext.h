@@ -1,6 +1,9 @@
 #pragma once
 
 #include "character/CharacterCheck.h"
+#include "common/Messages.h"
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -39,9 +42,12 @@ void checkEngineNeeds(Context& ctx);    // required actions; sprites that no fra
 // Findings hold UTF-8 text; names taken from the files are 8-bit text.
 std::string utf8(std::string_view fileText);
 
+// A message of a finding, in the language in use, as the UTF-8 a finding holds.
+inline std::string said(const QString& message) { return message.toStdString(); }
+
 // Texts of items.
-std::string pairText(const char* what, long group, long number);  // "sprite 200,9"
-// " (line 310)", or nothing for line 0.
-std::string atLine(int line);
+std::string actionText(std::int32_t number);       // "ação 200"
+std::string spriteText(long group, long number);  // "sprite 200,9"
+std::string soundText(long group, long number);   // "som 5,0"
 
 }  // namespace tessaron::check

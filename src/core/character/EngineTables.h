@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Messages.h"
+
 #include <cstdint>
 #include <span>
 
@@ -8,7 +10,7 @@ namespace tessaron::engine {
 
 struct RequiredAction {
     std::int32_t number;
-    const char* description;
+    MessageText description;  // "em pé", in the language in use by .text()
 };
 
 // The actions the engine's common states play, which every character's

@@ -135,7 +135,10 @@ public:
         if (c_.st.doc) checkCns(c_.st, K::States);
         if (!statesKnown_)
             ctx_.add(FindingLevel::Note, K::Definition, 0, {},
-                     "state numbers of ChangeState and SelfState are not checked: " + missingStates_ + " was not read");
+                     said(Mensagens::tr("os números de estado de ChangeState e SelfState não foram verificados: %1 "
+                                        "não foi lido",
+                                        "character.statesUnchecked")
+                              .arg(arg8(utf8(missingStates_)))));
     }
 
 private:
@@ -179,17 +182,26 @@ private:
     void anim(K kind, int line, const Item& item, std::int32_t number,
               const std::unordered_set<std::int32_t>* guards = nullptr) {
         if (!c_.air || actions_.count(number) || (guards && guards->count(number))) return;
-        report(kind, line, item, "action " + std::to_string(number) + " is not in " + ctx_.nameOf(K::Animations));
+        report(kind, line, item,
+               said(Mensagens::tr("a ação %1 não está em %2", "character.actionMissing")
+                        .arg(number)
+                        .arg(arg8(ctx_.nameOf(K::Animations)))));
     }
 
     void state(K kind, int line, const Item& item, std::int32_t number) {
         if (!statesKnown_ || states_.count(number)) return;
-        report(kind, line, item, "state " + std::to_string(number) + " is defined in no state file");
+        report(kind, line, item,
+               said(Mensagens::tr("o estado %1 não está definido em nenhum arquivo de estados", "character.stateMissing")
+                        .arg(number)));
     }
 
     void sound(K kind, int line, const Item& item, std::pair<std::int32_t, std::int32_t> s) {
         if (!c_.snd || sounds_.count(key(s.first, s.second))) return;
-        report(kind, line, item, pairText("sound", s.first, s.second) + " is not in " + ctx_.nameOf(K::Sounds));
+        report(kind, line, item,
+               said(Mensagens::tr("o som %1,%2 não está em %3", "character.soundMissing")
+                        .arg(s.first)
+                        .arg(s.second)
+                        .arg(arg8(ctx_.nameOf(K::Sounds)))));
     }
 
     void commandsIn(K kind, int line, const Item& item, std::string_view triggerLine) {
@@ -198,7 +210,9 @@ private:
         if (!kl || !beginsNoCase(kl->key, "trigger")) return;
         for (std::string_view name : commandNames(kl->value))
             if (!commands_.count(std::string(name)))
-                report(kind, line, item, "command \"" + utf8(name) + "\" is not in " + ctx_.nameOf(K::Commands));
+                report(kind, line, item,
+                       said(Mensagens::tr("o comando \"%1\" não está em %2", "character.commandMissing")
+                                .arg(arg8(utf8(name)), arg8(ctx_.nameOf(K::Commands)))));
     }
 
     // A controller's value, by its type.
@@ -242,7 +256,8 @@ private:
         for (std::size_t d = 0; d < doc.doc->StateDefs.size(); ++d) {
             const TSTDef2& sd = doc.doc->StateDefs[d];
             const StatedefLines* sl = lines && d < lines->statedefs.size() ? &lines->statedefs[d] : nullptr;
-            const Item own{Item::Kind::Statedef, int(d), -1, "statedef " + std::to_string(sd.Numero)};
+            const Item own{Item::Kind::Statedef, int(d), -1,
+                           said(Mensagens::tr("statedef %1", "character.statedefItem").arg(sd.Numero))};
             forEachLine(sd.Triggers, [&](std::size_t k, std::string_view line) {
                 const auto kl = keyLine(line);
                 if (kl && equalsNoCase(kl->key, "anim"))
@@ -268,7 +283,8 @@ private:
     }
 
     static Item stateItem(std::int32_t statedef, std::size_t d, std::size_t s, const std::string& name) {
-        return {Item::Kind::State, int(d), int(s), "state " + std::to_string(statedef) + ", " + utf8(name)};
+        return {Item::Kind::State, int(d), int(s),
+                said(Mensagens::tr("estado %1, %2", "character.stateItem").arg(statedef).arg(arg8(utf8(name))))};
     }
 
     Context& ctx_;

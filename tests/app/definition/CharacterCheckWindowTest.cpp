@@ -108,7 +108,7 @@ private slots:
         w.NoteBook1()->setCurrentIndex(DEFTabIndex);
 
         VerificarCharDlg* dialog = check();
-        QTreeWidgetItem* r = row(dialog, "action 200 frame 2", "sprite 0,7 is not in c.sff");
+        QTreeWidgetItem* r = row(dialog, "ação 200 frame 2", "o sprite 0,7 não está em c.sff");
         QVERIFY(r);
         QCOMPARE(r->text(0), QString("erro"));
         QCOMPARE(r->text(1), QString("c.air"));
@@ -130,14 +130,14 @@ private slots:
         TForm1& w = opened();
         w.NoteBook1()->setCurrentIndex(DEFTabIndex);
         VerificarCharDlg* dialog = check();
-        QVERIFY(!row(dialog, "state -1, b", "state 300 is defined in no state file"));
-        QTreeWidgetItem* sprite = row(dialog, "sprite 3,0", "no frame of c.air shows it");
+        QVERIFY(!row(dialog, "estado -1, b", "o estado 300 não está definido em nenhum arquivo de estados"));
+        QTreeWidgetItem* sprite = row(dialog, "sprite 3,0", "nenhum frame de c.air o mostra");
         QVERIFY(sprite);
         doubleClick(dialog, sprite);
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
         QCOMPARE(controlOf<QScrollBar>(&w, "SelImg")->value(), 1);
         QTreeWidgetItem* sound =
-            row(dialog, "sound 5,0", "the sound at index 0 has the same pair; the engine finds only one of them");
+            row(dialog, "som 5,0", "o som no índice 0 tem o mesmo par; o engine encontra só um deles");
         QVERIFY(sound);
         doubleClick(dialog, sound);
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SNDTabIndex));
@@ -145,7 +145,7 @@ private slots:
 
         editor_->commands().setStateValue(0, 1, 300);
         controlOf<QPushButton>(dialog, "VerificarDeNovo")->click();
-        QTreeWidgetItem* state = row(dialog, "state -1, b", "state 300 is defined in no state file");
+        QTreeWidgetItem* state = row(dialog, "estado -1, b", "o estado 300 não está definido em nenhum arquivo de estados");
         QVERIFY(state);
         doubleClick(dialog, state);
         QVERIFY(editor_->isVisible());
@@ -163,7 +163,7 @@ private slots:
         writeFileAtomic(path("c.cns"), "[Statedef 200]\r\ntype = S\r\nanim = 201\r\n");
         QVERIFY(editor_->OpenCNS(path("c.cns")));
         VerificarCharDlg* dialog = check();
-        const QString missing = "action 201 is not in c.air";
+        const QString missing = "a ação 201 não está em c.air";
         QTreeWidgetItem* r = row(dialog, "statedef 200", missing);
         QVERIFY(r);
         QCOMPARE(r->text(1), QString("c.cns"));

@@ -71,21 +71,22 @@ TEST_F(CharacterOnDisk, EveryNamedFileIsThereAndReads) {
     };
     const std::vector<Case> cases = {
         {"a missing sound file", [&] { QFile::remove(dir.filePath("c.snd")); },
-         {"error: c.snd: the file that \"sound\" names is not there (looked for " + at + "c.snd)"}},
+         {"erro: c.snd: o arquivo que \"sound\" indica não existe (procurado em " + at + "c.snd)"}},
         {"a damaged sound file", [&] { write("c.snd", std::string("ElecbyteSnd\0", 12) + std::string(20, '\0')); },
-         {"error: c.snd: the file cannot be read: O arquivo de sons está danificado: o cabeçalho está incompleto."}},
+         {"erro: c.snd: o arquivo não pôde ser lido: O arquivo de sons está danificado: o cabeçalho está incompleto."}},
         {"a line the reader passes over",
          [&] { write("c.cmd", "[Command]\r\nname = \"x\"\r\ncommand = a\r\n\r\n[Command]\r\nname = \"y\"\r\ntime = soon\r\n"); },
-         {"warning: c.cmd:5: the line cannot be read and is passed over"}},
+         {"aviso: c.cmd:5: a linha não pôde ser lida e foi ignorada"}},
         {"a missing palette", [&] { QFile::remove(dir.filePath("c.act")); },
-         {"warning: c.act: the file that \"pal1\" names is not there (looked for " + at + "c.act)"}},
+         {"aviso: c.act: o arquivo que \"pal1\" indica não existe (procurado em " + at + "c.act)"}},
         {"a missing storyboard", [&] { QFile::remove(dir.filePath("intro.def")); },
-         {"warning: intro.def: the file that \"intro.storyboard\" names is not there (looked for " + at +
+         {"aviso: intro.def: o arquivo que \"intro.storyboard\" indica não existe (procurado em " + at +
           "intro.def)"}},
         {"a missing common states file", [&] { QFile::remove(dir.filePath("common1.cns")); },
-         {"warning: common1.cns: the file that \"stcommon\" names is not there (looked for " + at +
-              "common1.cns, beside the character and in the engine's data folder)",
-          "note: c.def: state numbers of ChangeState and SelfState are not checked: common1.cns was not read"}},
+         {"aviso: common1.cns: o arquivo que \"stcommon\" indica não existe (procurado em " + at +
+              "common1.cns, ao lado do char e na pasta de dados do engine)",
+          "nota: c.def: os números de estado de ChangeState e SelfState não foram verificados: common1.cns não foi "
+          "lido"}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -103,15 +104,15 @@ TEST_F(CharacterOnDisk, CheckPrintsOneFindingPerLineOrJsonWithItsExitCode) {
     QFile::remove(dir.filePath("intro.def"));
     const CliRun found = charCli({def()});
     EXPECT_EQ(found.code, 3);
-    EXPECT_EQ(found.out, "warning: intro.def: the file that \"intro.storyboard\" names is not there (looked for " +
+    EXPECT_EQ(found.out, "aviso: intro.def: o arquivo que \"intro.storyboard\" indica não existe (procurado em " +
                              dir.filePath("intro.def").toStdString() +
-                             ")\nerror: c.cns:4: state 0, go: state 77 is defined in no state file\n");
+                             ")\nerro: c.cns:4: estado 0, go: o estado 77 não está definido em nenhum arquivo de estados\n");
 
     const CliRun json = charCli({def(), "--json"});
     EXPECT_EQ(json.code, 3);
     for (const char* part : {"\"errors\": 1,", "\"warnings\": 1,", "\"notes\": 0,", "\"level\": \"error\"",
-                             "\"file\": \"c.cns\"", "\"line\": 4,", "\"kind\": \"state\"", "\"text\": \"state 0, go\"",
-                             "\"index\": 0,", "\"sub\": 0", "\"message\": \"state 77 is defined in no state file\"",
+                             "\"file\": \"c.cns\"", "\"line\": 4,", "\"kind\": \"state\"", "\"text\": \"estado 0, go\"",
+                             "\"index\": 0,", "\"sub\": 0", "\"message\": \"o estado 77 não está definido em nenhum arquivo de estados\"",
                              "\"line\": null"})
         EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
 
@@ -137,10 +138,10 @@ TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
     std::vector<std::string> found;
     for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), c.definition, held)) found.push_back(findingLine(f));
     EXPECT_EQ(found, (std::vector<std::string>{
-                         "warning: c.act: the file that \"pal1\" names is not there (looked for " +
+                         "aviso: c.act: o arquivo que \"pal1\" indica não existe (procurado em " +
                              dir.filePath("c.act").toStdString() + ")",
-                         "error: c.air: action 0 frame 1: sprite 3,0 is not in c.sff",
-                         "error: c.cns:5: state 0, snd: command \"x\" is not in c.cmd",
+                         "erro: c.air: ação 0 frame 1: o sprite 3,0 não está em c.sff",
+                         "erro: c.cns:5: estado 0, snd: o comando \"x\" não está em c.cmd",
                      }));
 
     // A held document of a kind the definition names no file of is no part of the character.
@@ -149,7 +150,7 @@ TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
     held.cmd = &c.cmd;
     found.clear();
     for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), withoutAnim, held)) found.push_back(findingLine(f));
-    EXPECT_EQ(found, (std::vector<std::string>{"warning: c.act: the file that \"pal1\" names is not there (looked for " +
+    EXPECT_EQ(found, (std::vector<std::string>{"aviso: c.act: o arquivo que \"pal1\" indica não existe (procurado em " +
                                                dir.filePath("c.act").toStdString() + ")"}));
 }
 
@@ -198,10 +199,10 @@ TEST(CharacterCorpus, ACopyOfKungFuManWithThreeBrokenReferencesReportsThem) {
 
     const std::string def = dir.filePath("kfm.def").toStdString();
     EXPECT_EQ(corpusFindings(dir.filePath("kfm.def"), FindingLevel::Error),
-              (std::vector<std::string>{"error: kfm.air:10: action 0 frame 1: sprite 0,99 is not in kfm.sff",
-                                        "error: kfm.cmd:359: state -1, Smash Kung Fu Upper: state 3999 is defined in "
-                                        "no state file",
-                                        "error: kfm.cns:266: state 200, 1: sound 0,99 is not in kfm.snd"}));
+              (std::vector<std::string>{"erro: kfm.air:10: ação 0 frame 1: o sprite 0,99 não está em kfm.sff",
+                                        "erro: kfm.cmd:359: estado -1, Smash Kung Fu Upper: o estado 3999 não está definido em "
+                                        "nenhum arquivo de estados",
+                                        "erro: kfm.cns:266: estado 200, 1: o som 0,99 não está em kfm.snd"}));
     for (FindingLevel level : {FindingLevel::Warning, FindingLevel::Note})
         EXPECT_EQ(corpusFindings(dir.filePath("kfm.def"), level), corpusFindings(corpusFile("kfm/kfm.def"), level))
             << "nothing else changes";

@@ -110,55 +110,55 @@ TEST(CharacterCheck, EachRuleGivesItsFinding) {
     const std::vector<Case> cases = {
         {"a frame names a sprite the SFF lacks",
          [](Texts& t) { replace(t.air, "-1,-1, 0,0, 5", "200,9, 0,0, 5"); },
-         {"error: c.air:121: action 200 frame 2: sprite 200,9 is not in c.sff"}},
+         {"erro: c.air:121: ação 200 frame 2: o sprite 200,9 não está em c.sff"}},
         {"two actions of one number",
          [](Texts& t) { t.air += "\r\n[Begin Action 200]\r\n200,0, 0,0, 1\r\n"; },
-         {"error: c.air:123: action 200: an action before it has the same number (line 119); the engine uses "
-          "only one of them"}},
+         {"erro: c.air:123: ação 200: uma ação antes dela tem o mesmo número (linha 119); o engine usa só "
+          "uma delas"}},
         {"a sprite pair twice",
          [](Texts& t) { t.sprites.push_back({200, 0}); },
-         {"warning: c.sff: sprite 200,0: the sprite at index 1 has the same pair; the engine finds only one of them"}},
+         {"aviso: c.sff: sprite 200,0: o sprite no índice 1 tem o mesmo par; o engine encontra só um deles"}},
         {"a sound pair twice",
          [](Texts& t) { t.sounds.push_back({5, 0}); },
-         {"warning: c.snd: sound 5,0: the sound at index 1 has the same pair; the engine finds only one of them"}},
+         {"aviso: c.snd: som 5,0: o som no índice 1 tem o mesmo par; o engine encontra só um deles"}},
         {"a statedef's anim", [](Texts& t) { replace(t.cns, "anim = 200", "anim = 201"); },
-         {"error: c.cns:3: statedef 200: action 201 is not in c.air"}},
+         {"erro: c.cns:3: statedef 200: a ação 201 não está em c.air"}},
         {"ChangeAnim", [](Texts& t) { replace(t.cns, "value = 200", "value = 201 ;x"); },
-         {"error: c.cns:11: state 200, anim: action 201 is not in c.air"}},
+         {"erro: c.cns:11: estado 200, anim: a ação 201 não está em c.air"}},
         {"ChangeAnim2",
          [](Texts& t) {
              replace(t.cns, "type = ChangeAnim", "type = changeanim2 ;theirs");
              replace(t.cns, "value = 200", "value = 7");
          },
-         {"error: c.cns:11: state 200, anim: action 7 is not in c.air"}},
+         {"erro: c.cns:11: estado 200, anim: a ação 7 não está em c.air"}},
         {"PlaySnd", [](Texts& t) { replace(t.cns, "value = 5, 0", "value = 5,1"); },
-         {"error: c.cns:7: state 200, snd: sound 5,1 is not in c.snd"}},
+         {"erro: c.cns:7: estado 200, snd: o som 5,1 não está em c.snd"}},
         {"ChangeState in the states file", [](Texts& t) { replace(t.cns, "value = 0", "value = 999"); },
-         {"error: c.cns:15: state 200, back: state 999 is defined in no state file"}},
+         {"erro: c.cns:15: estado 200, back: o estado 999 não está definido em nenhum arquivo de estados"}},
         {"a state named in the 8-bit code page",
          [](Texts& t) {
              replace(t.cns, "[State 200, back]", "[State 200, volta \xE0]");
              replace(t.cns, "value = 0", "value = 999");
          },
-         {"error: c.cns:15: state 200, volta \xC3\xA0: state 999 is defined in no state file"}},
+         {"erro: c.cns:15: estado 200, volta \xC3\xA0: o estado 999 não está definido em nenhum arquivo de estados"}},
         {"SelfState",
          [](Texts& t) {
              replace(t.cns, "type = ChangeState", "type = SelfState");
              replace(t.cns, "value = 0", "value = 1");
          },
-         {"error: c.cns:15: state 200, back: state 1 is defined in no state file"}},
+         {"erro: c.cns:15: estado 200, back: o estado 1 não está definido em nenhum arquivo de estados"}},
         {"ChangeState in the command file", [](Texts& t) { replace(t.cmd, "value = 200", "value = 210"); },
-         {"error: c.cmd:8: state -1, go: state 210 is defined in no state file"}},
+         {"erro: c.cmd:8: estado -1, go: o estado 210 não está definido em nenhum arquivo de estados"}},
         {"a command a trigger names", [](Texts& t) { replace(t.cmd, "command = \"x\"", "Command=\"y\""); },
-         {"error: c.cmd:9: state -1, go: command \"y\" is not in c.cmd"}},
+         {"erro: c.cmd:9: estado -1, go: o comando \"y\" não está em c.cmd"}},
         {"a command compared with !=",
          [](Texts& t) { replace(t.cns, "command != \"x\"", "command != \"x\" && command = \"X\""); },
-         {"error: c.cns:10: state 200, anim: command \"X\" is not in c.cmd"}},
+         {"erro: c.cns:10: estado 200, anim: o comando \"X\" não está em c.cmd"}},
         {"an action the engine requires",
          [](Texts& t) { replace(t.air, "[Begin Action 5300]\r\n0,0, 0,0, 5\r\n", ""); },
-         {"warning: c.air: action 5300: the engine plays this action (dizzy) and c.air does not hold it"}},
+         {"aviso: c.air: ação 5300: o engine usa esta ação (tonto) e c.air não a tem"}},
         {"a sprite no frame shows", [](Texts& t) { t.sprites.push_back({7, 1}); },
-         {"note: c.sff: sprite 7,1: no frame of c.air shows it"}},
+         {"nota: c.sff: sprite 7,1: nenhum frame de c.air o mostra"}},
     };
     for (const Case& c : cases) {
         Texts t = soundCharacter();
@@ -202,12 +202,12 @@ TEST(CharacterCheck, DocumentsWithoutLinesAndMissingDocuments) {
     d.cmdLines = nullptr;
     std::vector<Finding> found = checkCharacter(d);
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(findingLine(found[0]), "error: c.air: action 200 frame 2: sprite 200,9 is not in c.sff");
+    EXPECT_EQ(findingLine(found[0]), "erro: c.air: ação 200 frame 2: o sprite 200,9 não está em c.sff");
     EXPECT_EQ(found[0].fileKind, CharacterFileKind::Animations);
     EXPECT_EQ(found[0].item.kind, FindingItem::Kind::Frame);
     EXPECT_EQ(found[0].item.index, int(c.air.Actions.size()) - 1);
     EXPECT_EQ(found[0].item.sub, 1);
-    EXPECT_EQ(findingLine(found[1]), "error: c.cmd: state -1, go: state 210 is defined in no state file");
+    EXPECT_EQ(findingLine(found[1]), "erro: c.cmd: estado -1, go: o estado 210 não está definido em nenhum arquivo de estados");
     EXPECT_EQ(found[1].item.kind, FindingItem::Kind::State);
     EXPECT_EQ(found[1].item.index, 0);
     EXPECT_EQ(found[1].item.sub, 0);
@@ -218,9 +218,8 @@ TEST(CharacterCheck, DocumentsWithoutLinesAndMissingDocuments) {
     d.files.push_back({{"stcommon", CharacterFileKind::CommonStates, "common1.cns", "/nowhere/common1.cns"},
                        OpenedFile::Outcome::Failed, "gone", {}});
     EXPECT_EQ(lines(checkCharacter(d)),
-              (std::vector<std::string>{"warning: common1.cns: the file that \"stcommon\" names is not there (looked "
-                                        "for /nowhere/common1.cns, beside the character and in the engine's data "
-                                        "folder)",
-                                        "note: c.def: state numbers of ChangeState and SelfState are not checked: "
-                                        "common1.cns was not read"}));
+              (std::vector<std::string>{"aviso: common1.cns: o arquivo que \"stcommon\" indica não existe (procurado "
+                                        "em /nowhere/common1.cns, ao lado do char e na pasta de dados do engine)",
+                                        "nota: c.def: os números de estado de ChangeState e SelfState não foram "
+                                        "verificados: common1.cns não foi lido"}));
 }
