@@ -685,12 +685,12 @@ Download new languages from: %1.</translation>
 <byte value="xd"/>Duração: %4 sec.</source>
         <comment>sounds.info</comment>
         <translation>Sound %1.
-&#13;
-&#13;Frequency: %2 Hz.
-&#13;
-&#13;Sound: %3 bit(s).
-&#13;
-&#13;Duration: %4 sec.</translation>
+<byte value="xd"/>
+<byte value="xd"/>Frequency: %2 Hz.
+<byte value="xd"/>
+<byte value="xd"/>Sound: %3 bit(s).
+<byte value="xd"/>
+<byte value="xd"/>Duration: %4 sec.</translation>
     </message>
     <message>
         <source>Mono</source>
@@ -1117,6 +1117,16 @@ Download new languages from: %1.</translation>
         <comment>character.stateItem</comment>
         <translation>state %1, %2</translation>
     </message>
+    <message>
+        <source>Desfazer</source>
+        <comment>shell.undo</comment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <comment>shell.redo</comment>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>
@@ -1348,6 +1358,10 @@ Download new languages from: %1.</translation>
     <message>
         <source>otimizar</source>
         <translation>optimize</translation>
+    </message>
+    <message>
+        <source>inserir imagens</source>
+        <translation>insert pictures</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "shell/HistoryActions.h"
 
+#include "common/Messages.h"
 #include "shell/FieldExit.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
@@ -18,9 +19,11 @@ HistoryActions::HistoryActions(QUndoGroup& group, QWidget* window) : QObject(win
 
 QList<QAction*> HistoryActions::publishedActions() {
     QList<QAction*> actions = publishActions<HistoryActions>(this, {{"Historico1Click", &HistoryActions::Historico1Click}});
-    QAction* undo = group_.createUndoAction(this, QString::fromUtf8("Desfazer"));
+    // The prefixes are taken in the language of the start; the step names in
+    // the language in use when each step is made.
+    QAction* undo = group_.createUndoAction(this, Mensagens::tr("Desfazer", "shell.undo"));
     undo->setObjectName("Desfazer1");
-    QAction* redo = group_.createRedoAction(this, QString::fromUtf8("Refazer"));
+    QAction* redo = group_.createRedoAction(this, Mensagens::tr("Refazer", "shell.redo"));
     redo->setObjectName("Refazer1");
     return actions << undo << redo;
 }

@@ -27,8 +27,9 @@ QString ownLanguageName() { return QLocale::languageToString(QLocale::Portuguese
 }  // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    // A fixed dialog frame: a title and a close box, no size buttons.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("TForm5");
     setWindowTitle("Idiomas/Languages");
     setFixedSize(330, 290);

@@ -1,5 +1,6 @@
 #include "AppTesting.h"
 #include "Corpus.h"
+#include "ModuleCompletenessTest.h"
 #include "TestMain.h"
 
 #include "commands/TForm9.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -136,6 +138,19 @@ private slots:
         QCOMPARE(buttonText(&late, "CancelBtn"), "Cancel");
     }
 
+    void fileDialogsTakeTheModulesTitlesAndFiltersKeepingTheChosenFilter() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        QFileDialog& pictures = main_->fileDialogs().dialog("AbrPCXDlg");
+        pictures.selectNameFilter(pictures.nameFilters().value(1));
+        select("English");
+        QFileDialog& again = main_->fileDialogs().dialog("AbrPCXDlg");
+        QCOMPARE(&again, &pictures);
+        QCOMPARE(again.windowTitle(), "Open...");
+        QCOMPARE(again.nameFilters().value(3), "All supported formats (*.pcx *.bmp *.png)");
+        QCOMPARE(again.selectedNameFilter(), again.nameFilters().value(1));
+    }
+
     void okLeavesTheDialogAfterASwitchShowsItAgain() {
         placeModule("tessaron.eng");
         makeWindows();
@@ -202,6 +217,6 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new LanguagesTest)
+TESSARON_APP_TEST_MAIN(new LanguagesTest, new ModuleCompletenessTest)
 
 #include "LanguagesTest.moc"
