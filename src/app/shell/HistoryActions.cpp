@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoGroup>
@@ -15,17 +16,40 @@
 
 namespace tessaron::app {
 
-HistoryActions::HistoryActions(QUndoGroup& group, QWidget* window) : QObject(window), group_(group), window_(window) {}
+HistoryActions::HistoryActions(QUndoGroup& group, QWidget* window) : QObject(window), group_(group), window_(window) {
+    // A switch of language reaches the window; the step texts follow it.
+    window_->installEventFilter(this);
+}
 
 QList<QAction*> HistoryActions::publishedActions() {
     QList<QAction*> actions = publishActions<HistoryActions>(this, {{"Historico1Click", &HistoryActions::Historico1Click}});
-    // The prefixes are taken in the language of the start; the step names in
-    // the language in use when each step is made.
-    QAction* undo = group_.createUndoAction(this, Mensagens::tr("Desfazer", "shell.undo"));
-    undo->setObjectName("Desfazer1");
-    QAction* redo = group_.createRedoAction(this, Mensagens::tr("Refazer", "shell.redo"));
-    redo->setObjectName("Refazer1");
-    return actions << undo << redo;
+    undo_ = new QAction(this);
+    undo_->setObjectName("Desfazer1");
+    redo_ = new QAction(this);
+    redo_->setObjectName("Refazer1");
+    connect(undo_, &QAction::triggered, &group_, &QUndoGroup::undo);
+    connect(redo_, &QAction::triggered, &group_, &QUndoGroup::redo);
+    connect(&group_, &QUndoGroup::canUndoChanged, undo_, &QAction::setEnabled);
+    connect(&group_, &QUndoGroup::canRedoChanged, redo_, &QAction::setEnabled);
+    connect(&group_, &QUndoGroup::undoTextChanged, this, &HistoryActions::showStepTexts);
+    connect(&group_, &QUndoGroup::redoTextChanged, this, &HistoryActions::showStepTexts);
+    undo_->setEnabled(group_.canUndo());
+    redo_->setEnabled(group_.canRedo());
+    showStepTexts();
+    return actions << undo_ << redo_;
+}
+
+void HistoryActions::showStepTexts() {
+    auto named = [](const QString& prefix, const QString& step) {
+        return step.isEmpty() ? prefix : prefix + ' ' + step;
+    };
+    undo_->setText(named(Mensagens::tr("Desfazer", "shell.undo"), group_.undoText()));
+    redo_->setText(named(Mensagens::tr("Refazer", "shell.redo"), group_.redoText()));
+}
+
+bool HistoryActions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::LanguageChange && undo_) showStepTexts();
+    return QObject::eventFilter(watched, event);
 }
 
 void HistoryActions::storeTypingOnOpen(QMenuBar& bar) {

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QAction;
+class QEvent;
 class QMenuBar;
 class QUndoGroup;
 class QWidget;
@@ -27,9 +28,17 @@ public:
 public slots:
     void Historico1Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // "Desfazer <step>" and "Refazer <step>" in the language in use.
+    void showStepTexts();
+
     QUndoGroup& group_;
     QWidget* window_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace tessaron::app

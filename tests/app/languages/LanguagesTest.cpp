@@ -124,6 +124,7 @@ private slots:
         select("English");
         QCOMPARE(dialog().result(), int(QDialog::Rejected));
         expectTexts(english);
+        QCOMPARE(actionText(main_.get(), "Desfazer1"), "Undo");
         QVERIFY(messages.texts.isEmpty());
 
         // Later messages, the window's and the core's, come from the module.
