@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QEvent;
 class QLabel;
 
 namespace tessaron::app {
@@ -18,6 +19,9 @@ public:
 
     void setText(const QString& text);
     const QString& text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show();

@@ -6,6 +6,7 @@
 #include "commands/TForm9.h"
 #include "common/Error.h"
 #include "common/LanguageModules.h"
+#include "definition/DefinitionDocument.h"
 #include "palettes/JascPalette.h"
 #include "shell/Languages.h"
 #include "shell/TForm1.h"
@@ -203,6 +204,16 @@ private slots:
         select("Portuguese");
         QVERIFY(!currentLanguageModule());
         expectTexts(portuguese);
+    }
+
+    void aChangedDocumentsCaptionStaysInTheModulesLanguage() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        select("English");
+        main_->workspace().definition().setText(0, "Kung Fu Man");
+        QStringList captions;
+        for (const QLabel* l : main_->findChildren<QLabel*>()) captions << l->text();
+        QVERIFY2(captions.contains("Definitions: *"), qPrintable(captions.join(" | ")));
     }
 
     void theShownSpriteIsDescribedAgainInTheNewLanguage() {
