@@ -16,12 +16,12 @@
         <message>
             <source>Duplicar as informações e linkar a  imagem.</source>
             <comment>Rb1.text</comment>
-            <translation>Duplicate the information and link the picture.</translation>
+            <translation>Copy the data, link the picture.</translation>
         </message>
         <message>
             <source>Duplicar as informações e a imagem.</source>
             <comment>Rb2.text</comment>
-            <translation>Duplicate the information and the picture.</translation>
+            <translation>Copy the data and the picture.</translation>
         </message>
         <message>
             <source>OK</source>
@@ -319,7 +319,7 @@ S - To subtract colour</translation>
         <message>
             <source>LoopStart - Iniciar loop neste frame.</source>
             <comment>FrameLoop.text</comment>
-            <translation>LoopStart - Start the loop at this frame.</translation>
+            <translation>LoopStart - Loop from this frame.</translation>
         </message>
         <message>
             <source>Clsn 1 Padrão</source>
@@ -354,7 +354,7 @@ S - To subtract colour</translation>
         <message>
             <source>Frames vizinhos (onion skin)</source>
             <comment>FrameOnion.text</comment>
-            <translation>Neighbouring frames (onion skin)</translation>
+            <translation>Nearby frames (onion skin)</translation>
         </message>
         <message>
             <source>Exibir Clsn 1 - Ataque</source>

@@ -36,6 +36,16 @@ bool hasLetter(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The windows place most captions by position, sized to their Portuguese
+// text; such a caption is sized to its text again when it changes, so that a
+// longer text in another language is not cut off.
+template <class Caption>
+void setFittedText(Caption* c, const QString& text) {
+    const bool fitted = c->size() == c->sizeHint();
+    c->setText(text);
+    if (fitted) c->adjustSize();
+}
+
 class Walker {
 public:
     std::vector<ShownText> found;
@@ -56,9 +66,9 @@ public:
         add(w, "toolTip", w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
         add(w, "statusTip", w->statusTip(), [w](const QString& t) { w->setStatusTip(t); });
         if (auto* l = qobject_cast<QLabel*>(w))
-            add(l, "text", l->text(), [l](const QString& t) { l->setText(t); });
+            add(l, "text", l->text(), [l](const QString& t) { setFittedText(l, t); });
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            add(b, "text", b->text(), [b](const QString& t) { b->setText(t); });
+            add(b, "text", b->text(), [b](const QString& t) { setFittedText(b, t); });
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             add(g, "title", g->title(), [g](const QString& t) { g->setTitle(t); });
         else if (auto* m = qobject_cast<QMenu*>(w))

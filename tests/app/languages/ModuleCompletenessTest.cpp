@@ -2,9 +2,16 @@
 
 #include "FormTexts.h"
 
+#include "shell/Languages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDirIterator>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -64,6 +71,37 @@ QList<ModuleText> sourceTexts(QString& problem) {
         else if (xml.name() == QLatin1String("translation")) texts << t;
     }
     return texts;
+}
+
+// The captions that do not fit (a one-line label, a check box or a button
+// narrower than its text, or reaching past the right edge of what holds it),
+// as "window.control", in every page of every window.
+QSet<QString> captionsCutOff(const std::vector<std::unique_ptr<QWidget>>& windows) {
+    QSet<QString> cut;
+    for (const auto& window : windows) {
+        auto look = [&] {
+            QCoreApplication::processEvents();
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->objectName().isEmpty()) continue;
+                const auto* label = qobject_cast<QLabel*>(w);
+                const auto* button = qobject_cast<QAbstractButton*>(w);
+                const bool caption = (label && !label->wordWrap() && !label->text().isEmpty()) ||
+                                     (button && !button->text().isEmpty());
+                const bool inside = w->parentWidget() == nullptr || w->x() + w->width() <= w->parentWidget()->width();
+                if (caption && (w->sizeHint().width() > w->width() || !inside))
+                    cut << app::formName(window.get()) + "." + w->objectName();
+            }
+        };
+        window->show();
+        look();
+        for (QStackedWidget* pages : window->findChildren<QStackedWidget*>())
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                look();
+            }
+        window->hide();
+    }
+    return cut;
 }
 
 }  // namespace
@@ -129,6 +167,26 @@ void ModuleCompletenessTest::messagesAreShownThroughTheirIdentifiers() {
     }
     QVERIFY2(found.isEmpty(), qPrintable("messages written as literals; give them an identifier with "
                                          "Mensagens::tr(text, id):\n" + found.join('\n')));
+}
+
+}  // namespace tessaron::testing
+
+namespace tessaron::testing {
+
+// The English texts are longer than the Portuguese ones here and there; a
+// caption the module makes too long for its control would be cut off on
+// screen.
+void ModuleCompletenessTest::everyEnglishCaptionFitsWhereThePortugueseOneFits() {
+    const auto windows = everyWindow();
+    const QSet<QString> portuguese = captionsCutOff(windows);
+    QCoreApplication::installTranslator(&module_);
+    for (const auto& window : windows) app::ReloadForm(window.get());
+    QSet<QString> english = captionsCutOff(windows);
+    QCoreApplication::removeTranslator(&module_);
+    english.subtract(portuguese);
+    QStringList names(english.begin(), english.end());
+    names.sort();
+    QVERIFY2(names.isEmpty(), qPrintable("English captions cut off by their controls: " + names.join(", ")));
 }
 
 }  // namespace tessaron::testing

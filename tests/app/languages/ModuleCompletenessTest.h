@@ -6,7 +6,8 @@
 namespace tessaron::testing {
 
 // The English module carries every text of every window and every message,
-// so that a text added without its translation fails here.
+// so that a text added without its translation fails here, and its captions
+// fit their controls.
 class ModuleCompletenessTest : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +15,7 @@ private slots:
     void everyWindowTextIsInTheEnglishModule();
     void everyMessageIsInTheEnglishModule();
     void messagesAreShownThroughTheirIdentifiers();
+    void everyEnglishCaptionFitsWhereThePortugueseOneFits();
 
 private:
     QTranslator module_;
