@@ -1,11 +1,10 @@
 # Makes the seeds of the SFF v2 fuzz targets (run from the repository root
 # with /usr/bin/python3; needs python3-pil): hand-made streams of every
 # packet kind, checked by the reference decoder of the sprite tests.
-import struct, io, importlib.util, sys
+import struct, io, runpy, sys, types
 from PIL import Image
 sys.argv=['x']
-spec=importlib.util.spec_from_file_location('h','tests/core/sprites/reference/sff2_hashes.py')
-h=importlib.util.module_from_spec(spec); spec.loader.exec_module(h)
+h=types.SimpleNamespace(**runpy.run_path('tests/core/sprites/reference/sff2_hashes.py'))
 def seed(target,name,pixels,stream):
     open(f'fuzz/seeds/{target}/{name}','wb').write(struct.pack('<H',pixels-1)+stream)
 # LZ5, every packet kind: short run, long run, three short copies and a

@@ -1,14 +1,12 @@
 #include "animations/TPrevGIF.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/Services.h"
 
 #include <QBuffer>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace tessaron::app {
 
@@ -24,20 +22,7 @@ TPrevGIF::TPrevGIF(QWidget* parent) : QDialog(parent) {
     Image1_->setObjectName("Image1");
     Image1_->setAlignment(Qt::AlignCenter);
     box->setWidget(Image1_);
-    auto* ok = new QPushButton("Salvar", this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancelar", this);
-    cancel->setObjectName("CancelBtn");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(box, 1);
-    column->addLayout(buttons);
+    placeOverOkAndCancel(this, box, "Salvar", "Cancelar");
 }
 
 TPrevGIF::~TPrevGIF() { stopMovie(); }

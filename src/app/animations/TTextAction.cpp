@@ -1,12 +1,10 @@
 #include "animations/TTextAction.h"
 
 #include "common/Text8.h"
+#include "shell/DialogButtons.h"
 #include "shell/Services.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tessaron::app {
 
@@ -23,20 +21,7 @@ TTextAction::TTextAction(QWidget* parent) : QDialog(parent) {
     Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancela", this);
-    cancel->setObjectName("CancelBtn");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(Memo1_, 1);
-    column->addLayout(buttons);
+    placeOverOkAndCancel(this, Memo1_, "OK", "Cancela");
 }
 
 std::optional<std::vector<std::string>> TTextAction::edit(const std::vector<std::string>& lines) {

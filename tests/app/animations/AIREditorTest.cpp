@@ -1,5 +1,6 @@
 #include "AppTesting.h"
 #include "Corpus.h"
+#include "MainWindowTesting.h"
 #include "SpriteTesting.h"
 #include "TestMain.h"
 #include "../../core/animations/GifStructure.h"
@@ -51,29 +52,21 @@ QObject* makeAIRUndoTest();
 class AIREditorTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> window_;
+    MainWindowUnderTest main_;
     QTemporaryDir dir_;
 
-    TForm1& shown() {
-        window_ = std::make_unique<TForm1>();
-        window_->resize(900, 700);
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
-        return *window_;
-    }
+    TForm1& shown() { return main_.show(); }
     template <class T = QWidget>
     T* control(const char* name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return main_.control<T>(name);
     }
-    Workspace& ws() { return window_->workspace(); }
+    Workspace& ws() { return main_.ws(); }
     SpriteView& view() { return *ws().view; }
     AnimationDocument& doc() { return ws().animation(); }
     AIRTab& tab() { return *control<AIRTab>("AIRTab"); }
     void trigger(const char* action) { control<QAction>(action)->trigger(); }
     void click(const char* button) { control<QToolButton>(button)->click(); }
-    void showAirTab() { window_->NoteBook1()->setCurrentIndex(AIRTabIndex); }
+    void showAirTab() { main_.window().NoteBook1()->setCurrentIndex(AIRTabIndex); }
     const TAIRFrame& frame(int a, int f) { return doc().frame(a, f); }
 
     QString written(const char* name, const std::string& text) {
@@ -89,9 +82,9 @@ class AIREditorTest : public QObject {
         sff.Sprites.push_back(sprite(1, 0, 3, 5, {1, 1}));
         const QString path = dir_.filePath("two.sff");
         sff.Save(path);
-        window_->openers().OpenSFF(path);
+        main_.window().openers().OpenSFF(path);
     }
-    void openAir(const std::string& text) { window_->openers().OpenAIR(written("test.air", text)); }
+    void openAir(const std::string& text) { main_.window().openers().OpenAIR(written("test.air", text)); }
 
     // The shapes on screen of one kind, from the top down, against the document's list.
     void compareShapesWithDocument() {
@@ -113,7 +106,7 @@ class AIREditorTest : public QObject {
 
 private slots:
     void cleanup() {
-        window_.reset();
+        main_.reset();
         resetServices();
     }
 
@@ -139,7 +132,7 @@ private slots:
         QVERIFY(view().CruzAIR()->isVisible());
         QVERIFY(control<QToolButton>("StopBtnAIR")->isChecked());
         // Leaving the tab hides the AIR cross and the box kinds.
-        window_->NoteBook1()->setCurrentIndex(SFFTabIndex);
+        main_.window().NoteBook1()->setCurrentIndex(SFFTabIndex);
         QVERIFY(!view().CruzAIR()->isVisible());
         QVERIFY(!control<QAction>("Clsn1Menu")->isChecked());
     }
@@ -148,7 +141,7 @@ private slots:
         shown();
         openSprites();
         openAir("[Begin Action 0]\r\n7,7, 10,20, 4\r\n0,0, 0,0, 4\r\n");
-        QCOMPARE(window_->NoteBook1()->currentIndex(), int(AIRTabIndex));
+        QCOMPARE(main_.window().NoteBook1()->currentIndex(), int(AIRTabIndex));
         QVERIFY(view().picture().isNull());
         QCOMPARE(view().CruzAIR()->pos(), view().Cruz()->pos() + QPoint(10, 20));
         control<QScrollBar>("SelFrame")->setValue(1);
@@ -514,8 +507,8 @@ private slots:
         if (!haveCorpus()) QSKIP("shared corpus not present");
         Messages messages;
         shown();
-        window_->openers().OpenSFF(corpusFile("kfm/kfm.sff"));
-        window_->openers().OpenAIR(corpusFile("kfm/kfm.air"));
+        main_.window().openers().OpenSFF(corpusFile("kfm/kfm.sff"));
+        main_.window().openers().OpenAIR(corpusFile("kfm/kfm.air"));
         QVERIFY(messages.texts.isEmpty());
         QVERIFY(doc().actionCount() > 100);
         QVERIFY(!view().picture().isNull());

@@ -1,4 +1,5 @@
 #include "AppTesting.h"
+#include "CommandEditorTesting.h"
 #include "Corpus.h"
 #include "TestMain.h"
 
@@ -39,54 +40,29 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 class CommandsEditorTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm9> window_;
+    CommandEditorUnderTest editor_;
     QTemporaryDir dir_;
 
-    TForm9& shown() {
-        window_ = shownWindow<TForm9>();
-        return *window_;
-    }
+    TForm9& shown() { return editor_.show(); }
     template <class T = QWidget>
     T* control(const char* name) {
-        return controlOf<T>(window_.get(), name);
+        return editor_.control<T>(name);
     }
-    QString text(const char* name) {
-        if (auto* label = window_->findChild<QLabel*>(name)) return label->text();
-        if (auto* memo = window_->findChild<QPlainTextEdit*>(name)) return memo->toPlainText();
-        return control<QLineEdit>(name)->text();
-    }
-    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
-    // Types into a field and leaves it for the page's scroll bar, as a user does.
-    void type(const char* field, const QString& typed, bool replace = true) {
-        QWidget* w = control(field);
-        w->setFocus();
-        if (replace) {
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_Backspace);
-        }
-        const QStringList lines = typed.split('\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) QTest::keyClick(w, Qt::Key_Return);
-            QTest::keyClicks(w, lines[i]);
-        }
-    }
-    void leave(const char* field) {
-        QWidget* w = control(field);
-        const char* away = w->parentWidget()->objectName() == "TabSheet1" ? "SelCMD" : "SelSTDef2";
-        control(away)->setFocus();
-        QVERIFY2(!w->hasFocus(), field);
-    }
+    QString text(const char* name) { return editor_.text(name); }
+    void click(const char* button) { editor_.click(button); }
+    void type(const char* field, const QString& typed, bool replace = true) { editor_.type(field, typed, replace); }
+    void leave(const char* field) { QVERIFY2(editor_.leave(field), field); }
     QString file(const char* name, const QByteArray& content = {}) {
         const QString path = dir_.filePath(name);
         if (!content.isNull()) writeAll(path, content);
         return path;
     }
-    CommandsDocument& cmd() { return window_->commands(); }
-    ConstantsDocument& cns() { return window_->constants(); }
+    CommandsDocument& cmd() { return editor_.window().commands(); }
+    ConstantsDocument& cns() { return editor_.window().constants(); }
 
 private slots:
     void cleanup() {
-        window_.reset();
+        editor_.reset();
         resetServices();
     }
 
@@ -344,7 +320,7 @@ private slots:
         shown();
         const QString source = file("c.cns", "[Data]\r\nlife = 900\r\n[Size]\r\n[Velocity]\r\n[Movement]\r\nyaccel = .5\r\n\r\n"
                                              "[Statedef 0]\r\ntype = S\r\n\r\n[State 0, 1]\r\ntype = VelSet\r\nx = 0\r\n");
-        QVERIFY(window_->OpenCNS(source));
+        QVERIFY(editor_.window().OpenCNS(source));
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
         QTest::mouseClick(control<QCheckBox>("CheckBox1"), Qt::LeftButton);
         QVERIFY(!control<QComboBox>("ConstBox")->isEnabled());
@@ -373,14 +349,14 @@ private slots:
         box->setCurrentIndex(1);
         emit box->activated(1);
         QCOMPARE(text("ValorEd"), QString("1000"));
-        window_->hide();
-        QVERIFY(window_->OpenCNS(file("life.cns", "[Data]\r\nlife = 700\r\n")));
+        editor_.window().hide();
+        QVERIFY(editor_.window().OpenCNS(file("life.cns", "[Data]\r\nlife = 700\r\n")));
         QCOMPARE(box->currentIndex(), 0);
         QVERIFY(text("ValorEd").isEmpty() && !control<QLineEdit>("ValorEd")->isEnabled());
-        QVERIFY(window_->isVisible());
+        QVERIFY(editor_.window().isVisible());
         QCOMPARE(control<QTabWidget>("PageControl1")->currentIndex(), 1);
         QCOMPARE(text("FullFileNameCNS"), file("life.cns"));
-        QVERIFY(window_->OpenCMD(file("one.cmd", "[Command]\r\nname = \"a\"\r\ncommand = x\r\n")));
+        QVERIFY(editor_.window().OpenCMD(file("one.cmd", "[Command]\r\nname = \"a\"\r\ncommand = x\r\n")));
         QCOMPARE(control<QTabWidget>("PageControl1")->currentIndex(), 0);
     }
 
@@ -388,10 +364,10 @@ private slots:
         Dialogs dialogs;
         shown();
         // Constants only, and a statedef without states.
-        QVERIFY(window_->OpenCNS(file("only.cns", "[Data]\r\nlife = 800\r\n")));
+        QVERIFY(editor_.window().OpenCNS(file("only.cns", "[Data]\r\nlife = 800\r\n")));
         QCOMPARE(text("Label16"), QString("1 / 1"));
         QCOMPARE(text("Label19"), QString("1 / 1"));
-        QVERIFY(window_->OpenCMD(file("nocmd.cmd", "[Statedef -1]\r\n")));
+        QVERIFY(editor_.window().OpenCMD(file("nocmd.cmd", "[Statedef -1]\r\n")));
         QCOMPARE(text("Label17"), QString("1 / 1"));
         QCOMPARE(text("Label6"), QString("1 / 1"));
         QVERIFY(text("Edit14").isEmpty());
@@ -418,18 +394,18 @@ private slots:
         shown();
         type("Edit14", "kept");
         leave("Edit14");
-        QVERIFY(!window_->OpenCMD(file("missing.cmd")));
+        QVERIFY(!editor_.window().OpenCMD(file("missing.cmd")));
         QCOMPARE(messages.texts.size(), 1);
         QCOMPARE(text("Edit14"), QString("kept"));
         QVERIFY(text("FullFileNameCMD").isEmpty());
-        QVERIFY(!window_->OpenCNS(file("missing.cns")));
+        QVERIFY(!editor_.window().OpenCNS(file("missing.cns")));
         QCOMPARE(messages.texts.size(), 2);
     }
 
     void linesThatCannotBeReadAreReportedByNumber() {
         Messages messages;
         shown();
-        QVERIFY(window_->OpenCMD(file("bad.cmd", "[Command]\r\nname = \"a\"\r\ncommand = x\r\ntime = soon\r\n"
+        QVERIFY(editor_.window().OpenCMD(file("bad.cmd", "[Command]\r\nname = \"a\"\r\ncommand = x\r\ntime = soon\r\n"
                                                  "[Command]\r\nname = \"b\"\r\ncommand = y\r\n")));
         QCOMPARE(messages.texts,
                  QStringList{QString::fromUtf8("Aviso:\r\n\r\nHá um erro na linha 1.\r\nO erro será ignorado.")});
@@ -441,8 +417,8 @@ private slots:
         Messages messages;
         Dialogs dialogs;
         shown();
-        QVERIFY(window_->OpenCMD(corpusFile("kfm/kfm.cmd")));
-        QVERIFY(window_->OpenCNS(corpusFile("kfm/kfm.cns")));
+        QVERIFY(editor_.window().OpenCMD(corpusFile("kfm/kfm.cmd")));
+        QVERIFY(editor_.window().OpenCNS(corpusFile("kfm/kfm.cns")));
         QCOMPARE(text("Label17"), QString("1 / %1").arg(cmd().cmd().Comandos.size()));
         const TCMD openedCmd = cmd().cmd();
         const TCNS openedCns = cns().cns();
@@ -450,8 +426,8 @@ private slots:
         dialogs.choose("SavCNS", {file("kfm.cns")});
         click("SpeedButton3");
         click("SpeedButton6");
-        QVERIFY(window_->OpenCMD(file("kfm.cmd")));
-        QVERIFY(window_->OpenCNS(file("kfm.cns")));
+        QVERIFY(editor_.window().OpenCMD(file("kfm.cmd")));
+        QVERIFY(editor_.window().OpenCNS(file("kfm.cns")));
         QVERIFY(messages.texts.isEmpty());
         // Our header lines become the first block's comment; the rest is as it was.
         TCMD cmdAgain = cmd().cmd();

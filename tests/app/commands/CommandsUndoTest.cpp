@@ -1,4 +1,5 @@
 #include "AppTesting.h"
+#include "CommandEditorTesting.h"
 
 #include "commands/CommandsDocument.h"
 #include "commands/ConstantItems.h"
@@ -37,31 +38,20 @@ constexpr const char* kCns =
 class CommandsUndoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm9> window_;
+    CommandEditorUnderTest editor_;
     QTemporaryDir dir_;
 
-    TForm9& shown() {
-        window_ = shownWindow<TForm9>();
-        return *window_;
-    }
+    TForm9& shown() { return editor_.show(); }
     template <class T = QWidget>
     T* control(const char* name) {
-        return controlOf<T>(window_.get(), name);
+        return editor_.control<T>(name);
     }
-    QString text(const char* name) {
-        if (auto* label = window_->findChild<QLabel*>(name)) return label->text();
-        if (auto* memo = window_->findChild<QPlainTextEdit*>(name)) return memo->toPlainText();
-        return control<QLineEdit>(name)->text();
-    }
-    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
-    // Types into a field and leaves it for the page's first scroll bar.
+    QString text(const char* name) { return editor_.text(name); }
+    void click(const char* button) { editor_.click(button); }
+    // Types into a field and leaves it.
     void type(const char* field, const QString& typed) {
-        QWidget* w = control(field);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_Backspace);
-        QTest::keyClicks(w, typed);
-        control(w->parentWidget()->objectName() == "TabSheet1" ? "SelCMD" : "SelSTDef2")->setFocus();
+        editor_.type(field, typed);
+        editor_.leave(field);
     }
     void showPage(int index) { control<QTabWidget>("PageControl1")->setCurrentIndex(index); }
     QAction* undo() { return control<QAction>("Desfazer1"); }
@@ -77,19 +67,19 @@ class CommandsUndoTest : public QObject {
         writeFileAtomic(path, std::string(content));
         return path;
     }
-    CommandsDocument& cmd() { return window_->commands(); }
-    ConstantsDocument& cns() { return window_->constants(); }
+    CommandsDocument& cmd() { return editor_.window().commands(); }
+    ConstantsDocument& cns() { return editor_.window().constants(); }
 
 private slots:
     void cleanup() {
-        window_.reset();
+        editor_.reset();
         resetServices();
     }
 
     void commandEditsUndoBackToTheFileAndRedoForward() {
         shown();
         const QString path = file("undo.cmd", kCmd);
-        QVERIFY(window_->OpenCMD(path));
+        QVERIFY(editor_.window().OpenCMD(path));
         TCMD read;
         read.LoadFromFile(path);
         type("Edit14", "c");
@@ -103,7 +93,7 @@ private slots:
         control<QScrollBar>("SelSTDef")->setValue(0);
         QCOMPARE(cmd().undoStack()->count(), 7);
         QCOMPARE(undo()->text(), QString("Desfazer alterar triggers"));
-        QCOMPARE(window_->windowTitle(), QString("CMD/CNS Editor *"));
+        QCOMPARE(editor_.window().windowTitle(), QString("CMD/CNS Editor *"));
         QCOMPARE(control<QTabWidget>("PageControl1")->tabText(0), QString("CMD *"));
         QCOMPARE(control<QTabWidget>("PageControl1")->tabText(1), QString("CNS"));
         QCOMPARE(text("FullFileNameCMD"), path);
@@ -112,7 +102,7 @@ private slots:
         undoAll();
         QVERIFY(cmd().cmd() == read);
         QVERIFY(!cmd().isModified());
-        QCOMPARE(window_->windowTitle(), QString("CMD/CNS Editor"));
+        QCOMPARE(editor_.window().windowTitle(), QString("CMD/CNS Editor"));
         QCOMPARE(control<QTabWidget>("PageControl1")->tabText(0), QString("CMD"));
         // The window shows the first command, as it was read.
         QCOMPARE(text("Label17"), QString("1 / 2"));
@@ -128,7 +118,7 @@ private slots:
     void constantsEditsUndoBackToTheFileAndRedoForward() {
         shown();
         const QString path = file("undo.cns", kCns);
-        QVERIFY(window_->OpenCNS(path));
+        QVERIFY(editor_.window().OpenCNS(path));
         TCNS read;
         read.LoadFromFile(path);
         auto* box = control<QComboBox>("ConstBox");
@@ -169,11 +159,11 @@ private slots:
         type("Edit7", "5");
         QCOMPARE(undo()->text(), QString::fromUtf8("Desfazer alterar número"));
         // The keys work where the window is, on the page shown.
-        QTest::keySequence(window_.get(), QKeySequence("Ctrl+Z"));
+        QTest::keySequence(&editor_.window(), QKeySequence("Ctrl+Z"));
         QVERIFY(cns().state(0, 0).Nome.empty());
         QVERIFY(!cns().isModified());
         QCOMPARE(cmd().command(0).Comando, std::string("x"));
-        QTest::keySequence(window_.get(), QKeySequence("Ctrl+Y"));
+        QTest::keySequence(&editor_.window(), QKeySequence("Ctrl+Y"));
         QCOMPARE(cns().state(0, 0).Nome, std::string("5"));
         // "Histórico..." shows the history of the page shown.
         Dialogs dialogs;

@@ -1,5 +1,6 @@
 #include "AppTesting.h"
 #include "Corpus.h"
+#include "MainWindowTesting.h"
 #include "SpriteTesting.h"
 #include "TestMain.h"
 
@@ -46,21 +47,15 @@ Bytes paletteOf(const Bytes& pcx) { return Bytes(pcx.end() - 768, pcx.end()); }
 class SpriteEditorTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> window_;
+    MainWindowUnderTest main_;
     QTemporaryDir dir_;
 
-    TForm1& shown() {
-        window_ = std::make_unique<TForm1>();
-        window_->resize(900, 700);
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
-        return *window_;
-    }
+    TForm1& shown() { return main_.show(); }
     template <class T = QWidget>
     T* control(const char* name) {
-        return controlOf<T>(window_.get(), name);
+        return main_.control<T>(name);
     }
-    Workspace& ws() { return window_->workspace(); }
+    Workspace& ws() { return main_.ws(); }
     SpriteDocument& doc() { return ws().sprites(); }
     void trigger(const char* action) { control<QAction>(action)->trigger(); }
 
@@ -86,12 +81,12 @@ class SpriteEditorTest : public QObject {
         return saved(sff, type == PaletteType::Global ? "global.sff" : "individual.sff");
     }
 
-    void open(const QString& file) { control<QAction>("AbrirSFFClick"); window_->openers().OpenSFF(file); }
+    void open(const QString& file) { control<QAction>("AbrirSFFClick"); main_.window().openers().OpenSFF(file); }
     void show(int index) { control<QScrollBar>("SelImg")->setValue(index); }
 
 private slots:
     void cleanup() {
-        window_.reset();
+        main_.reset();
         resetServices();
     }
 
@@ -292,7 +287,7 @@ private slots:
 
     void zoomEnlargesAroundTheCrossAndDragsInPicturePixels() {
         shown();
-        showActive(*window_);
+        showActive(main_.window());
         TSFF sff;
         sff.Sprites.push_back(spriteWith(pcx8(40, 30)));
         sff.Sprites[0]->AxisX = 10;
@@ -343,10 +338,10 @@ private slots:
         trigger("AumentarZoomImagemClick");
         trigger("AumentarZoomImagemClick");
         QCOMPARE(view.zoom(), 8);
-        QTest::keyClick(window_.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&main_.window(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(view.zoom(), 6);
         QVERIFY(control<QAction>("ZoomImagem6x")->isChecked());
-        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&main_.window(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(view.zoom(), 8);
         QCOMPARE(view.Cruz()->pos(), mark);
         QCOMPARE(view.Cruz()->pos() + QPoint(7, 7), view.ImgView()->pos() + 8 * QPoint(12, 19));

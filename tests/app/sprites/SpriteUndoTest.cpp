@@ -1,6 +1,7 @@
 #include "AllocatedBytes.h"
 #include "AppTesting.h"
 #include "Corpus.h"
+#include "MainWindowTesting.h"
 #include "SpriteTesting.h"
 
 #include "shell/TForm1.h"
@@ -49,23 +50,15 @@ TSFF copyOf(const TSFF& sff) {
 class SpriteUndoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> window_;
+    MainWindowUnderTest main_;
     QTemporaryDir dir_;
 
-    TForm1& shown() {
-        window_ = std::make_unique<TForm1>();
-        window_->resize(900, 700);
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
-        return *window_;
-    }
+    TForm1& shown() { return main_.show(); }
     template <class T = QWidget>
     T* control(const char* name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return main_.control<T>(name);
     }
-    Workspace& ws() { return window_->workspace(); }
+    Workspace& ws() { return main_.ws(); }
     SpriteDocument& doc() { return ws().sprites(); }
     QUndoStack& history() { return *doc().undoStack(); }
 
@@ -96,7 +89,7 @@ class SpriteUndoTest : public QObject {
     TSFF openedFixture() {
         shown();
         const QString file = fixtureFile();
-        window_->openers().OpenSFF(file);
+        main_.window().openers().OpenSFF(file);
         TSFF read;
         read.Load(file);
         return read;
@@ -109,7 +102,7 @@ class SpriteUndoTest : public QObject {
 
 private slots:
     void cleanup() {
-        window_.reset();
+        main_.reset();
         resetServices();
     }
 
@@ -123,11 +116,11 @@ private slots:
         enter("Xaxis", "-4");
         control<QLineEdit>("Comentario")->setText("novo nome");
         QTest::keyClick(control<QLineEdit>("Comentario"), Qt::Key_Return);
-        window_->findChild<QAction*>("CortarClick")->trigger();
-        window_->findChild<QAction*>("BitBtn6Click")->trigger();  // a new sprite after 2
+        main_.window().findChild<QAction*>("CortarClick")->trigger();
+        main_.window().findChild<QAction*>("BitBtn6Click")->trigger();  // a new sprite after 2
         selImg->setValue(5);
-        window_->findChild<QAction*>("BitBtn9Click")->trigger();  // deleted, after the question
-        window_->findChild<QAction*>("CortarTodosClick")->trigger();
+        main_.window().findChild<QAction*>("BitBtn9Click")->trigger();  // deleted, after the question
+        main_.window().findChild<QAction*>("CortarTodosClick")->trigger();
         ws().tabRequested(SFFOrgIndex);
         auto* list = control<QTreeView>("ListView1");
         list->setCurrentIndex(list->model()->index(1, 0));
@@ -152,7 +145,7 @@ private slots:
 
     void aCrossDragIsOneStep() {
         shown();
-        window_->openers().OpenSFF(fixtureFile());
+        main_.window().openers().OpenSFF(fixtureFile());
         control<QScrollBar>("SelImg")->setValue(1);
         drag(ws().view->Cruz(), {7, 7}, {20, -20}, 20);
         QCOMPARE(doc().sprite(1).AxisX, std::int16_t(11 + 20));
@@ -169,9 +162,9 @@ private slots:
 
     void cropAllIsOneStep() {
         shown();
-        window_->openers().OpenSFF(fixtureFile());
+        main_.window().openers().OpenSFF(fixtureFile());
         const TSFF before = copyOf(doc().sff());
-        window_->findChild<QAction*>("CortarTodosClick")->trigger();
+        main_.window().findChild<QAction*>("CortarTodosClick")->trigger();
         QCOMPARE(history().count(), 1);
         QCOMPARE(history().undoText(), QString("cortar todos"));
         history().undo();
@@ -187,7 +180,7 @@ private slots:
         selImg->setValue(2);
         Dialogs dialogs;
         dialogs.choose("AbrPCXDlg", pictureFiles({"A.pcx", "B.pcx", "C.pcx"}));
-        window_->findChild<QAction*>("Inserirvriasimagens1Click")->trigger();
+        main_.window().findChild<QAction*>("Inserirvriasimagens1Click")->trigger();
         QCOMPARE(doc().count(), 9);
         QCOMPARE(history().count(), 1);
         auto* undo = control<QAction>("Desfazer1");
@@ -210,7 +203,7 @@ private slots:
         const QStringList more = pictureFiles({"D.pcx", "E.pcx"});
         QVERIFY(QFile::remove(more.last()));
         messages.texts.clear();
-        window_->findChild<SpriteTab*>()->batchCommands().insertPictures(more);
+        main_.window().findChild<SpriteTab*>()->batchCommands().insertPictures(more);
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY(messages.texts.first().contains("E.pcx"));
         QCOMPARE(doc().count(), 10);
@@ -222,7 +215,7 @@ private slots:
     void insertedPicturesKeepNoCopyOfTheList() {
         if (!haveCorpus()) QSKIP("shared corpus not present");
         shown();
-        window_->openers().OpenSFF(corpusFile("kfm/kfm.sff"));
+        main_.window().openers().OpenSFF(corpusFile("kfm/kfm.sff"));
         std::size_t listBytes = 0;
         for (const auto& s : doc().sff().Sprites) listBytes += s->PcxData ? s->PcxData->size() : 0;
         const QStringList files = pictureFiles({"A.pcx", "B.pcx", "C.pcx"});
@@ -261,12 +254,12 @@ private slots:
         TForm1& w = shown();
         w.openers().OpenSFF(fixtureFile());
         // Without changes nothing is asked.
-        window_->findChild<QAction*>("NovoSFF")->trigger();
+        main_.window().findChild<QAction*>("NovoSFF")->trigger();
         QVERIFY(messages.texts.isEmpty());
         w.openers().OpenSFF(fixtureFile());
         enter("Grupo", "3");
         messages.answer = QMessageBox::Cancel;
-        window_->findChild<QAction*>("NovoSFF")->trigger();
+        main_.window().findChild<QAction*>("NovoSFF")->trigger();
         QCOMPARE(messages.texts, QStringList({QString::fromUtf8("Salvar as alterações em undo.sff?")}));
         QCOMPARE(doc().count(), 6);
         QVERIFY(!w.close());
@@ -288,7 +281,7 @@ private slots:
     void axisEditsKeepNoCopyOfTheList() {
         if (!haveCorpus()) QSKIP("shared corpus not present");
         shown();
-        window_->openers().OpenSFF(corpusFile("kfm/kfm.sff"));
+        main_.window().openers().OpenSFF(corpusFile("kfm/kfm.sff"));
         std::size_t listBytes = 0;
         for (const auto& s : doc().sff().Sprites) listBytes += s->PcxData ? s->PcxData->size() : 0;
         const std::size_t start = allocatedBytes();
