@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,16 @@ inline QStringList corpusFiles(const QStringList& patterns) {
         QDir d(root.filePath(sub));
         for (const QString& f : d.entryList(patterns, QDir::Files, QDir::Name)) out << d.filePath(f);
     }
+    return out;
+}
+
+// Every corpus file at any depth whose name matches one of the patterns, sorted
+// by path ("modern/Anko Mitarashi/AnkoMitarashi.cns" lies two folders down).
+inline QStringList corpusFilesDeep(const QStringList& patterns) {
+    QStringList out;
+    QDirIterator it(corpusDir(), patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next();
+    out.sort();
     return out;
 }
 
