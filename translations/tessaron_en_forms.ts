@@ -167,6 +167,61 @@
             <translation>CNS file name (States):</translation>
         </message>
         <message>
+            <source>Outros arquivos CNS(States):</source>
+            <comment>.text</comment>
+            <translation>More CNS files (States):</translation>
+        </message>
+        <message>
+            <source>st0:</source>
+            <comment>.text</comment>
+            <translation>st0:</translation>
+        </message>
+        <message>
+            <source>st1:</source>
+            <comment>.text</comment>
+            <translation>st1:</translation>
+        </message>
+        <message>
+            <source>st2:</source>
+            <comment>.text</comment>
+            <translation>st2:</translation>
+        </message>
+        <message>
+            <source>st3:</source>
+            <comment>.text</comment>
+            <translation>st3:</translation>
+        </message>
+        <message>
+            <source>st4:</source>
+            <comment>.text</comment>
+            <translation>st4:</translation>
+        </message>
+        <message>
+            <source>st5:</source>
+            <comment>.text</comment>
+            <translation>st5:</translation>
+        </message>
+        <message>
+            <source>st6:</source>
+            <comment>.text</comment>
+            <translation>st6:</translation>
+        </message>
+        <message>
+            <source>st7:</source>
+            <comment>.text</comment>
+            <translation>st7:</translation>
+        </message>
+        <message>
+            <source>st8:</source>
+            <comment>.text</comment>
+            <translation>st8:</translation>
+        </message>
+        <message>
+            <source>st9:</source>
+            <comment>.text</comment>
+            <translation>st9:</translation>
+        </message>
+        <message>
             <source>Nome do arquivo CNS(Common):</source>
             <comment>.text</comment>
             <translation>CNS file name (Common):</translation>

@@ -12,6 +12,7 @@
 #include "shell/Workspace.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -32,6 +33,10 @@ constexpr FieldName kFieldNames[] = {
     {&TDefinition::Edit5, "Edit5"},   {&TDefinition::Edit6, "Edit6"},   {&TDefinition::Edit7, "Edit7"},
     {&TDefinition::Edit8, "Edit8"},   {&TDefinition::Edit9, "Edit9"},   {&TDefinition::Edit10, "Edit10"},
     {&TDefinition::Edit11, "Edit11"}, {&TDefinition::Edit12, "Edit12"}, {&TDefinition::Edit13, "Edit13"},
+    {&TDefinition::st0, "st0"},       {&TDefinition::st1, "st1"},       {&TDefinition::st2, "st2"},
+    {&TDefinition::st3, "st3"},       {&TDefinition::st4, "st4"},       {&TDefinition::st5, "st5"},
+    {&TDefinition::st6, "st6"},       {&TDefinition::st7, "st7"},       {&TDefinition::st8, "st8"},
+    {&TDefinition::st9, "st9"},
 };
 
 const char* fieldName(std::string TDefinition::*field) {
@@ -81,9 +86,22 @@ void DefinitionTab::buildControls() {
     form->setSpacing(2);
     const auto& keys = definitionKeys();
     DefinitionDocument& doc = workspace().definition();
+    // The keys shown as rows stand in one block of short captions and fields.
+    QGridLayout* rows = nullptr;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const int key = int(k);
-        form->addWidget(caption(keys[k].caption, inside));
+        if (keys[k].row && !rows) {
+            form->addWidget(caption(kMoreStatesCaption, inside));
+            rows = new QGridLayout;
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setHorizontalSpacing(4);
+            rows->setVerticalSpacing(2);
+            form->addLayout(rows);
+        } else if (!keys[k].row && rows) {
+            form->addSpacing(4);
+            rows = nullptr;
+        }
+        if (!rows) form->addWidget(caption(keys[k].caption, inside));
         QWidget* field;
         if (keys[k].field == &TDefinition::ComboBox1) {
             ComboBox1_ = new QComboBox(inside);
@@ -97,6 +115,12 @@ void DefinitionTab::buildControls() {
         field->setObjectName(fieldName(keys[k].field));
         onFieldExit(field, [this, key, &doc] { doc.setText(key, text8::fromQString(fieldText(key))); });
         fields_.push_back(field);
+        if (rows) {
+            const int row = rows->rowCount();
+            rows->addWidget(new QLabel(QString::fromUtf8(keys[k].caption), inside), row, 0);
+            rows->addWidget(field, row, 1);
+            continue;
+        }
         form->addWidget(field);
         form->addSpacing(4);
         // The palette files follow the files of [Files].

@@ -122,7 +122,7 @@ CharacterDocuments documentsOf(const OpenedCharacter& c) {
         d.cmdLines = &c.cmdLines;
     }
     if (c.opened(CharacterFileKind::Constants)) d.cns = {&c.cns, &c.cnsLines};
-    if (c.stSeparate && c.opened(CharacterFileKind::States)) d.st = {&c.st, &c.stLines};
+    for (const StatesFile& s : c.states) d.states.push_back({{&s.doc, &s.lines}, s.name});
     if (c.opened(CharacterFileKind::CommonStates)) d.common = {&c.common, &c.commonLines};
     return d;
 }

@@ -50,6 +50,12 @@ struct StatesDocument {
     const CommandFileLines* lines = nullptr;
 };
 
+// A state file's document, with the name the DEF gives the file.
+struct StateFileDocument {
+    StatesDocument states;
+    std::string name;
+};
+
 // What the check reads: the documents as they stand (a window's, with their
 // unsaved edits, or those read from disk), where each came from, and how
 // reading every file the DEF names went. A document that is not given is not
@@ -67,7 +73,8 @@ struct CharacterDocuments {
     const TCMD* cmd = nullptr;
     const CommandFileLines* cmdLines = nullptr;
     StatesDocument cns;
-    StatesDocument st;      // only when "st" names another file than "cns"
+    // The state files ("st", "st0" to "st9") that are not "cns", each once.
+    std::vector<StateFileDocument> states;
     StatesDocument common;  // "stcommon"
 };
 

@@ -28,14 +28,18 @@ void openOne(OpenedCharacter& c, OpenedFile& f) {
     case K::Commands: c.cmd.LoadFromFile(path, warn, &c.cmdLines); break;
     case K::Constants: c.cns.LoadFromFile(path, warn, &c.cnsLines); break;
     case K::States: {
-        // Most characters keep their states in the constants file: it is read once.
-        const OpenedFile* cns = c.find(K::Constants);
-        c.stSeparate = !(cns && sameFile(cns->file.path, path));
-        if (!c.stSeparate) {
-            if (cns->outcome == OpenedFile::Outcome::Failed) throw Error(cns->error);
-        } else {
-            c.st.LoadFromFile(path, warn, &c.stLines);
+        // Most characters keep their states in the constants file, and some
+        // name one file twice: each file is read once.
+        for (const OpenedFile& before : c.files) {
+            if (&before == &f) break;
+            const bool states = before.file.kind == K::Constants || before.file.kind == K::States;
+            if (!states || !sameFile(before.file.path, path)) continue;
+            if (before.outcome == OpenedFile::Outcome::Failed) throw Error(before.error);
+            return;
         }
+        StatesFile read{f.file.name, {}, {}};
+        read.doc.LoadFromFile(path, warn, &read.lines);
+        c.states.push_back(std::move(read));
         break;
     }
     case K::CommonStates: c.common.LoadFromFile(path, warn, &c.commonLines); break;

@@ -39,6 +39,14 @@ enum class OpenMode {
     EveryFile,
 };
 
+// A state file of its own: one that "st" or "st0" to "st9" names and that is
+// neither the constants file nor one named before.
+struct StatesFile {
+    std::string name;  // as the DEF names it
+    TCNS doc;
+    CommandFileLines lines;
+};
+
 // A character read from its DEF without a window: the definition, then the
 // documents of its files, each read by its own reader, with the lines the
 // readers report.
@@ -53,11 +61,9 @@ struct OpenedCharacter {
     CommandFileLines cmdLines;
     TCNS cns;
     CommandFileLines cnsLines;
-    // Read only with OpenMode::EveryFile; "st" only when it names another
-    // file than "cns" (stSeparate).
-    TCNS st;
-    CommandFileLines stLines;
-    bool stSeparate = false;
+    // Read only with OpenMode::EveryFile, each file once: the states that
+    // "st" and "st0" to "st9" name where they are not in "cns".
+    std::vector<StatesFile> states;
     TCNS common;
     CommandFileLines commonLines;
     std::vector<OpenedFile> files;

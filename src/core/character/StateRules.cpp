@@ -131,8 +131,8 @@ public:
 
     void run() {
         if (c_.cmd) checkCmd(*c_.cmd, c_.cmdLines);
-        if (c_.cns.doc) checkCns(c_.cns, K::Constants);
-        if (c_.st.doc) checkCns(c_.st, K::States);
+        if (c_.cns.doc) checkCns(c_.cns, K::Constants, ctx_.nameOf(K::Constants));
+        for (const StateFileDocument& s : c_.states) checkCns(s.states, K::States, utf8(s.name));
         if (!statesKnown_)
             ctx_.add(FindingLevel::Note, K::Definition, 0, {},
                      said(Mensagens::tr("os números de estado de ChangeState e SelfState não foram verificados: %1 "
@@ -157,7 +157,7 @@ private:
         if (c_.cmd)
             for (const TSTDef& sd : c_.cmd->StateDefs) states_.insert(sd.Numero);
         add(c_.cns);
-        add(c_.st);
+        for (const StateFileDocument& s : c_.states) add(s.states);
         add(c_.common);
         for (const OpenedFile& f : c_.files) {
             const bool needed = f.file.kind == K::Constants || f.file.kind == K::States || f.file.kind == K::CommonStates;
@@ -176,7 +176,7 @@ private:
     }
 
     void report(K kind, int line, Item item, std::string message) {
-        ctx_.add(FindingLevel::Error, kind, line, std::move(item), std::move(message));
+        ctx_.add(FindingLevel::Error, kind, file_, line, std::move(item), std::move(message));
     }
 
     void anim(K kind, int line, const Item& item, std::int32_t number,
@@ -230,6 +230,7 @@ private:
     // The command file keeps a state's value as a number; "value" lines it
     // could not read as one were warned about and are not there.
     void checkCmd(const TCMD& cmd, const CommandFileLines* lines) {
+        file_ = ctx_.nameOf(K::Commands);
         for (std::size_t d = 0; d < cmd.StateDefs.size(); ++d) {
             const TSTDef& sd = cmd.StateDefs[d];
             const StatedefLines* sl = lines && d < lines->statedefs.size() ? &lines->statedefs[d] : nullptr;
@@ -251,7 +252,9 @@ private:
         }
     }
 
-    void checkCns(const StatesDocument& doc, K kind) {
+    // file: the name the findings give, as the DEF names the file.
+    void checkCns(const StatesDocument& doc, K kind, std::string file) {
+        file_ = std::move(file);
         const CommandFileLines* lines = doc.lines;
         for (std::size_t d = 0; d < doc.doc->StateDefs.size(); ++d) {
             const TSTDef2& sd = doc.doc->StateDefs[d];
@@ -295,6 +298,7 @@ private:
     std::unordered_set<std::int32_t> states_;
     bool statesKnown_ = false;
     std::string missingStates_;
+    std::string file_;  // the file being checked
 };
 
 }  // namespace

@@ -23,6 +23,16 @@ constexpr FileKey kOpened[] = {
     {"cns", K::Constants, &TDefinition::Edit9},
 };
 
+// The state files, in the order the engine reads them.
+constexpr FileKey kStates[] = {
+    {"st", K::States, &TDefinition::Edit10}, {"st0", K::States, &TDefinition::st0},
+    {"st1", K::States, &TDefinition::st1},   {"st2", K::States, &TDefinition::st2},
+    {"st3", K::States, &TDefinition::st3},   {"st4", K::States, &TDefinition::st4},
+    {"st5", K::States, &TDefinition::st5},   {"st6", K::States, &TDefinition::st6},
+    {"st7", K::States, &TDefinition::st7},   {"st8", K::States, &TDefinition::st8},
+    {"st9", K::States, &TDefinition::st9},
+};
+
 QString joined(const QString& folder, const QString& part) {
     if (folder.isEmpty()) return part;
     return folder.endsWith('/') ? folder + part : folder + '/' + part;
@@ -89,7 +99,8 @@ std::vector<CharacterFile> filesToOpen(const TDefinition& def, const QString& de
 
 std::vector<CharacterFile> namedFiles(const TDefinition& def, const QString& defFile) {
     std::vector<CharacterFile> out = filesToOpen(def, defFile);
-    if (!def.Edit10.empty()) out.push_back(located({"st", K::States, &TDefinition::Edit10}, def, defFile));
+    for (const FileKey& k : kStates)
+        if (!(def.*k.field).empty()) out.push_back(located(k, def, defFile));
     if (!def.Edit11.empty())
         out.push_back({"stcommon", K::CommonStates, def.Edit11, findCommonStatesFile(defFile, def.Edit11)});
     for (std::size_t n = 0; n < def.PaletasACT.size(); ++n) {

@@ -29,8 +29,9 @@ struct CharacterFile {
 // no file and is not in the list.
 std::vector<CharacterFile> filesToOpen(const TDefinition& def, const QString& defFile);
 
-// Every file the DEF names: those to open, then "st", "stcommon", the
-// palettes and the storyboards; empty names left out.
+// Every file the DEF names: those to open, then the state files ("st", "st0"
+// to "st9"), "stcommon", the palettes and the storyboards; empty names left
+// out.
 std::vector<CharacterFile> namedFiles(const TDefinition& def, const QString& defFile);
 
 // A name as the DEF holds it (8-bit text), as text: UTF-8 when it is valid

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tessaron {
@@ -16,7 +17,14 @@ constexpr const char* kInfo = "Info";
 constexpr const char* kFiles = "Files";
 constexpr const char* kArcade = "Arcade";
 
+// The section every save writes first, with the product's addresses.
+std::string headerSection() { return std::string("Criado no ") + product::kName; }
+
 std::string paletteKey(std::size_t n) { return "pal" + std::to_string(n); }
+
+constexpr DefinitionKey stateKey(const char* key, std::string TDefinition::*field, const char* caption) {
+    return {kFiles, key, field, caption, "", "", false, true, true};
+}
 
 std::string_view trimRight(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
@@ -46,8 +54,8 @@ std::string definitionValue(const IniFile& ini, const char* section, const std::
 
 }  // namespace
 
-const std::array<DefinitionKey, 15>& definitionKeys() {
-    static const std::array<DefinitionKey, 15> keys = {{
+const std::array<DefinitionKey, kDefinitionKeys>& definitionKeys() {
+    static const std::array<DefinitionKey, kDefinitionKeys> keys = {{
         {kInfo, "name", &TDefinition::Edit1, "Nome do char:", "", "", true},
         {kInfo, "displayname", &TDefinition::Edit2, "Nome do char para mostrar no jogo:", "", "", true},
         {kInfo, "versiondate", &TDefinition::DataPicker, "Data de criação do char:", nullptr, nullptr, false},
@@ -61,6 +69,16 @@ const std::array<DefinitionKey, 15>& definitionKeys() {
         {kFiles, "cmd", &TDefinition::Edit8, "Nome do arquivo CMD:", "", "", false},
         {kFiles, "cns", &TDefinition::Edit9, "Nome do arquivo CNS(Constants):", "", "", false},
         {kFiles, "st", &TDefinition::Edit10, "Nome do arquivo CNS(States):", "", "", false},
+        stateKey("st0", &TDefinition::st0, "st0:"),
+        stateKey("st1", &TDefinition::st1, "st1:"),
+        stateKey("st2", &TDefinition::st2, "st2:"),
+        stateKey("st3", &TDefinition::st3, "st3:"),
+        stateKey("st4", &TDefinition::st4, "st4:"),
+        stateKey("st5", &TDefinition::st5, "st5:"),
+        stateKey("st6", &TDefinition::st6, "st6:"),
+        stateKey("st7", &TDefinition::st7, "st7:"),
+        stateKey("st8", &TDefinition::st8, "st8:"),
+        stateKey("st9", &TDefinition::st9, "st9:"),
         {kFiles, "stcommon", &TDefinition::Edit11, "Nome do arquivo CNS(Common):", "", "", false},
         {kArcade, "intro.storyboard", &TDefinition::Edit12, "Nome do arquivo de introdução DEF:", "", "", false},
         {kArcade, "ending.storyboard", &TDefinition::Edit13, "Nome do arquivo de finalização DEF:", "", "",
@@ -82,18 +100,20 @@ std::string todayShortDate() {
 void NovoDEF(TDefinition& def, const std::string& today) {
     for (const auto& k : definitionKeys()) def.*k.field = k.novoDefault ? k.novoDefault : today;
     def.PaletasACT.clear();
+    def.lines = IniFile();
 }
 
-void readDefinition(TDefinition& def, const IniFile& ini, const std::string& today) {
+void readDefinition(TDefinition& def, IniFile lines, const std::string& today) {
     for (const auto& k : definitionKeys()) {
         const std::string fallback = k.missingDefault ? k.missingDefault : today;
-        def.*k.field = definitionValue(ini, k.section, k.key, !k.quoted, fallback);
+        def.*k.field = definitionValue(lines, k.section, k.key, !k.quoted, fallback);
         if (k.field == &TDefinition::Edit11) {
             def.PaletasACT.clear();
             for (std::size_t n = 1; n <= kReadPalettes; ++n)
-                def.PaletasACT.push_back(definitionValue(ini, kFiles, paletteKey(n), true, ""));
+                def.PaletasACT.push_back(definitionValue(lines, kFiles, paletteKey(n), true, ""));
         }
     }
+    def.lines = std::move(lines);
 }
 
 void OpenDEF(TDefinition& def, const QString& fileName, const std::string& today) {
@@ -101,22 +121,64 @@ void OpenDEF(TDefinition& def, const QString& fileName, const std::string& today
 }
 
 void writeDefinition(const TDefinition& def, IniFile& ini) {
-    const std::string header = std::string("Criado no ") + product::kName;
+    const std::string header = headerSection();
     ini.writeString(header, "Home Page", product::kWebAddress);
     ini.writeString(header, "E-mail", product::kAuthorEmail);
+    // The comment of a line stays with its key: authors note what each file is.
+    const IniFile::WriteOptions keep{.keepComment = true, .after = {}};
+    const char* previous = nullptr;  // the key written last, in its section
     for (const auto& k : definitionKeys()) {
         const std::string& v = def.*k.field;
-        ini.writeString(k.section, k.key, k.quoted ? "\"" + v + "\"" : v);
-        if (k.field == &TDefinition::Edit11)
+        if (k.onlyWhenUsed && v.empty() && !ini.value(k.section, k.key)) continue;
+        IniFile::WriteOptions at = keep;
+        if (k.onlyWhenUsed && previous) at.after = previous;
+        ini.writeString(k.section, k.key, k.quoted ? "\"" + v + "\"" : v, at);
+        previous = k.key;
+        if (k.field == &TDefinition::Edit11) {
             for (std::size_t n = 1; n <= def.PaletasACT.size(); ++n)
-                ini.writeString(kFiles, paletteKey(n), def.PaletasACT[n - 1]);
+                ini.writeString(kFiles, paletteKey(n), def.PaletasACT[n - 1], keep);
+            // A palette taken out of the list is taken out of the file, which
+            // would read it back otherwise.
+            for (std::size_t n = def.PaletasACT.size() + 1; n <= kReadPalettes; ++n)
+                ini.removeKey(kFiles, paletteKey(n));
+        }
     }
 }
 
+std::string definitionText(const TDefinition& def) {
+    IniFile ini = def.lines;
+    writeDefinition(def, ini);
+    return ini.text();
+}
+
 void WriteDEF(const TDefinition& def, const QString& fileName) {
-    IniFile ini = IniFile::loadForUpdate(fileName);
+    IniFile ini = def.lines.empty() ? IniFile::loadForUpdate(fileName) : def.lines;
     writeDefinition(def, ini);
     ini.save(fileName);
+}
+
+bool sameValues(const TDefinition& a, const TDefinition& b) {
+    for (const auto& k : definitionKeys())
+        if (a.*k.field != b.*k.field) return false;
+    return a.PaletasACT == b.PaletasACT;
+}
+
+bool TDefinition::operator==(const TDefinition& other) const {
+    return sameValues(*this, other) && (lines == other.lines || definitionText(*this) == definitionText(other));
+}
+
+std::vector<std::string> keptSections(const TDefinition& def) {
+    // The first section of each of these names is the definition's own.
+    std::vector<std::string> own = {kInfo, kFiles, kArcade, headerSection()};
+    std::vector<std::string> kept;
+    for (const std::string& name : def.lines.sectionNames()) {
+        auto first = std::find_if(own.begin(), own.end(), [&](const std::string& o) { return IniFile::sameName(o, name); });
+        if (first != own.end())
+            own.erase(first);
+        else
+            kept.push_back(name);
+    }
+    return kept;
 }
 
 }  // namespace tessaron

@@ -12,7 +12,32 @@ namespace tessaron {
 
 namespace {
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kNewLineEnd = "\r\n";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What a line keeps when its value is replaced: from the first ";" of the
+// value as a DEF reader cuts it (inside the quotes of a value quoted whole),
+// with the blanks before it.
+std::string_view commentOf(std::string_view value) {
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+        value = value.substr(1, value.size() - 2);
+    std::size_t at = value.find(';');
+    if (at == std::string_view::npos) return {};
+    while (at > 0 && isBlank(value[at - 1])) --at;
+    return value.substr(at);
+}
+
+[[noreturn]] void throwUnableToWrite(const QString& path) {
+    throw Error(Mensagens::tr("Não foi possível gravar em %1.", "definition.cannotWrite").arg(path));
+}
+
+}  // namespace
+
+bool IniFile::sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -20,17 +45,6 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kNewLineEnd = "\r\n";
-
-[[noreturn]] void throwUnableToWrite(const QString& path) {
-    throw Error(Mensagens::tr("Não foi possível gravar em %1.", "definition.cannotWrite").arg(path));
-}
-
-}  // namespace
 
 IniFile::Line IniFile::parse(std::string text, std::string end, bool first) {
     Line line;
@@ -96,14 +110,14 @@ IniFile IniFile::loadForUpdate(const QString& path) {
 std::optional<std::size_t> IniFile::findSection(std::string_view section) const {
     section = text::trim(section);
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && equalsNoCase(lines_[i].name, section)) return i;
+        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, section)) return i;
     return std::nullopt;
 }
 
 std::optional<std::size_t> IniFile::findKey(std::size_t sectionLine, std::string_view key) const {
     key = text::trim(key);
     for (std::size_t i = sectionLine + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
-        if (lines_[i].kind == Kind::Key && equalsNoCase(lines_[i].name, key)) return i;
+        if (lines_[i].kind == Kind::Key && sameName(lines_[i].name, key)) return i;
     return std::nullopt;
 }
 
@@ -123,6 +137,11 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    writeString(section, key, value, WriteOptions{});
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value,
+                          const WriteOptions& options) {
     const auto sectionName = text::trim(section);
     const auto keyName = text::trim(key);
     if (sectionName.empty() || hasLineBreak(section) || sectionName.find(']') != std::string_view::npos)
@@ -133,7 +152,7 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     if (hasLineBreak(value))
         throw Error(Mensagens::tr("O valor de \"%1\" não pode ter quebras de linha.", "definition.lineBreak").arg(arg8(std::string(keyName))));
 
-    const std::string keyLine = std::string(keyName) + "=" + std::string(value);
+    std::string keyLine = std::string(keyName) + "=" + std::string(value);
     auto terminateLast = [this](std::size_t i) {
         if (lines_[i].end.empty()) lines_[i].end = kNewLineEnd;
     };
@@ -146,14 +165,42 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         return;
     }
     if (auto k = findKey(*s, keyName)) {
-        lines_[*k] = parse(keyLine, std::move(lines_[*k].end), *k == 0);
+        if (options.keepComment) keyLine += commentOf(lines_[*k].value);
+        lines_[*k] = parse(std::move(keyLine), std::move(lines_[*k].end), *k == 0);
         return;
     }
     std::size_t after = *s;
-    for (std::size_t i = *s + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
-        if (lines_[i].kind == Kind::Key) after = i;
+    if (auto beside = options.after.empty() ? std::nullopt : findKey(*s, options.after)) {
+        after = *beside;
+    } else {
+        for (std::size_t i = *s + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
+            if (lines_[i].kind == Kind::Key) after = i;
+    }
     terminateLast(after);
     lines_.insert(lines_.begin() + std::ptrdiff_t(after + 1), parse(keyLine, std::string(kNewLineEnd), false));
+}
+
+bool IniFile::removeKey(std::string_view section, std::string_view key) {
+    auto s = findSection(section);
+    if (!s) return false;
+    auto k = findKey(*s, key);
+    if (!k) return false;
+    lines_.erase(lines_.begin() + std::ptrdiff_t(*k));
+    return true;
+}
+
+std::vector<std::string> IniFile::sectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& l : lines_)
+        if (l.kind == Kind::Section) names.push_back(l.name);
+    return names;
+}
+
+bool IniFile::operator==(const IniFile& other) const {
+    if (lines_.size() != other.lines_.size()) return false;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].text != other.lines_[i].text || lines_[i].end != other.lines_[i].end) return false;
+    return true;
 }
 
 std::string IniFile::text() const {

@@ -23,6 +23,10 @@ namespace tessaron {
 //   its section, or adds the section at the end of the file; every other line
 //   keeps its bytes and its own line end; new lines end with CR LF.
 // Text is 8-bit, held as bytes.
+//
+// Beyond the profile functions, for a DEF saved without loss: a write may keep
+// the comment of the line it replaces, place a missing key after another one,
+// and a key line may be removed.
 class IniFile {
 public:
     static constexpr std::size_t kMaxProfileValue = 2047;
@@ -36,12 +40,33 @@ public:
     // be read is refused, so that a save never drops what it could not see.
     static IniFile loadForUpdate(const QString& path);
 
+    bool empty() const { return lines_.empty(); }
+    // Section and key names are the same when they differ in letter case only.
+    static bool sameName(std::string_view a, std::string_view b);
+
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+    struct WriteOptions {
+        // The line replaced keeps its comment: what stands from the first ";"
+        // of its value (inside the quotes of a value quoted whole, as a DEF
+        // reader cuts it), with the blanks before it.
+        bool keepComment = false;
+        // A key the section lacks goes right after the line of this key when
+        // the section has it, instead of after the section's last key.
+        std::string_view after;
+    };
 
     // Throws Error for names or values that would change the file's structure
     // (line breaks, "=" in a key, "]" in a section name, empty names).
     void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeString(std::string_view section, std::string_view key, std::string_view value,
+                     const WriteOptions& options);
+    // Removes the key's line (the one value() reads); false when there is none.
+    bool removeKey(std::string_view section, std::string_view key);
+
+    // The name of every section line, in file order, repeated names included.
+    std::vector<std::string> sectionNames() const;
 
     std::string text() const;
     // Atomic: on failure the old file stays whole. Throws "Não foi possível gravar em %1.".
@@ -62,6 +87,10 @@ private:
     std::optional<std::size_t> findKey(std::size_t sectionLine, std::string_view key) const;
 
     std::vector<Line> lines_;
+
+public:
+    // The same lines with the same line ends.
+    bool operator==(const IniFile& other) const;
 };
 
 }  // namespace tessaron

@@ -63,8 +63,9 @@ private slots:
         QVERIFY(captions.contains(QString::fromUtf8("Definições:")));
         QVERIFY(captions.contains(QString::fromUtf8(kPaletasACTCaption)));
         for (const DefinitionKey& key : definitionKeys()) QVERIFY2(captions.contains(QString::fromUtf8(key.caption)), key.caption);
+        QVERIFY(captions.contains(QString::fromUtf8(kMoreStatesCaption)));
         for (const char* empty : {"Edit1", "Edit2", "DataPicker", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                                  "Edit10", "Edit11", "Edit12", "Edit13", "PaletasACT"})
+                                  "Edit10", "st0", "st5", "st9", "Edit11", "Edit12", "Edit13", "PaletasACT"})
             QVERIFY2(text(empty).isEmpty(), empty);
         QCOMPARE(text("ComboBox1"), QString("04,14,2001"));
         QCOMPARE(text("Edit4"), QString("1,2,3,4,5"));
@@ -112,11 +113,49 @@ private slots:
         name->selectAll();
         QTest::keyClicks(name, "Kung Fu Man 2");
         const QByteArray file = saved(dialogs, "kfm.def");
-        QVERIFY(file.contains("name=\"Kung Fu Man 2\"\r\n"));
-        QVERIFY(file.contains("pal1=a.act\r\npal2=b.act\r\n"));
+        // Saved elsewhere, the file keeps the lines of kfm.def, comments included.
+        QVERIFY(file.startsWith("; Definition file for Kung Fu Man\r\n"));
+        QVERIFY(file.contains("name=\"Kung Fu Man 2\"        ;Name of character\r\n"));
+        QVERIFY(file.contains("pal1=a.act  ;Palettes (can have up to 12)\r\npal2=b.act\r\n"));
         QVERIFY(!file.contains("pal3"));
-        QVERIFY(file.contains("sprite=kfm.sff\r\n"));
+        QVERIFY(file.contains("sprite=kfm.sff   ;Sprite\r\n"));
         QVERIFY(!doc().isModified());
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void stateFilesAreEditedBesideSt() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Dialogs dialogs;
+        Messages messages;
+        shown();
+        dialogs.choose("AbrDEF", {corpusFile("modern/Anko Mitarashi/Anko Mitarashi.def")});
+        trigger("Abrir6Click");
+        QCOMPARE(text("Edit10"), QString("AnkoMitarashi.cns"));
+        QCOMPARE(text("st1"), QString("AnkoMitarashiA.cns"));
+        QVERIFY(text("st0").isEmpty());
+        // The block of state files stands between "st" and "stcommon", inside the tab's width.
+        QWidget* fields = control("DEFFields");
+        auto top = [fields](QWidget* w) { return w->mapTo(fields, QPoint(0, 0)).y(); };
+        QWidget* st = control("Edit10");
+        QWidget* common = control("Edit11");
+        int previous = top(st);
+        for (const char* name : {"st0", "st1", "st2", "st3", "st4", "st5", "st6", "st7", "st8", "st9"}) {
+            QWidget* field = control(name);
+            QVERIFY2(top(field) > previous, name);
+            QVERIFY2(field->mapTo(fields, QPoint(field->width(), 0)).x() <= fields->width(), name);
+            previous = top(field);
+        }
+        QVERIFY(top(common) > previous);
+
+        auto* st3 = control<QLineEdit>("st3");
+        st3->setFocus();
+        QTest::keyClicks(st3, "more.cns");
+        QTest::keyClick(st3, Qt::Key_Return);
+        QCOMPARE(doc().definition().st3, std::string("more.cns"));
+        const QByteArray file = saved(dialogs, "anko.def");
+        QVERIFY(file.contains("\r\nst1=AnkoMitarashiA.cns\r\nst3=more.cns\r\n"));
+        doc().undoStack()->undo();
+        QVERIFY(text("st3").isEmpty());
         QVERIFY(messages.texts.isEmpty());
     }
 

@@ -1,7 +1,9 @@
 #include "CliRun.h"
 #include "Kinds.h"
 
+#include "ContentLines.h"
 #include "Corpus.h"
+#include "DefinitionTesting.h"
 #include "common/FileIO.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +26,18 @@ TEST(DefCli, InfoListsTheKeysAsTheFileWritesThem) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("a.def");
-    tessaron::writeFileAtomic(file, std::string("[Info]\r\nname = \"Jo\xE3o\" ;x\r\nversiondate=1\r\n"
-                                                "[Files]\r\npal2=b.act\r\n"));
+    tessaron::writeFileAtomic(file, std::string("[Info]\r\nname = \"Jo\xE3o\" ;x\r\nversiondate=1\r\n[ja.Info]\r\n"
+                                                "[Files]\r\npal2=b.act\r\nST9 = st9.cns\r\n[Palette Keymap]\r\n"));
     const Result r = def("info", {file.toStdString()});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string expected =
         "{\"name\":\"Jo\xC3\xA3o\",\"displayname\":\"\",\"versiondate\":\"1\",\"mugenversion\":\"\","
         "\"author\":\"\",\"pal.defaults\":\"1,2,3,4,5\",\"sprite\":\"\",\"sound\":\"\",\"anim\":\"\","
-        "\"cmd\":\"\",\"cns\":\"\",\"st\":\"\",\"stcommon\":\"\",\"intro.storyboard\":\"\","
-        "\"ending.storyboard\":\"\",\"pal\":[\"\",\"b.act\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"]}";
+        "\"cmd\":\"\",\"cns\":\"\",\"st\":\"\",\"st0\":\"\",\"st1\":\"\",\"st2\":\"\",\"st3\":\"\",\"st4\":\"\","
+        "\"st5\":\"\",\"st6\":\"\",\"st7\":\"\",\"st8\":\"\",\"st9\":\"st9.cns\",\"stcommon\":\"\","
+        "\"intro.storyboard\":\"\",\"ending.storyboard\":\"\","
+        "\"pal\":[\"\",\"b.act\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"],"
+        "\"kept_sections\":[\"ja.Info\",\"Palette Keymap\"]}";
     std::string compact;
     bool inString = false;
     for (std::size_t i = 0; i < r.out.size(); ++i) {
@@ -49,11 +54,11 @@ TEST(DefCli, SaveRoundTripsAndReportsFailures) {
     ASSERT_TRUE(dir.isValid());
     const std::string out = dir.filePath("kfm.def").toStdString();
     const std::string in = tessaron::testing::corpusFile("kfm/kfm.def").toStdString();
-    // A new file gets the written layout; an existing one is updated in place.
+    // A new file gets the lines of the file read, as an existing one does.
     ASSERT_EQ(def("save", {in, out}).code, 0);
     std::string saved = tessaron::readWholeTextFile(QString::fromStdString(out));
-    EXPECT_TRUE(saved.starts_with("[Criado no ")) << saved;
-    EXPECT_NE(saved.find("\r\n[Info]\r\nname=\"Kung Fu Man\"\r\n"), std::string::npos);
+    EXPECT_TRUE(saved.starts_with("; Definition file for Kung Fu Man\r\n")) << saved;
+    EXPECT_NE(saved.find("\r\n[Info]\r\nname=\"Kung Fu Man\"        ;Name of character\r\n"), std::string::npos);
     tessaron::writeFileAtomic(QString::fromStdString(out), tessaron::readWholeTextFile(QString::fromStdString(in)));
     ASSERT_EQ(def("save", {out, out}).code, 0);
     saved = tessaron::readWholeTextFile(QString::fromStdString(out));
@@ -74,4 +79,34 @@ TEST(DefCli, SaveRoundTripsAndReportsFailures) {
     EXPECT_NE(def("info", {dir.path().toStdString()}).code, 0) << "a folder";
     EXPECT_EQ(def("info", {}).err, "usage: tessaron-cli def info FILE");
     EXPECT_NE(def("frob", {in}).err.find("unknown verb"), std::string::npos);
+}
+
+// Every DEF of the corpus, a character's or not, through the verb: read,
+// save, read gives the same definition, a second save the same bytes, and no
+// content line of the source is lost.
+TEST(DefCli, SaveLosesNothingOfAnyCorpusFile) {
+    TESSARON_REQUIRE_CORPUS();
+    const QStringList files = tessaron::testing::corpusFilesDeep({"*.def"});
+    ASSERT_GE(files.size(), 10);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string once = dir.filePath("once.def").toStdString();
+    const std::string twice = dir.filePath("twice.def").toStdString();
+    auto readBack = [](const std::string& file) {
+        return tessaron::testing::readDefinitionText(tessaron::readWholeTextFile(QString::fromStdString(file)),
+                                                     tessaron::todayShortDate());
+    };
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const std::string in = file.toStdString();
+        ASSERT_EQ(def("save", {in, once}).code, 0);
+        ASSERT_EQ(def("save", {once, twice}).code, 0);
+        const std::string source = tessaron::readWholeTextFile(file);
+        const std::string saved = tessaron::readWholeTextFile(QString::fromStdString(once));
+        EXPECT_EQ(readBack(once), readBack(in));
+        EXPECT_EQ(tessaron::readWholeTextFile(QString::fromStdString(twice)), saved);
+        const auto missing = tessaron::testing::missingContentLines(source, saved);
+        EXPECT_TRUE(missing.empty()) << tessaron::testing::describeMissing(missing);
+        EXPECT_EQ(source.starts_with("\xEF\xBB\xBF"), saved.starts_with("\xEF\xBB\xBF")) << "byte order mark";
+    }
 }

@@ -9,12 +9,13 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 using namespace tessaron;
 using tessaron::testing::corpusFile;
-using tessaron::testing::corpusFiles;
+using tessaron::testing::corpusFilesDeep;
 
 namespace {
 
@@ -69,20 +70,25 @@ TEST(DefinitionCorpus, StoryboardsAndStagesHaveOnlyTheirNames) {
     NovoDEF(none, kToday);
     none.ComboBox1 = "";
     none.PaletasACT.assign(12, "");
-    EXPECT_EQ(open(corpusFile("kfm/intro.def")), none);
-    EXPECT_EQ(open(corpusFile("kfm/ending.def")), none);
+
+    // Their values are those of no character; their own sections are kept.
+    EXPECT_TRUE(sameValues(open(corpusFile("kfm/intro.def")), none));
+    EXPECT_TRUE(sameValues(open(corpusFile("kfm/ending.def")), none));
+    EXPECT_EQ(keptSections(open(corpusFile("kfm/intro.def"))).front(), "SceneDef");
 
     TDefinition stage = none;
     stage.Edit1 = "Mountainside Temple";
-    EXPECT_EQ(open(corpusFile("stages/kfm.def")), stage);
+    EXPECT_TRUE(sameValues(open(corpusFile("stages/kfm.def")), stage));
     stage.Edit1 = "Training Room";
-    EXPECT_EQ(open(corpusFile("stages/stage0.def")), stage);
+    EXPECT_TRUE(sameValues(open(corpusFile("stages/stage0.def")), stage));
+    const std::vector<std::string> kept = keptSections(open(corpusFile("stages/stage0.def")));
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "BGdef"), kept.end());
 }
 
 TEST(DefinitionCorpus, EverySaveKeepsTheFileAndReadsBack) {
     TESSARON_REQUIRE_CORPUS();
-    const QStringList files = corpusFiles({"*.def"});
-    ASSERT_GE(files.size(), 5);
+    const QStringList files = corpusFilesDeep({"*.def"});
+    ASSERT_GE(files.size(), 10);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const QString& file : files) {

@@ -1,5 +1,6 @@
 #include "definition/Definition.h"
 
+#include "DefinitionTesting.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/Product.h"
@@ -14,13 +15,9 @@ using namespace tessaron;
 
 namespace {
 
-const std::string kToday = "22/12/2026";
+const std::string& kToday = tessaron::testing::kDefinitionToday;
 
-TDefinition read(const std::string& text) {
-    TDefinition def;
-    readDefinition(def, IniFile(text), kToday);
-    return def;
-}
+TDefinition read(const std::string& text) { return tessaron::testing::readDefinitionText(text); }
 
 std::string written(const TDefinition& def, const std::string& existing = {}) {
     IniFile ini(existing);
@@ -55,7 +52,11 @@ TEST(Definition, StartNovoAndMissingFileDefaults) {
     expected.ComboBox1 = "";  // a missing "mugenversion" reads empty, unlike "Novo"
     expected.PaletasACT.assign(12, "");
     EXPECT_EQ(fromMissing, expected);
-    EXPECT_EQ(read("[Other]\r\nname=x\r\n"), expected) << "a file without the sections";
+    // A file without the sections gives the defaults, and keeps what it holds.
+    const TDefinition other = read("[Other]\r\nname=x\r\n");
+    EXPECT_TRUE(sameValues(other, expected));
+    EXPECT_NE(other, expected);
+    EXPECT_EQ(keptSections(other), std::vector<std::string>{"Other"});
 }
 
 TEST(Definition, ReadsValuesByTheDefinitionRules) {
@@ -154,8 +155,9 @@ TEST(Definition, RoundTripsWithOnePairOfQuotes) {
                              "author=\"\"quoted\"\"\r\n";
     const TDefinition first = read(file);
     const std::string out = written(first, file);
-    EXPECT_NE(out.find("\r\nname=\"Kung Fu Man\"\r\n"), std::string::npos);
-    EXPECT_NE(out.find("\r\ndisplayname=\"KFM \"\r\n"), std::string::npos);
+    // Each line keeps its comment, with the blanks before it.
+    EXPECT_NE(out.find("\r\nname=\"Kung Fu Man\"   ;Name\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\ndisplayname=\"KFM \" ;shown\r\n"), std::string::npos);
     EXPECT_NE(out.find("\r\nauthor=\"\"quoted\"\"\r\n"), std::string::npos);
     TDefinition again = read(out);
     EXPECT_EQ(again, first);
@@ -183,7 +185,7 @@ TEST(Definition, SavingOverAFileKeepsItsOtherLines) {
     // with its own line end, then the new [Files] keys; [Arcade] and the header section at the end.
     const std::string expected = "; my character\r\n"
                                  "[info]\r\n"
-                                 "name=\"New\"\r\n"
+                                 "name=\"New\" ;keep me?\r\n"
                                  "localcoord = 320,240\r\n"
                                  "displayname=\"\"\r\n"
                                  "versiondate=" + kToday + "\r\n"
@@ -193,7 +195,7 @@ TEST(Definition, SavingOverAFileKeepsItsOtherLines) {
                                  "\r\n"
                                  "; the files\r\n"
                                  "[Files]\n"
-                                 "sprite=new.sff\n"
+                                 "sprite=new.sff   ;Sprite\n"
                                  "extra = 1\n"
                                  "sound=\r\nanim=\r\ncmd=\r\ncns=\r\nst=\r\nstcommon=\r\n"
                                  "pal1=\r\npal2=\r\npal3=\r\npal4=\r\npal5=\r\npal6=\r\n"

@@ -179,3 +179,45 @@ TEST(IniFile, FilesOnDisk) {
     ini.save(file);
     EXPECT_EQ(tessaron::readWholeTextFile(file), "x=0\n[S]\r\na = 1 ;c\rb=3");
 }
+
+TEST(IniFile, WritesThatKeepTheCommentOrStandBesideAnotherKey) {
+    const std::string original = "[S]\r\na = 1   ;one\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n";
+    const IniFile::WriteOptions keep{.keepComment = true};
+    struct Case {
+        const char* what;
+        const char* key;
+        const char* value;
+        IniFile::WriteOptions options;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"comment and the blanks before it kept", "a", "2", keep,
+         "[S]\r\na=2   ;one\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
+        {"a ';' inside quotes that hold the whole value", "b", "\"z\"", keep,
+         "[S]\r\na = 1   ;one\r\nb=\"z\";y\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
+        {"no comment to keep", "c", "9", keep, "[S]\r\na = 1   ;one\r\nb = \"x;y\"\r\nc=9\r\n[T]\r\nd = 4\r\n"},
+        {"comment dropped without the option", "a", "2", {},
+         "[S]\r\na=2\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
+        {"a missing key after the one named", "n", "0", {.after = "A"},
+         "[S]\r\na = 1   ;one\r\nn=0\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
+        {"after a key the section lacks: after its last key", "n", "0", {.after = "d"},
+         "[S]\r\na = 1   ;one\r\nb = \"x;y\"\r\nc = 3\r\nn=0\r\n[T]\r\nd = 4\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini(original);
+        ini.writeString("S", c.key, c.value, c.options);
+        EXPECT_EQ(ini.text(), c.expected) << c.what;
+    }
+}
+
+TEST(IniFile, RemovesKeysAndNamesItsSections) {
+    IniFile ini("[S]\r\na=1\r\n[ja.S]\r\na=2\r\n[s]\r\na=3");
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"S", "ja.S", "s"}));
+    EXPECT_TRUE(ini.removeKey("s", "A"));
+    EXPECT_EQ(ini.text(), "[S]\r\n[ja.S]\r\na=2\r\n[s]\r\na=3") << "the line read goes, the others stay";
+    EXPECT_FALSE(ini.removeKey("S", "a"));
+    EXPECT_FALSE(ini.removeKey("X", "a"));
+    EXPECT_TRUE(ini.removeKey("ja.S", "a"));
+    EXPECT_EQ(ini, IniFile("[S]\r\n[ja.S]\r\n[s]\r\na=3"));
+    EXPECT_NE(ini, IniFile("[S]\n[ja.S]\n[s]\na=3")) << "line ends count";
+}
