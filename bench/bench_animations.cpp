@@ -5,7 +5,11 @@
 #include "animations/Playback.h"
 #include "sprites/PCXEncoder.h"
 
+#include "common/FileIO.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QFileInfo>
 
 #include <memory>
 #include <string>
@@ -52,6 +56,24 @@ void BM_WriteAir(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
+}
+
+// The round trip of a save (read, then write) on the largest AIR file of the
+// shared corpus, a character made for the engine's 1.1 release.
+void BM_AirRoundTripCorpus(benchmark::State& state) {
+    const QString file = QStringLiteral(TESSARON_SHARED_DIR "/corpus/modern/Anko Mitarashi/AnkoMitarashi.air");
+    if (!QFileInfo(file).isFile()) {
+        state.SkipWithError("the shared corpus is not there");
+        return;
+    }
+    const std::string text = tessaron::readWholeTextFile(file);
+    for (auto _ : state) {
+        tessaron::TAIR air;
+        air.LoadFromText(text);
+        const std::string out = air.SaveToText();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 
 // A character's action: frames frames of w x h sprites of their own (an
@@ -131,3 +153,4 @@ BENCHMARK(BM_PlaybackTickPicture)->Args({100, 110})->Args({640, 480})->Unit(benc
 // 5 MB is the measure; 1 and 20 MB show that the time grows with the size alone.
 BENCHMARK(BM_ReadAir)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteAir)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirRoundTripCorpus)->Unit(benchmark::kMicrosecond);

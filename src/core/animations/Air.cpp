@@ -17,23 +17,38 @@ void TAIR::LoadFromFile(const QString& path, const text::WarningHandler& warn, A
 }
 
 void TAIR::LoadFromText(std::string_view text, const text::WarningHandler& warn, AirLines* lines) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.starts_with(bom)) {
+        text.remove_prefix(bom.size());
+        if (Actions.empty() && Preamble.empty()) ByteOrderMark = true;
+    }
     auto read = air::readActions(text::TextLines(text), warn, lines);
     // A file we wrote begins with our header, which is no comment of its first action.
-    if (!read.empty()) read.front().Comment = text::withoutOwnHeader(read.front().Comment);
-    Actions.insert(Actions.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    if (!read.actions.empty()) read.actions.front().Comment = text::withoutOwnHeader(read.actions.front().Comment);
+    Actions.insert(Actions.end(), std::make_move_iterator(read.actions.begin()),
+                   std::make_move_iterator(read.actions.end()));
+    Preamble.insert(Preamble.end(), std::make_move_iterator(read.preamble.begin()),
+                    std::make_move_iterator(read.preamble.end()));
 }
 
 void TAIR::SaveToFile(const QString& path) const { writeFileAtomic(path, SaveToText()); }
 
+namespace {
+void appendLine(void* to, std::string_view line) {
+    auto* out = static_cast<std::string*>(to);
+    out->append(line);
+    out->append(text::kLineEnd);
+}
+void pushLine(void* to, std::string_view line) { static_cast<std::vector<std::string>*>(to)->emplace_back(line); }
+}  // namespace
+
 std::string TAIR::SaveToText() const {
-    std::string out = text::fileHeader();
-    auto putLine = [&out](std::string_view line) {
-        out.append(line);
-        out.append(text::kLineEnd);
-    };
-    air::ActionWriter writer(putLine);
+    std::string out = ByteOrderMark ? "\xEF\xBB\xBF" : "";
+    out += text::fileHeader();
+    air::ActionWriter writer(appendLine, &out);
+    writer.lines(Preamble);
     for (const TAIRAction& a : Actions) writer.action(a);
-    putLine({});
+    appendLine(&out, {});
     return out;
 }
 
@@ -60,8 +75,7 @@ namespace {
 std::vector<std::string> TAIR::ActionText(int index) const {
     if (index < 0 || std::size_t(index) >= Actions.size()) outOfRange(index);
     std::vector<std::string> lines;
-    auto putLine = [&lines](std::string_view line) { lines.emplace_back(line); };
-    air::ActionWriter writer(putLine);
+    air::ActionWriter writer(pushLine, &lines);
     writer.action(Actions[std::size_t(index)]);
     lines.emplace_back();
     return lines;
@@ -72,7 +86,7 @@ int TAIR::InsertActionText(int index, const std::vector<std::string>& lines, con
     // Lines that hold line ends count as the lines they show as.
     std::string text;
     for (const std::string& l : lines) text.append(l).append(text::kLineEnd);
-    auto read = air::readActions(text::TextLines(text), warn);
+    auto read = air::readActions(text::TextLines(text), warn).actions;
     std::reverse(read.begin(), read.end());
     Actions.insert(Actions.begin() + index, std::make_move_iterator(read.begin()),
                    std::make_move_iterator(read.end()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animations/AirKept.h"
 #include "animations/RectStream.h"
 #include "common/TextLines.h"
 
@@ -12,6 +13,17 @@
 #include <vector>
 
 namespace tessaron {
+
+// The lines before a frame that make the frame before it move towards it
+// ("Interpolate Offset", "Interpolate Blend", "Interpolate Scale",
+// "Interpolate Angle"): bits of TAIRFrame::Interpolate.
+enum FrameInterpolation : std::uint8_t {
+    InterpolateOffset = 1,
+    InterpolateBlend = 2,
+    InterpolateScale = 4,
+    InterpolateAngle = 8,
+};
+inline constexpr int kInterpolationKinds = 4;
 
 // One frame of an action. Numbers wrap to the widths of their fields.
 struct TAIRFrame {
@@ -31,7 +43,16 @@ struct TAIRFrame {
     // Absent and empty differ: an empty list is still written, with the count 0.
     std::optional<TRectStream> Clsn1;
     std::optional<TRectStream> Clsn2;
+    // Fields 8 to 10 of the engine's 1.1 release: x and y scale, and the angle
+    // in degrees. A field the line did not give stays absent and is not written.
+    std::optional<float> XScale;
+    std::optional<float> YScale;
+    std::optional<float> Angle;
+    std::uint8_t Interpolate = 0;  // FrameInterpolation bits
+    // What the frame's lines held beyond these fields.
+    AirKeptSlots Kept;
 
+    bool interpolates(FrameInterpolation kind) const { return (Interpolate & kind) != 0; }
     bool operator==(const TAIRFrame&) const = default;
 };
 
@@ -40,6 +61,9 @@ struct TAIRAction {
     std::string Name;     // the text after ";" on the line above the header
     std::int32_t Number = 0;
     std::vector<TAIRFrame> Frames;
+    // What the header line held beyond its number, and the lines after it
+    // that come before the first frame's lines ("Copy Action n" among them).
+    AirKeptLine HeaderKept;
 
     bool operator==(const TAIRAction&) const = default;
 };
@@ -57,6 +81,12 @@ struct AirLines {
 class TAIR {
 public:
     std::vector<TAIRAction> Actions;
+    // The lines before the first action that are not its comment: the
+    // sections of a stage definition, lines of no known kind. Written first.
+    text::KeptLines Preamble;
+    // The file began with a UTF-8 byte order mark (the engine's 1.0 files
+    // do); a save begins with it again.
+    bool ByteOrderMark = false;
 
     // Appends the actions of the file. Lines that cannot be read go to warn
     // with their 1-based number and are passed over. Throws Error when the
@@ -79,6 +109,8 @@ public:
     // Reads lines as a file and inserts every action read at index (each at
     // the same place, so several end up in reverse order). Returns how many.
     int InsertActionText(int index, const std::vector<std::string>& lines, const text::WarningHandler& warn = {});
+
+    bool operator==(const TAIR&) const = default;
 };
 
 }  // namespace tessaron

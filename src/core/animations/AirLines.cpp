@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 
+#include <cmath>
+
 namespace tessaron::air {
 
 namespace {
@@ -29,14 +31,29 @@ std::string frameText(std::string_view s) {
     return std::string(text::trim(text::trim(s).substr(0, TAIRFrame::kTextMax)));
 }
 
+// A 1.1 field: empty for none; a number the float holds (the engine reads
+// them as floats); anything else cannot be read.
+bool readFloatField(std::string_view text, std::optional<float>& to) {
+    to.reset();
+    text = text::trim(text);
+    if (text.empty()) return true;
+    const auto v = numbers::parseDouble(text);
+    if (!v || !std::isfinite(float(*v))) return false;
+    to = float(*v);
+    return true;
+}
+
 }  // namespace
 
-// Fields that a fault leaves unread stay 0.
+// Fields that a fault leaves unread stay 0 (absent for the 1.1 fields).
 bool readFrameLine(std::string_view key, TAIRFrame& frame) {
     frame.Group = frame.Image = frame.Time = 0;
     frame.X = frame.Y = 0;
     frame.Flip.clear();
     frame.Color.clear();
+    frame.XScale.reset();
+    frame.YScale.reset();
+    frame.Angle.reset();
     const std::string line = upperAscii(text::trim(key));
     std::string_view rest = line;
 
@@ -59,9 +76,20 @@ bool readFrameLine(std::string_view key, TAIRFrame& frame) {
     frame.Time = *time;
     if (comma == std::string_view::npos) return true;
     rest.remove_prefix(comma + 1);
-    const auto second = rest.find(',');
-    frame.Flip = frameText(rest.substr(0, second));
-    if (second != std::string_view::npos) frame.Color = frameText(rest.substr(second + 1));
+    // Flip, colour, then the engine's 1.1 fields, each up to its comma.
+    std::string_view fields[5];
+    int n = 0;
+    while (n < 5) {
+        const auto next = rest.find(',');
+        fields[n++] = rest.substr(0, next);
+        if (next == std::string_view::npos) break;
+        rest.remove_prefix(next + 1);
+    }
+    frame.Flip = frameText(fields[0]);
+    if (n > 1) frame.Color = frameText(fields[1]);
+    std::optional<float>* scaled[] = {&frame.XScale, &frame.YScale, &frame.Angle};
+    for (int i = 2; i < n; ++i)
+        if (!readFloatField(fields[i], *scaled[i - 2])) return false;
     return true;
 }
 

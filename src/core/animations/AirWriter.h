@@ -2,68 +2,32 @@
 
 #include "animations/Air.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
 namespace tessaron::air {
 
-// Builds the lines of the canonical layout, handing each to putLine without its line end.
-template <class PutLine>
+// Writes the lines of the layout, with what the reader kept put back where it
+// stood, handing each line to a function without its line end.
 class ActionWriter {
 public:
-    explicit ActionWriter(PutLine& putLine) : putLine_(putLine) {}
+    using PutLine = void (*)(void* to, std::string_view line);
+    ActionWriter(PutLine put, void* to) : put_(put), to_(to) {}
 
-    void action(const TAIRAction& a) {
-        putLine_(std::string_view(a.Comment));
-        start(";").add(a.Name).done();
-        start("[Begin Action ").add(a.Number).add("]").done();
-        for (const TAIRFrame& f : a.Frames) frame(f);
-        putLine_(text::kLineEnd);  // shows as two empty lines between actions
-    }
+    void lines(const text::KeptLines& lines);
+    void action(const TAIRAction& a);
 
 private:
-    void frame(const TAIRFrame& f) {
-        boxes(f.Clsn1, f.Clsn1Default, "Clsn1");
-        boxes(f.Clsn2, f.Clsn2Default, "Clsn2");
-        if (f.LoopStart) putLine_(std::string_view("Loopstart"));
-        start("").add(f.Group).add(", ").add(f.Image).add(", ").add(f.X).add(", ").add(f.Y).add(", ")
-            .add(f.Time).add(", ").add(cut(f.Flip)).add(", ").add(cut(f.Color)).done();
-    }
+    void frame(const TAIRFrame& f);
+    void boxes(const TAIRFrame& f, int kind, bool underOthersHeader = false);
+    void marks(const TAIRFrame& f);
+    // The layout's line in line_, or the kept text instead, then the comment
+    // and the lines kept after it.
+    void layoutLine(const AirKeptLine* kept, bool useVerbatim = true);
+    void put(std::string_view line) { put_(to_, line); }
 
-    void boxes(const std::optional<TRectStream>& list, bool isDefault, std::string_view kind) {
-        if (!list) return;
-        start(kind).add(isDefault ? "Default: " : ": ").add(list->RectCount()).done();
-        for (int i = 0; i < list->RectCount(); ++i) {
-            const Rect r = list->GetRect(i);
-            start(" ").add(kind).add("[").add(i).add("] = ").add(r.left).add(", ").add(r.top)
-                .add(", ").add(r.right).add(", ").add(r.bottom).done();
-        }
-    }
-
-    static std::string_view cut(const std::string& s) {
-        return std::string_view(s).substr(0, TAIRFrame::kTextMax);
-    }
-
-    ActionWriter& start(std::string_view s) {
-        line_.clear();
-        line_.append(s);
-        return *this;
-    }
-    ActionWriter& add(std::string_view s) {
-        line_.append(s);
-        return *this;
-    }
-    ActionWriter& add(const char* s) { return add(std::string_view(s)); }
-    ActionWriter& add(std::int32_t v) {
-        char buf[16];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        line_.append(buf, r.ptr);
-        return *this;
-    }
-    void done() { putLine_(std::string_view(line_)); }
-
-    PutLine& putLine_;
+    PutLine put_;
+    void* to_;
     std::string line_;
 };
 

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tessaron;
 using tessaron::testing::boxes;
 using tessaron::testing::corpusFile;
 using tessaron::testing::corpusFiles;
+using tessaron::testing::corpusFilesDeep;
 using tessaron::testing::readAir;
 
 namespace {
@@ -27,21 +30,27 @@ const TAIRAction& action(const TAIR& air, std::int32_t number) {
 
 }  // namespace
 
-TEST(AirCorpus, EveryFileReadsWithoutWarningsAndSurvivesAWriteAndRead) {
+TEST(AirCorpus, EveryFileSavesWhole) {
     TESSARON_REQUIRE_CORPUS();
-    QStringList files = corpusFiles({"*.air"});
-    files << corpusFiles({"*.def"}).filter("/stages/");
-    ASSERT_GE(files.size(), 4);
+    // Every AIR file at any depth, and every DEF as the AIR tab opens it (a
+    // stage's sections, a character's keys: lines the AIR model does not know).
+    const QStringList files = corpusFilesDeep({"*.air", "*.AIR", "*.def", "*.DEF"});
+    ASSERT_GE(files.size(), 10);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        auto r = readCorpus(file);
-        EXPECT_TRUE(r.warnings.empty());
-        const std::string written = r.air.SaveToText();
-        auto back = readAir(written);
-        EXPECT_TRUE(back.warnings.empty());
-        EXPECT_EQ(back.air.Actions, r.air.Actions);
-        EXPECT_EQ(back.air.SaveToText(), written);
+        const std::string source = readWholeTextFile(file);
+        tessaron::testing::expectLossless(source, file.toStdString());
+        if (file.endsWith(".air", Qt::CaseInsensitive)) EXPECT_TRUE(readAir(source).warnings.empty());
     }
+}
+
+TEST(AirCorpus, DefinitionsWithActionsKeepTheirSections) {
+    TESSARON_REQUIRE_CORPUS();
+    // The storyboard's scenes stand before its action blocks.
+    const auto r = readCorpus("kfm/intro.def");
+    ASSERT_FALSE(r.air.Actions.empty());
+    ASSERT_FALSE(r.air.Preamble.empty());
+    EXPECT_NE(std::find(r.air.Preamble.begin(), r.air.Preamble.end(), "[SceneDef]"), r.air.Preamble.end());
 }
 
 TEST(AirCorpus, StageDefinitionsHoldNoActions) {
@@ -131,5 +140,5 @@ TEST(AirCorpus, KungFuManKeepsItsBoxesWithALoneCrAfterEveryBoxLine) {
     ASSERT_GT(mixed.size(), text.size() + 1000);
     auto r = readAir(mixed);
     EXPECT_EQ(r.warnings, std::vector<int>{});
-    EXPECT_EQ(r.air.Actions, readCorpus("kfm/kfm.air").air.Actions);
+    EXPECT_EQ(tessaron::testing::modelOnly(r.air), tessaron::testing::modelOnly(readCorpus("kfm/kfm.air").air));
 }

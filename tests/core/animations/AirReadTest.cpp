@@ -56,7 +56,7 @@ TEST(AirRead, CommentIsGatheredAboveTheNameLine) {
         "; first",         // 5
         "",
         "   ",
-        "x ; second",
+        "; second",
         "; Name",
         "[Begin Action 2]",  // 10
         "2,0, 0,0, 5",
@@ -71,6 +71,18 @@ TEST(AirRead, CommentIsGatheredAboveTheNameLine) {
     EXPECT_EQ(r.air.Actions[2].Comment, "") << "the frame line ends the gathering";
     EXPECT_EQ(r.air.Actions[2].Name, " not a name");
     EXPECT_EQ(r.warnings, Warnings{});
+}
+
+TEST(AirRead, ALineWithTextBeforeItsCommentEndsTheGathering) {
+    // Taking only the comment of such a line into the action's comment would
+    // lose its text; it stays where it stood instead.
+    auto r = readAir(airText({"[Begin Action 1]", "1,0, 0,0, 5", "; first", "x ; second", "; third", "; Name",
+                              "[Begin Action 2]"}));
+    ASSERT_EQ(r.air.Actions.size(), 2u);
+    EXPECT_EQ(r.air.Actions[1].Comment, "; third");
+    EXPECT_EQ(r.air.Actions[1].Name, " Name");
+    EXPECT_EQ(r.air.Actions[0].Frames.at(0).Kept.find(airslot::Frame)->after,
+              (text::KeptLines{"; first", "x ; second"}));
 }
 
 TEST(AirRead, GatheringStartsTwoLinesAboveTheHeaderAndStopsAtAHeader) {
@@ -110,9 +122,12 @@ TEST(AirRead, FrameLines) {
         {"\t1, 2, 3, 4, 5 ; comment", 1, 2, 3, 4, 5, "", "", false},
         {"1,2, 70000, 0, 5", 1, 2, 4464, 0, 5, "", "", false},
         {"1,2, -32769, 65535, 5", 1, 2, 32767, -1, 5, "", "", false},
-        {"1,2,3,4,5, abcdefghijklmn , a, b,c", 1, 2, 3, 4, 5, "ABCDEFGHIJ", "A, B,C", false},
+        // The colour ends at its comma: the engine's 1.1 fields follow it.
+        {"1,2,3,4,5, abcdefghijklmn , a, 1,2", 1, 2, 3, 4, 5, "ABCDEFGHIJ", "A", false},
         {"1,2,3,4,5,h,abcdefghijklmn", 1, 2, 3, 4, 5, "H", "ABCDEFGHIJ", false},
-        {"1,2,3,4,5,h,0,0,10,0, 5", 1, 2, 3, 4, 5, "H", "0,0,10,0,", false},
+        {"1,2,3,4,5,h,0,0,10,0, 5", 1, 2, 3, 4, 5, "H", "0", false},
+        {"15,4, 0,0, 5, ,A, 1.5,2, 45", 15, 4, 0, 0, 5, "", "A", false},
+        {"1,2,3,4,5, , AS256D256, 2", 1, 2, 3, 4, 5, "", "AS256D256", false},
         {"1,2,3,4,5,abcdefghi jk", 1, 2, 3, 4, 5, "ABCDEFGHI", "", false},
         // Faults: what was read before stays, the rest is 0, Flip and Color empty.
         {"0 ,5, 0,0, 1", 0, 0, 0, 0, 0, "", "", true},
@@ -122,6 +137,8 @@ TEST(AirRead, FrameLines) {
         {"7, 8, 9,10, 5 , H", 7, 8, 9, 10, 0, "", "", true},
         {"7, 99999999999, 9,10, 5", 7, 0, 0, 0, 0, "", "", true},
         {",,,,", 0, 0, 0, 0, 0, "", "", true},
+        // An unreadable 1.1 field: the fields before it stay.
+        {"1,2,3,4,5, H, A, b", 1, 2, 3, 4, 5, "H", "A", true},
     };
     for (const auto& c : cases) {
         auto r = readAir(airText({"[Begin Action 1]", c.line}));
@@ -242,7 +259,7 @@ TEST(AirRead, BlankLinesAfterAHeaderAtTheEndOfTheTextAreNoBoxes) {
     EXPECT_EQ(r.air.Actions.at(0).Frames.size(), 1u);
 }
 
-TEST(AirRead, ABoxUnderACountOfZeroWarnsAndSavingTwiceWritesTheSame) {
+TEST(AirRead, ABoxUnderACountOfZeroWarnsAndStaysInTheFile) {
     for (const auto& lines : {std::vector<std::string>{"Clsn2: 0", " Clsn2[0] = 1, 2, 3, 4"},
                               std::vector<std::string>{"Clsn2Default: 0", "", " Clsn2[0] = 1, 2, 3, 4"},
                               std::vector<std::string>{"Clsn1: 0", "; x", " Clsn2[0] = 1, 2, 3, 4"}}) {
@@ -256,8 +273,10 @@ TEST(AirRead, ABoxUnderACountOfZeroWarnsAndSavingTwiceWritesTheSame) {
         EXPECT_FALSE(first.air.Actions[0].Frames[0].Clsn2.has_value());
         const std::string once = first.air.SaveToText();
         auto second = readAir(once);
-        EXPECT_EQ(second.warnings, Warnings{});
+        EXPECT_EQ(second.warnings.size(), 1u) << "the box line is still there";
+        EXPECT_EQ(second.air, first.air) << lines[0];
         EXPECT_EQ(second.air.SaveToText(), once) << lines[0];
+        EXPECT_NE(once.find(lines.back()), std::string::npos) << lines[0];
     }
 }
 
