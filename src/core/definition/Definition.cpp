@@ -1,6 +1,7 @@
 #include "definition/Definition.h"
 
 #include "common/Product.h"
+#include "common/TextLines.h"
 #include "definition/IniFile.h"
 
 #include <QDate>
@@ -26,30 +27,72 @@ constexpr DefinitionKey stateKey(const char* key, std::string TDefinition::*fiel
     return {kFiles, key, field, caption, "", "", false, true, true};
 }
 
+bool quotedWhole(std::string_view v) {
+    return v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0];
+}
+
 std::string_view trimRight(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
     return s;
 }
 
-// A value as the definition takes it: cut before its first ";", and, for the
-// keys written without quotes, without trailing blanks: a save could not keep
-// them (the next reading trims the line), so the value would change between
-// the first save and the second. Quoted keys keep them inside the quotes,
-// where they survive. A value whose quotes close
-// before a comment ("Kung Fu Man"   ;Name) is taken as the text inside them,
-// so that writing it back gives one pair of quotes, not two.
-std::string definitionValue(const IniFile& ini, const char* section, const std::string& key, bool trimTrailing,
-                            const std::string& fallback) {
-    auto read = ini.value(section, key);
-    if (!read) return fallback;
-    std::string_view v = *read;
+// A value as the definition takes it from the profile reader's value: cut
+// before its first ";", and, for the keys written without quotes, without
+// trailing blanks: a save could not keep them (the next reading trims the
+// line), so the value would change between the first save and the second.
+// Quoted keys keep them inside the quotes, where they survive. A value whose
+// quotes close before a comment ("Kung Fu Man"   ;Name) is taken as the text
+// inside them, so that writing it back gives one pair of quotes, not two.
+std::string valueOf(std::string_view v, bool trimTrailing) {
     if (auto semi = v.find(';'); semi != std::string_view::npos) {
         v = v.substr(0, semi);
         std::string_view quoted = trimRight(v);
-        if (quoted.size() >= 2 && (quoted[0] == '"' || quoted[0] == '\'') && quoted.back() == quoted[0])
-            return std::string(quoted.substr(1, quoted.size() - 2));
+        if (quotedWhole(quoted)) v = quoted.substr(1, quoted.size() - 2);
     }
     return std::string(trimTrailing ? trimRight(v) : v);
+}
+
+std::string definitionValue(const IniFile& ini, const char* section, const std::string& key, bool trimTrailing,
+                            const std::string& fallback) {
+    auto read = ini.value(section, key);
+    return read ? valueOf(*read, trimTrailing) : fallback;
+}
+
+// A value as its line holds it: between double quotes for the keys written
+// quoted, and for the others where the bare value would not read back as it
+// is (blanks before it, which the reader drops, or quotes of its own around
+// it, which the reader takes off).
+std::string written(std::string_view v, bool quoted) {
+    const bool readsBack = !quotedWhole(v) && (v.empty() || static_cast<unsigned char>(v.front()) > ' ');
+    return quoted || !readsBack ? "\"" + std::string(v) + "\"" : std::string(v);
+}
+
+// The comment of a key's line: from the first ";" of its value as the reader
+// cuts it (inside the quotes of a value quoted whole), with the blanks before it.
+std::string_view commentOf(std::string_view lineValue) {
+    if (quotedWhole(lineValue)) lineValue = lineValue.substr(1, lineValue.size() - 2);
+    std::size_t at = lineValue.find(';');
+    if (at == std::string_view::npos) return {};
+    while (at > 0 && (lineValue[at - 1] == ' ' || lineValue[at - 1] == '\t')) --at;
+    // Blanks at the end of the line go, as the reader drops them.
+    return trimRight(lineValue.substr(at));
+}
+
+// The text a key's line gets: the value as written, and the comment the line
+// had, so that authors keep their notes on what each file is. A comment that
+// would change how the line reads (it would fall past the reader's 2047
+// characters, or close the quotes the value opened) is not kept.
+std::string withComment(const IniFile& ini, const char* section, const char* key, std::string value,
+                        bool trimTrailing) {
+    const auto line = ini.lineValue(section, key);
+    if (!line) return value;
+    const std::string_view comment = commentOf(*line);
+    if (comment.empty()) return value;
+    std::string kept = value + std::string(comment);
+    auto reads = [trimTrailing](std::string_view lineText) {
+        return valueOf(IniFile::profileValue(text::trim(lineText)), trimTrailing);
+    };
+    return reads(kept) == reads(value) ? kept : value;
 }
 
 }  // namespace
@@ -124,19 +167,19 @@ void writeDefinition(const TDefinition& def, IniFile& ini) {
     const std::string header = headerSection();
     ini.writeString(header, "Home Page", product::kWebAddress);
     ini.writeString(header, "E-mail", product::kAuthorEmail);
-    // The comment of a line stays with its key: authors note what each file is.
-    const IniFile::WriteOptions keep{.keepComment = true, .after = {}};
     const char* previous = nullptr;  // the key written last, in its section
     for (const auto& k : definitionKeys()) {
         const std::string& v = def.*k.field;
         if (k.onlyWhenUsed && v.empty() && !ini.value(k.section, k.key)) continue;
-        IniFile::WriteOptions at = keep;
+        IniFile::WriteOptions at;
         if (k.onlyWhenUsed && previous) at.after = previous;
-        ini.writeString(k.section, k.key, k.quoted ? "\"" + v + "\"" : v, at);
+        ini.writeString(k.section, k.key, withComment(ini, k.section, k.key, written(v, k.quoted), !k.quoted), at);
         previous = k.key;
         if (k.field == &TDefinition::Edit11) {
-            for (std::size_t n = 1; n <= def.PaletasACT.size(); ++n)
-                ini.writeString(kFiles, paletteKey(n), def.PaletasACT[n - 1], keep);
+            for (std::size_t n = 1; n <= def.PaletasACT.size(); ++n) {
+                const std::string key = paletteKey(n);
+                ini.writeString(kFiles, key, withComment(ini, kFiles, key.c_str(), written(def.PaletasACT[n - 1], false), true));
+            }
             // A palette taken out of the list is taken out of the file, which
             // would read it back otherwise.
             for (std::size_t n = def.PaletasACT.size() + 1; n <= kReadPalettes; ++n)

@@ -17,20 +17,6 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kNewLineEnd = "\r\n";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// What a line keeps when its value is replaced: from the first ";" of the
-// value as a DEF reader cuts it (inside the quotes of a value quoted whole),
-// with the blanks before it.
-std::string_view commentOf(std::string_view value) {
-    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
-        value = value.substr(1, value.size() - 2);
-    std::size_t at = value.find(';');
-    if (at == std::string_view::npos) return {};
-    while (at > 0 && isBlank(value[at - 1])) --at;
-    return value.substr(at);
-}
-
 [[noreturn]] void throwUnableToWrite(const QString& path) {
     throw Error(Mensagens::tr("Não foi possível gravar em %1.", "definition.cannotWrite").arg(path));
 }
@@ -121,14 +107,23 @@ std::optional<std::size_t> IniFile::findKey(std::size_t sectionLine, std::string
     return std::nullopt;
 }
 
-std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+std::string IniFile::profileValue(std::string_view v) {
+    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
+    return std::string(v.substr(0, kMaxProfileValue));
+}
+
+std::optional<std::string> IniFile::lineValue(std::string_view section, std::string_view key) const {
     auto s = findSection(section);
     if (!s) return std::nullopt;
     auto k = findKey(*s, key);
     if (!k) return std::nullopt;
-    std::string_view v = lines_[*k].value;
-    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
-    return std::string(v.substr(0, kMaxProfileValue));
+    return lines_[*k].value;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+    auto v = lineValue(section, key);
+    if (!v) return std::nullopt;
+    return profileValue(*v);
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -165,7 +160,6 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         return;
     }
     if (auto k = findKey(*s, keyName)) {
-        if (options.keepComment) keyLine += commentOf(lines_[*k].value);
         lines_[*k] = parse(std::move(keyLine), std::move(lines_[*k].end), *k == 0);
         return;
     }

@@ -24,9 +24,8 @@ namespace tessaron {
 //   keeps its bytes and its own line end; new lines end with CR LF.
 // Text is 8-bit, held as bytes.
 //
-// Beyond the profile functions, for a DEF saved without loss: a write may keep
-// the comment of the line it replaces, place a missing key after another one,
-// and a key line may be removed.
+// Beyond the profile functions, for a DEF saved without loss: a write may
+// place a missing key after another one, and a key line may be removed.
 class IniFile {
 public:
     static constexpr std::size_t kMaxProfileValue = 2047;
@@ -47,11 +46,13 @@ public:
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
 
+    // A key's value as value() gives it from the value on its line (trimmed,
+    // quotes kept, whole).
+    static std::string profileValue(std::string_view lineValue);
+    // The value as it stands on the key's line, trimmed, quotes and all.
+    std::optional<std::string> lineValue(std::string_view section, std::string_view key) const;
+
     struct WriteOptions {
-        // The line replaced keeps its comment: what stands from the first ";"
-        // of its value (inside the quotes of a value quoted whole, as a DEF
-        // reader cuts it), with the blanks before it.
-        bool keepComment = false;
         // A key the section lacks goes right after the line of this key when
         // the section has it, instead of after the section's last key.
         std::string_view after;

@@ -178,6 +178,33 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
     }
 
+    // "Abrir char..." of a character whose states go on in "st1": the check
+    // reads that file too, and finds the state there.
+    void theStatesOfEveryStateFileAreFound() {
+        Messages messages;
+        opened();
+        writeFileAtomic(path("c.cns"), "[Statedef 200]\r\ntype = S\r\nanim = 200\r\n"
+                                 "[State 200, on]\r\ntype = ChangeState\r\ntrigger1 = 1\r\nvalue = 300\r\n");
+        writeFileAtomic(path("more.cns"), "[Statedef 300]\r\n[State 300, back]\r\ntype = ChangeState\r\n"
+                                    "trigger1 = 1\r\nvalue = 200\r\n");
+        writeFileAtomic(path("c.def"), readWholeTextFile(path("c.def")) + "st1 = more.cns\r\n");
+        QVERIFY(window_->openers().OpenCharacter(path("c.def")));
+        QTreeWidget* list = controlOf<QTreeWidget>(check(), "Findings");
+        QVERIFY(list->topLevelItemCount() > 0);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            QVERIFY2(!list->topLevelItem(i)->text(4).contains(QString::fromUtf8("não está definido")),
+                     qPrintable(list->topLevelItem(i)->text(4)));
+
+        // Without st1 the state is nowhere.
+        std::string def = readWholeTextFile(path("c.def"));
+        def.erase(def.find("st1 = more.cns"));
+        writeFileAtomic(path("c.def"), def);
+        QVERIFY(window_->openers().OpenCharacter(path("c.def")));
+        QVERIFY(row(check(), QString::fromUtf8("estado 200, on"),
+                    QString::fromUtf8("o estado 300 não está definido em nenhum arquivo de estados")));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
     void aDefinitionNeverSavedIsNotChecked() {
         Messages messages;
         window_ = shownWindow<TForm1>({900, 700});

@@ -100,6 +100,25 @@ TEST_F(StateFiles, FindingsNameTheStateFileTheyAreIn) {
     }
 }
 
+TEST_F(StateFiles, AWindowsCharacterReadsTheStateFilesItDoesNotHold) {
+    const OpenedCharacter c = openCharacter(def(), OpenMode::EveryFile);
+    // The editor holds the constants file with an edit: "st" and "st0" are it
+    // (the file on disk, changed otherwise, is not read for them), and st1 is
+    // read from disk.
+    TCNS cns = c.cns;
+    cns.StateDefs[0].States[0].Triggers = "trigger1 = 1\r\nvalue = 301\r\n";
+    write("c.cns", "[Statedef 0]\r\n[State 0, go]\r\ntype = ChangeState\r\ntrigger1 = 1\r\nvalue = 302\r\n");
+    HeldDocuments held;
+    held.air = &c.air;
+    held.sff = &c.sff;
+    held.cmd = &c.cmd;
+    held.cns = &cns;
+    std::vector<std::string> found;
+    for (const Finding& f : checkHeldCharacter(def(), c.definition, held)) found.push_back(findingLine(f));
+    EXPECT_EQ(found, std::vector<std::string>{
+                         "erro: c.cns: estado 0, go: o estado 301 não está definido em nenhum arquivo de estados"});
+}
+
 TEST_F(StateFiles, InfoListsThem) {
     const CliRun r = tessaron::testing::runKind(cli::kCharKind, "info", {def().toStdString()});
     ASSERT_EQ(r.code, 0) << r.err;

@@ -82,6 +82,10 @@ TEST(DefinitionKept, SavesLoseNothing) {
         {"an unquoted [Info] value before a comment", "[Info]\r\nname = Kung Fu Man ;Name\r\n"},
         {"a last line without line end", "[Files]\r\nsprite = a.sff ;the sprites"},
         {"lone CR line ends", "[Files]\rsprite = a.sff\rst2 = b.cns ;two\r"},
+        // Values of unquoted keys that a bare line would not give back.
+        {"a blank before a value in quotes", "[Files]\r\npal3 = \" a.act\"\r\n"},
+        {"quotes of the value's own", "[Files]\r\nsprite = \"'x'\"\r\n"},
+        {"blanks inside quotes closed before a comment", "[Files]\r\npal4= \"a.act\"   \"  ;c\r\n"},
         {"commented-out section", "[Files]\r\nsprite=a.sff\r\n;[Arcade]\r\n;intro.storyboard = intro.def\r\n"},
     };
     for (const auto& [what, text] : cases) expectLossless(text, what);
@@ -181,4 +185,29 @@ TEST(DefinitionKept, PalettesTakenOutOfTheListLeaveTheFile) {
     const TDefinition back = read(out);
     EXPECT_EQ(back.PaletasACT[0], "x.act");
     EXPECT_EQ(back.PaletasACT[1], "") << "the palette taken out does not come back";
+}
+
+// A comment is kept only where the line reads as it would without it.
+TEST(DefinitionKept, ACommentThatWouldChangeTheValueIsNotKept) {
+    struct Case {
+        const char* what;
+        std::string source;
+        std::string line;  // the key's line as saved
+    };
+    const std::string n2046(2046, 'N');
+    const std::vector<Case> cases = {
+        {"past the reader's 2047 characters", "[Info]\r\nname = \"" + n2046 + "\" ;long\r\n",
+         "name=\"\"" + n2046 + "\""},
+        {"a comment that would close the quotes the value opens", "[Info]\r\nname = x ;say \"hi\"\r\n",
+         "name=\"x \""},
+        {"kept inside the quotes of a value quoted whole", "[Info]\r\nname = \"a ;b\"\r\n", "name=\"a \" ;b"},
+    };
+    for (const Case& c : cases) {
+        const TDefinition first = read(c.source);
+        const std::string saved = definitionText(first);
+        EXPECT_NE(saved.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.what << "\n" << saved.substr(0, 200);
+        const TDefinition again = read(saved);
+        EXPECT_EQ(again, first) << c.what;
+        EXPECT_EQ(definitionText(again), saved) << c.what;
+    }
 }

@@ -180,34 +180,28 @@ TEST(IniFile, FilesOnDisk) {
     EXPECT_EQ(tessaron::readWholeTextFile(file), "x=0\n[S]\r\na = 1 ;c\rb=3");
 }
 
-TEST(IniFile, WritesThatKeepTheCommentOrStandBesideAnotherKey) {
-    const std::string original = "[S]\r\na = 1   ;one\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n";
-    const IniFile::WriteOptions keep{.keepComment = true};
+TEST(IniFile, AMissingKeyStandsAfterTheOneNamed) {
+    const std::string original = "[S]\r\na = 1   ;one\r\nb = 2\r\n[T]\r\nd = 4\r\n";
     struct Case {
         const char* what;
-        const char* key;
-        const char* value;
-        IniFile::WriteOptions options;
+        const char* after;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"comment and the blanks before it kept", "a", "2", keep,
-         "[S]\r\na=2   ;one\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
-        {"a ';' inside quotes that hold the whole value", "b", "\"z\"", keep,
-         "[S]\r\na = 1   ;one\r\nb=\"z\";y\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
-        {"no comment to keep", "c", "9", keep, "[S]\r\na = 1   ;one\r\nb = \"x;y\"\r\nc=9\r\n[T]\r\nd = 4\r\n"},
-        {"comment dropped without the option", "a", "2", {},
-         "[S]\r\na=2\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
-        {"a missing key after the one named", "n", "0", {.after = "A"},
-         "[S]\r\na = 1   ;one\r\nn=0\r\nb = \"x;y\"\r\nc = 3\r\n[T]\r\nd = 4\r\n"},
-        {"after a key the section lacks: after its last key", "n", "0", {.after = "d"},
-         "[S]\r\na = 1   ;one\r\nb = \"x;y\"\r\nc = 3\r\nn=0\r\n[T]\r\nd = 4\r\n"},
+        {"after the key named, without case", "A", "[S]\r\na = 1   ;one\r\nn=0\r\nb = 2\r\n[T]\r\nd = 4\r\n"},
+        {"a key the section lacks: after its last key", "d", "[S]\r\na = 1   ;one\r\nb = 2\r\nn=0\r\n[T]\r\nd = 4\r\n"},
     };
     for (const Case& c : cases) {
         IniFile ini(original);
-        ini.writeString("S", c.key, c.value, c.options);
+        ini.writeString("S", "n", "0", {.after = c.after});
         EXPECT_EQ(ini.text(), c.expected) << c.what;
     }
+    IniFile ini(original);
+    ini.writeString("S", "b", "3", {.after = "a"});
+    EXPECT_EQ(ini.text(), "[S]\r\na = 1   ;one\r\nb=3\r\n[T]\r\nd = 4\r\n") << "a key that is there stays in place";
+    EXPECT_EQ(ini.lineValue("s", "A"), "1   ;one");
+    EXPECT_EQ(ini.lineValue("S", "n"), std::nullopt);
+    EXPECT_EQ(IniFile::profileValue("\"x ;y\""), "x ;y");
 }
 
 TEST(IniFile, RemovesKeysAndNamesItsSections) {
