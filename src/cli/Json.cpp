@@ -104,6 +104,16 @@ void Json::write(std::ostream& out, int indent, int depth) const {
         }
         if (!flat) newline(out, indent, depth);
         out << ']';
+    } else if (auto st = std::get_if<Stream>(&v_)) {
+        if (st->count == 0) { out << "[]"; return; }
+        out << '[';
+        for (std::size_t k = 0; k < st->count; ++k) {
+            if (k) out << ',';
+            newline(out, indent, depth + 1);
+            st->item(k).write(out, indent, depth + 1);
+        }
+        newline(out, indent, depth);
+        out << ']';
     } else {
         const auto& o = std::get<Object>(v_);
         if (o.empty()) { out << "{}"; return; }

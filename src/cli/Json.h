@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -36,6 +37,13 @@ public:
     static Json utf8(std::string s) { Json j; j.v_ = Utf8{std::move(s)}; return j; }
     static Json array(Array items = {}) { Json j; j.v_ = std::move(items); return j; }
     static Json object(Object members = {}) { Json j; j.v_ = std::move(members); return j; }
+    // An array of count items, each made only when it is written: the output
+    // of a large document takes the memory of one item at a time.
+    static Json stream(std::size_t count, std::function<Json(std::size_t)> item) {
+        Json j;
+        j.v_ = Stream{count, std::move(item)};
+        return j;
+    }
 
     // On an array: append. On an object: set (replacing an existing key).
     Json& push(Json item);
@@ -48,8 +56,12 @@ private:
     struct Utf8 {
         std::string text;
     };
+    struct Stream {
+        std::size_t count;
+        std::function<Json(std::size_t)> item;
+    };
     void write(std::ostream& out, int indent, int depth) const;
-    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Utf8, Array, Object> v_;
+    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Utf8, Array, Object, Stream> v_;
 };
 
 }  // namespace tessaron::cli

@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 
 namespace tessaron::cli {
@@ -28,6 +29,26 @@ Json boxes(const std::optional<TRectStream>& list) {
     return out;
 }
 
+// A 1.1 field as its shortest text reads (1.1, not the float's 1.10000002);
+// null when the frame does not give it.
+Json number(const std::optional<float>& v) {
+    if (!v) return nullptr;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, *v);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+
+// The Interpolate lines above the frame, by the word after "Interpolate".
+Json interpolation(const TAIRFrame& f) {
+    static constexpr const char* words[] = {"offset", "blend", "scale", "angle"};
+    Json out = Json::array();
+    for (int bit = 0; bit < kInterpolationKinds; ++bit)
+        if (f.Interpolate & (1u << bit)) out.push(words[bit]);
+    return out;
+}
+
 Json frameJson(const TAIRFrame& f) {
     return Json::object({{"group", f.Group},
                          {"image", f.Image},
@@ -40,21 +61,25 @@ Json frameJson(const TAIRFrame& f) {
                          {"clsn1_default", f.Clsn1Default},
                          {"clsn2_default", f.Clsn2Default},
                          {"clsn1", boxes(f.Clsn1)},
-                         {"clsn2", boxes(f.Clsn2)}});
+                         {"clsn2", boxes(f.Clsn2)},
+                         {"xscale", number(f.XScale)},
+                         {"yscale", number(f.YScale)},
+                         {"angle", number(f.Angle)},
+                         {"interpolate", interpolation(f)}});
 }
 
 Json actionJson(const TAIRAction& a) {
-    Json frames = Json::array();
-    for (const TAIRFrame& f : a.Frames) frames.push(frameJson(f));
+    Json frames = Json::stream(a.Frames.size(), [&a](std::size_t i) { return frameJson(a.Frames[i]); });
     return Json::object({{"number", a.Number}, {"name", a.Name}, {"comment", a.Comment}, {"frames", frames}});
 }
 
+// Memory: the document as read (see the reader), and the text of one frame
+// at a time as it is printed.
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, "air info FILE");
     TAIR air;
     air.LoadFromFile(path(args[0]), warningPrinter(io));
-    Json actions = Json::array();
-    for (const TAIRAction& a : air.Actions) actions.push(actionJson(a));
+    Json actions = Json::stream(air.Actions.size(), [&air](std::size_t i) { return actionJson(air.Actions[i]); });
     printJson(io, Json::object({{"actions", actions}}));
     return 0;
 }

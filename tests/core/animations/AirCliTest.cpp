@@ -46,16 +46,38 @@ TEST(AirCli, InfoPrintsEveryActionAndFrame) {
     Json frame = Json::object({{"group", 0}, {"image", 1}, {"x", 2}, {"y", -3}, {"time", 4}, {"flip", "H"},
                                {"color", "A"}, {"loopstart", true}, {"clsn1_default", false},
                                {"clsn2_default", true}, {"clsn1", nullptr},
-                               {"clsn2", Json::array({Json::array({1, -2, 3, 4})})}});
+                               {"clsn2", Json::array({Json::array({1, -2, 3, 4})})},
+                               {"xscale", nullptr}, {"yscale", nullptr}, {"angle", nullptr},
+                               {"interpolate", Json::array()}});
     Json bad = Json::object({{"group", 0}, {"image", 0}, {"x", 0}, {"y", 0}, {"time", 0}, {"flip", ""},
                              {"color", ""}, {"loopstart", false}, {"clsn1_default", false},
-                             {"clsn2_default", false}, {"clsn1", nullptr}, {"clsn2", nullptr}});
+                             {"clsn2_default", false}, {"clsn1", nullptr}, {"clsn2", nullptr},
+                             {"xscale", nullptr}, {"yscale", nullptr}, {"angle", nullptr},
+                             {"interpolate", Json::array()}});
     Json expected = Json::object({{"actions", Json::array({
         Json::object({{"number", 7}, {"name", " Stand"}, {"comment", "; c"},
                       {"frames", Json::array({frame, bad})}}),
         Json::object({{"number", 8}, {"name", ""}, {"comment", ""}, {"frames", Json::array()}}),
     })}});
     EXPECT_EQ(r.out, expected.dump(2));
+}
+
+TEST(AirCli, InfoGivesTheEngines11Fields) {
+    QTemporaryDir dir;
+    const QString in = writeTemp(dir, "a.air", tessaron::testing::airText({
+        "[Begin Action 1]", "0,0, 0,0, 5, , , 1.1", "Interpolate Scale", "Interpolate Offset",
+        "15,4, 0,0, 5, ,A, 1.5,2, -45",
+    }));
+    auto r = air("info", {in.toStdString()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("\"xscale\": 1.1,\n          \"yscale\": null,\n          \"angle\": null,\n          "
+                         "\"interpolate\": []"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"xscale\": 1.5,\n          \"yscale\": 2,\n          \"angle\": -45,\n          "
+                         "\"interpolate\": [\n            \"offset\",\n            \"scale\"\n          ]"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(AirCli, SaveWritesTheCanonicalLayout) {

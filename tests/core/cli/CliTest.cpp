@@ -42,3 +42,13 @@ TEST(Json, WritesOrderedObjectsAndWindows1252Text) {
     EXPECT_EQ(Json::array().dump(0), "[]");
     EXPECT_EQ(Json::utf8("/tmp/Jo\xC3\xA3o \"x\"").dump(0), "\"/tmp/Jo\xC3\xA3o \\\"x\\\"\"") << "UTF-8 paths pass unchanged";
 }
+
+TEST(Json, AStreamIsWrittenAsTheArrayOfItsItems) {
+    auto item = [](std::size_t i) { return Json::object({{"i", int(i)}, {"s", Json::array({int(i), 1})}}); };
+    Json array = Json::array();
+    for (std::size_t i = 0; i < 3; ++i) array.push(item(i));
+    for (int indent : {0, 2}) {
+        EXPECT_EQ(Json::object({{"a", Json::stream(3, item)}}).dump(indent), Json::object({{"a", array}}).dump(indent));
+        EXPECT_EQ(Json::stream(0, item).dump(indent), Json::array().dump(indent));
+    }
+}
