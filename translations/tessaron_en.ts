@@ -1118,6 +1118,11 @@ Download new languages from: %1.</translation>
         <translation>state %1, %2</translation>
     </message>
     <message>
+        <source>estado %1</source>
+        <comment>character.stateItemUnlabelled</comment>
+        <translation>state %1</translation>
+    </message>
+    <message>
         <source>Desfazer</source>
         <comment>shell.undo</comment>
         <translation>Undo</translation>

@@ -31,9 +31,8 @@ void CommandsDocument::load(const QString& fileName, const text::WarningHandler&
 }
 
 void CommandsDocument::save(const QString& fileName) {
-    TCMD written;
-    if (!(emptyCommandsRead_ && cmd_.Comandos.size() == 1 && cmd_.Comandos[0] == TComando{}))
-        written.Comandos = cmd_.Comandos;
+    TCMD written = cmd_;
+    if (emptyCommandsRead_ && cmd_.Comandos.size() == 1 && cmd_.Comandos[0] == TComando{}) written.Comandos.clear();
     written.StateDefs = statedefsToWrite(cmd_.StateDefs);
     written.SaveToFile(fileName);
     saved(fileName);

@@ -21,11 +21,20 @@ ConstantItem valueItem(QString caption, R TCNS::*record, T R::*field) {
             [record, field](TCNS& c, double v) { (c.*record).*field = T(v); }};
 }
 
+// The y item of the pair key at `key` in its table.
+template <class R>
+ConstantItem yItem(ConstantItem item, R TCNS::*record, std::size_t key) {
+    item.written = [record, key](const TCNS& c) { return !pairGivenAsXOnly((c.*record).Kept, key); };
+    item.setWritten = [record, key](TCNS& c, bool on) { setPairGivenAsXOnly((c.*record).Kept, key, !on); };
+    return item;
+}
+
 template <class R>
 void addSection(std::vector<ConstantItem>& items, R TCNS::*record, bool emptyAfter) {
     const ConstantSection<R>& section = sectionOf<R>();
     items.push_back({QString::fromLatin1(section.header.data(), qsizetype(section.header.size())), Kind::Section});
-    for (const ConstantKey<R>& key : section.keys) {
+    for (std::size_t k = 0; k < section.keys.size(); ++k) {
+        const ConstantKey<R>& key = section.keys[k];
         switch (key.type) {
         case KeyType::Integer: items.push_back(valueItem(captionOf(key.written), record, key.intX)); break;
         case KeyType::Float: items.push_back(valueItem(captionOf(key.written), record, key.floatX)); break;
@@ -35,7 +44,7 @@ void addSection(std::vector<ConstantItem>& items, R TCNS::*record, bool emptyAft
             break;
         case KeyType::FloatPair:
             items.push_back(valueItem(captionOf(key.written, " x"), record, key.floatX));
-            items.push_back(valueItem(captionOf(key.written, " y"), record, key.floatY));
+            items.push_back(yItem(valueItem(captionOf(key.written, " y"), record, key.floatY), record, k));
             break;
         }
     }

@@ -17,6 +17,10 @@ struct ConstantItem {
     Kind kind;
     std::function<double(const TCNS&)> get = {};  // value items only
     std::function<void(TCNS&, double)> set = {};
+    // The y part of a pair that the file gave with its x part alone is not
+    // written until it is given a value: whether it is written, and setting it.
+    std::function<bool(const TCNS&)> written = {};
+    std::function<void(TCNS&, bool)> setWritten = {};
 
     bool isValue() const { return kind == Kind::Whole || kind == Kind::Decimal; }
 };

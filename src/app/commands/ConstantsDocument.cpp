@@ -52,12 +52,15 @@ double ConstantsDocument::constant(int item) const { return constantItems()[std:
 void ConstantsDocument::setConstant(int item, double value) {
     const ConstantItem& it = constantItems()[std::size_t(item)];
     const double before = it.get(cns_);
-    if (before == value) return;
-    auto put = [this, &it, item](double v) {
+    const bool writtenBefore = !it.written || it.written(cns_);
+    if (before == value && writtenBefore) return;
+    auto put = [this, &it, item](double v, bool written) {
         it.set(cns_, v);
+        if (it.setWritten) it.setWritten(cns_, written);
         emit constantChanged(item);
     };
-    step(tr("alterar constante"), [put, value] { put(value); }, [put, before] { put(before); },
+    step(tr("alterar constante"), [put, value] { put(value, true); },
+         [put, before, writtenBefore] { put(before, writtenBefore); },
          [this, item](bool) { emit constantRequested(item); });
 }
 

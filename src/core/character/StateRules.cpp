@@ -237,7 +237,7 @@ private:
             for (std::size_t s = 0; s < sd.States.size(); ++s) {
                 const TST& st = sd.States[s];
                 const BlockLines* bl = sl && s < sl->states.size() ? &sl->states[s] : nullptr;
-                const Item item = stateItem(sd.Numero, d, s, st.Nome);
+                const Item item = stateItem(sd.Numero, d, s, st);
                 std::unordered_set<std::int32_t> guards;
                 forEachLine(st.Triggers, [&](std::size_t k, std::string_view line) {
                     commandsIn(K::Commands, lineAt(bl, k), item, line);
@@ -269,7 +269,7 @@ private:
             for (std::size_t s = 0; s < sd.States.size(); ++s) {
                 const TST2& st = sd.States[s];
                 const BlockLines* bl = sl && s < sl->states.size() ? &sl->states[s] : nullptr;
-                const Item item = stateItem(sd.Numero, d, s, st.Nome);
+                const Item item = stateItem(sd.Numero, d, s, st);
                 // The first "value" line is the controller's value.
                 std::optional<std::pair<int, std::string_view>> valueLine;
                 std::unordered_set<std::int32_t> guards;
@@ -285,9 +285,13 @@ private:
         }
     }
 
-    static Item stateItem(std::int32_t statedef, std::size_t d, std::size_t s, const std::string& name) {
-        return {Item::Kind::State, int(d), int(s),
-                said(Mensagens::tr("estado %1, %2", "character.stateItem").arg(statedef).arg(arg8(utf8(name))))};
+    // A state whose header has no label ("[State 0]") is named by its number alone.
+    template <class State>
+    static Item stateItem(std::int32_t statedef, std::size_t d, std::size_t s, const State& state) {
+        const auto text = !state.Labelled && state.Nome.empty()
+                              ? Mensagens::tr("estado %1", "character.stateItemUnlabelled").arg(statedef)
+                              : Mensagens::tr("estado %1, %2", "character.stateItem").arg(statedef).arg(arg8(utf8(state.Nome)));
+        return {Item::Kind::State, int(d), int(s), said(text)};
     }
 
     Context& ctx_;

@@ -14,32 +14,31 @@ namespace {
 using K = KeyType;
 
 template <class R>
-constexpr ConstantKey<R> integer(std::string_view w, std::string_view m, int R::*f, bool atStart = false) {
-    return {w, m, atStart, K::Integer, f, nullptr, nullptr, nullptr};
+constexpr ConstantKey<R> integer(std::string_view w, std::string_view m, int R::*f) {
+    return {w, m, K::Integer, f, nullptr, nullptr, nullptr};
 }
 template <class R>
 constexpr ConstantKey<R> integerPair(std::string_view w, std::string_view m, int R::*x, int R::*y) {
-    return {w, m, false, K::IntegerPair, x, y, nullptr, nullptr};
+    return {w, m, K::IntegerPair, x, y, nullptr, nullptr};
 }
 template <class R>
 constexpr ConstantKey<R> real(std::string_view w, std::string_view m, double R::*f) {
-    return {w, m, false, K::Float, nullptr, nullptr, f, nullptr};
+    return {w, m, K::Float, nullptr, nullptr, f, nullptr};
 }
 template <class R>
-constexpr ConstantKey<R> realPair(std::string_view w, std::string_view m, double R::*x, double R::*y,
-                                  bool atStart = false) {
-    return {w, m, atStart, K::FloatPair, nullptr, nullptr, x, y};
+constexpr ConstantKey<R> realPair(std::string_view w, std::string_view m, double R::*x, double R::*y) {
+    return {w, m, K::FloatPair, nullptr, nullptr, x, y};
 }
 
 using D = TCNSData;
 const ConstantKey<D> kDataKeys[] = {
     integer<D>("life", "life", &D::Life),
     integer<D>("attack", "attack", &D::Attack),
-    integer<D>("defence", "defence", &D::Defence, true),
+    integer<D>("defence", "defence", &D::Defence),
     integer<D>("fall.defence_up", "fall.defence_up", &D::FallDefenceUp),
     integer<D>("liedown.time", "liedown.time", &D::LiedownTime),
     integer<D>("airjuggle", "airjuggle", &D::Airjuggle),
-    integer<D>("sparkno", "sparkno", &D::Sparkno, true),
+    integer<D>("sparkno", "sparkno", &D::Sparkno),
     integer<D>("guard.sparkno", "guard.sparkno", &D::GuardSparkno),
     integer<D>("KO.echo", "ko.echo", &D::KOEcho),
     integer<D>("volume", "volume", &D::Volume),
@@ -56,7 +55,7 @@ const ConstantKey<S> kSizeKeys[] = {
     integer<S>("air.back", "air.back", &S::AirBack),
     integer<S>("air.front", "air.front", &S::AirFront),
     integer<S>("height", "height", &S::Height),
-    integer<S>("attack.dist", "attack.dist", &S::AttackDist, true),
+    integer<S>("attack.dist", "attack.dist", &S::AttackDist),
     integer<S>("proj.attack.dist", "proj.attack.dist", &S::ProjAttackDist),
     integer<S>("proj.doscale", "proj.doscale", &S::ProjDoscale),
     integerPair<S>("head.pos", "head.pos", &S::HeadPosX, &S::HeadPosY),
@@ -71,9 +70,9 @@ const ConstantKey<V> kVelocityKeys[] = {
     real<V>("walk.back", "walk.back", &V::WalkBack),
     realPair<V>("run.fwd", "run.fwd", &V::RunFwdX, &V::RunFwdY),
     realPair<V>("run.back", "run.back", &V::RunBackX, &V::RunBackY),
-    realPair<V>("jump.neu", "jump.neu", &V::JumpNeuX, &V::JumpNeuY, true),
-    realPair<V>("jump.back", "jump.back", &V::JumpBackX, &V::JumpBackY, true),
-    realPair<V>("jump.fwd", "jump.fwd", &V::JumpFwdX, &V::JumpFwdY, true),
+    realPair<V>("jump.neu", "jump.neu", &V::JumpNeuX, &V::JumpNeuY),
+    realPair<V>("jump.back", "jump.back", &V::JumpBackX, &V::JumpBackY),
+    realPair<V>("jump.fwd", "jump.fwd", &V::JumpFwdX, &V::JumpFwdY),
     realPair<V>("runjump.back", "runjump.back", &V::RunjumpBackX, &V::RunjumpBackY),
     realPair<V>("runjump.fwd", "runjump.fwd", &V::RunjumpFwdX, &V::RunjumpFwdY),
     realPair<V>("airjump.neu", "airjump.neu", &V::AirjumpNeuX, &V::AirjumpNeuY),
@@ -129,7 +128,20 @@ bool readPair(std::string_view t, R& record, T R::*x, T R::*y, bool yRequired) {
     return true;
 }
 
+bool flag(const std::vector<bool>& flags, std::size_t k) { return k < flags.size() && flags[k]; }
+void setFlag(std::vector<bool>& flags, std::size_t k, bool on) {
+    if (k >= flags.size()) {
+        if (!on) return;
+        flags.resize(k + 1, false);
+    }
+    flags[k] = on;
+    while (!flags.empty() && !flags.back()) flags.pop_back();
+}
+
 }  // namespace
+
+bool pairGivenAsXOnly(const SectionKept& kept, std::size_t key) { return flag(kept.XOnly, key); }
+void setPairGivenAsXOnly(SectionKept& kept, std::size_t key, bool xOnly) { setFlag(kept.XOnly, key, xOnly); }
 
 template <> const ConstantSection<D>& sectionOf<D>() { return kData; }
 template <> const ConstantSection<S>& sectionOf<S>() { return kSize; }
@@ -148,54 +160,57 @@ std::string formatKeyValue(const ConstantKey<R>& key, const R& r) {
 }
 
 template <class R>
-bool keyMatches(const ConstantKey<R>& key, std::string_view t) {
-    return key.atStart ? beginsAtOneOrTwo(t, key.match) : contains(t, key.match);
+int constantKeyOf(std::string_view t) {
+    const auto eq = t.find('=');
+    if (eq == t.npos) return -1;
+    const std::string_view key = text::trim(t.substr(0, eq));
+    const auto keys = sectionOf<R>().keys;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (key == keys[k].match) return int(k);
+    return -1;
 }
 
 template <class R>
-bool isConstantKeyLine(std::string_view t) {
-    for (const auto& key : sectionOf<R>().keys)
-        if (keyMatches(key, t)) return true;
-    return false;
-}
-
-template <class R>
-bool readConstantLine(std::string_view t, R& r) {
-    for (const auto& key : sectionOf<R>().keys) {
-        if (!keyMatches(key, t)) continue;
-        bool ok = true;
-        switch (key.type) {
-        case K::Integer:
-            if (auto v = parse<int>(afterEquals(t))) r.*key.intX = *v; else ok = false;
-            break;
-        case K::Float:
-            if (auto v = parse<double>(afterEquals(t))) r.*key.floatX = *v; else ok = false;
-            break;
-        case K::IntegerPair: ok = readPair(t, r, key.intX, key.intY, true); break;
-        case K::FloatPair: ok = readPair(t, r, key.floatX, key.floatY, false); break;
-        }
-        if (!ok) return false;
+bool readConstantLine(int k, std::string_view t, R& r) {
+    const ConstantKey<R>& key = sectionOf<R>().keys[std::size_t(k)];
+    switch (key.type) {
+    case K::Integer:
+        if (auto v = parse<int>(afterEquals(t))) r.*key.intX = *v; else return false;
+        return true;
+    case K::Float:
+        if (auto v = parse<double>(afterEquals(t))) r.*key.floatX = *v; else return false;
+        return true;
+    case K::IntegerPair: return readPair(t, r, key.intX, key.intY, true);
+    case K::FloatPair:
+        if (!readPair(t, r, key.floatX, key.floatY, false)) return false;
+        setPairGivenAsXOnly(r.Kept, std::size_t(k), !contains(t, ","));
+        return true;
     }
-    return true;
+    return false;
 }
 
 template <class R>
 void writeConstantSection(std::string& out, const R& r) {
     const auto& section = sectionOf<R>();
     appendLine(out, r.Comentario);
-    appendLine(out, section.header);
-    for (const auto& key : section.keys) {
-        std::string line(key.written);
-        line += " = " + formatKeyValue(key, r);
-        appendLine(out, line);
+    appendLine(out, std::string(section.header.substr(0, section.header.size() - 1)) + r.Kept.HeaderEnd);
+    std::string keyLines;
+    for (std::size_t k = 0; k < section.keys.size(); ++k) {
+        const ConstantKey<R>& key = section.keys[k];
+        keyLines += key.written;
+        keyLines += " = ";
+        keyLines += pairGivenAsXOnly(r.Kept, k) ? format(r.*key.floatX) : formatKeyValue(key, r);
+        if (k < r.Kept.KeyComments.size() && !r.Kept.KeyComments[k].empty()) keyLines += " " + r.Kept.KeyComments[k];
+        keyLines += text::kLineEnd;
     }
+    writeAnchored(out, keyLines, r.Kept.Lines);
     appendLine(out, "");
 }
 
 #define TESSARON_CONSTANT_RECORD(R)                                               \
     template std::string formatKeyValue<R>(const ConstantKey<R>&, const R&);      \
-    template bool isConstantKeyLine<R>(std::string_view);                         \
-    template bool readConstantLine<R>(std::string_view, R&);                      \
+    template int constantKeyOf<R>(std::string_view);                              \
+    template bool readConstantLine<R>(int, std::string_view, R&);                 \
     template void writeConstantSection<R>(std::string&, const R&);
 TESSARON_CONSTANT_RECORD(TCNSData)
 TESSARON_CONSTANT_RECORD(TCNSSize)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "commands/KeptLineSlots.h"
+
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The four constants sections of a constants file. A new record holds the
 // values of the engine's sample character (Kung Fu Man); the y parts that
@@ -10,6 +13,23 @@
 // Each key has the type the engine reads it with: a key the engine takes as
 // a decimal is a double here, so that no real value is lost on a save.
 namespace tessaron {
+
+// What a constants section of a read file holds beside its values, so that
+// a save gives its lines back: what follows the header's "[Data", each key
+// line's trailing comment, the pair keys given with their x part alone (the
+// engine then takes y from elsewhere), and the section's other lines.
+struct SectionKept {
+    std::string HeaderEnd = "]";
+    std::vector<std::string> KeyComments;  // by key; missing at the end when none
+    std::vector<bool> XOnly;               // by key; missing at the end when false
+    AnchoredLines Lines;                   // anchored at the keys in the order of the table
+
+    friend bool operator==(const SectionKept&, const SectionKept&) = default;
+};
+
+// The pair key at `key` was given with its x part alone.
+bool pairGivenAsXOnly(const SectionKept& kept, std::size_t key);
+void setPairGivenAsXOnly(SectionKept& kept, std::size_t key, bool xOnly);
 
 struct TCNSData {
     std::string Comentario;
@@ -25,6 +45,7 @@ struct TCNSData {
     int Volume = 0;
     int IntPersistIndex = 60;
     int FloatPersistIndex = 40;
+    SectionKept Kept;
 
     friend bool operator==(const TCNSData&, const TCNSData&) = default;
 };
@@ -45,6 +66,7 @@ struct TCNSSize {
     int MidPosX = -5, MidPosY = -60;
     int Shadowoffset = 0;
     int DrawOffsetX = 0, DrawOffsetY = 0;
+    SectionKept Kept;
 
     friend bool operator==(const TCNSSize&, const TCNSSize&) = default;
 };
@@ -63,6 +85,7 @@ struct TCNSVelocity {
     double AirjumpNeuX = 0, AirjumpNeuY = -8.1;
     double AirjumpBackX = -2.55, AirjumpBackY = -8.1;
     double AirjumpFwdX = 2.5, AirjumpFwdY = -8.1;
+    SectionKept Kept;
 
     friend bool operator==(const TCNSVelocity&, const TCNSVelocity&) = default;
 };
@@ -74,6 +97,7 @@ struct TCNSMovement {
     double Yaccel = 0.44;
     double StandFriction = 0.85;
     double CrouchFriction = 0.82;
+    SectionKept Kept;
 
     friend bool operator==(const TCNSMovement&, const TCNSMovement&) = default;
 };
@@ -85,8 +109,7 @@ enum class KeyType { Integer, Float, IntegerPair, FloatPair };
 template <class Record>
 struct ConstantKey {
     std::string_view written;
-    std::string_view match;
-    bool atStart;  // matches only at the line's first or second character
+    std::string_view match;  // in small letters
     KeyType type;
     int Record::*intX = nullptr;
     int Record::*intY = nullptr;
@@ -113,17 +136,20 @@ template <> const ConstantSection<TCNSMovement>& sectionOf<TCNSMovement>();
 template <class Record>
 std::string formatKeyValue(const ConstantKey<Record>& key, const Record& record);
 
-// True when one of the key tests of the record's section matches the test line.
+// The key a test line of the section sets: the line's key, the text before
+// its first "=", is one of the table's (blanks and letter case aside). A
+// longer key that holds one of them ("stand.friction.threshold",
+// "volumescale") is another key. -1 for any other line.
 template <class Record>
-bool isConstantKeyLine(std::string_view test);
+int constantKeyOf(std::string_view test);
 
-// Runs every key test of the record's section on one test line of the
-// section and stores what matches. False when a value cannot be read: the
-// line's remaining tests are skipped, what was stored before stays.
+// Reads the value of the table's key `key` from its test line and stores it.
+// False when the value cannot be read: what was stored before the failure stays.
 template <class Record>
-bool readConstantLine(std::string_view test, Record& record);
+bool readConstantLine(int key, std::string_view test, Record& record);
 
-// The record's comment, its section header, one line per key, an empty line.
+// The record's comment, its section header, one line per key with its kept
+// lines among them, an empty line.
 template <class Record>
 void writeConstantSection(std::string& out, const Record& record);
 

@@ -8,27 +8,21 @@
 namespace tessaron::commands {
 
 // The comment lines standing above the header at index `header`, joined by
-// CR LF. Both walks end at a line that a block keeps whole: its trailing
-// comment stays with it instead of being copied above the next header on
-// every save.
-
-// Command file: a line with a ";" anywhere gives its comment part (a key
-// line's trailing comment too); empty lines are passed over; a header line
-// gives its comment part and ends the walk.
-std::string gatherCmdComment(const WorkingLines& lines, int header);
-// Constants file: only a line whose first ";" is its first or second
-// character gives its comment part; empty lines are passed over.
-std::string gatherCnsComment(const WorkingLines& lines, int header);
+// CR LF: the walk upward passes blank lines, takes every line that is
+// nothing but a comment (isComment) from its ";" on, and ends at any other
+// line. It also ends at a line a block owns: such a line is written back
+// whole, its trailing comment with it, so a copy above the next header would
+// grow with every save. The lines it takes become the block's (`slot`).
+std::string gatherComment(WorkingLines& lines, int header, int slot, bool (*isComment)(std::string_view raw));
 
 // A block whose comment is gathered once every block of the file is read.
 struct CommentSlot {
     int header;
+    int slot;
     std::string* comment;
 };
 
-// Fills every slot; the first block of the file loses our own header lines
-// (see text::withoutOwnHeader).
-void fillComments(const WorkingLines& lines, const std::vector<CommentSlot>& pending,
-                  std::string (*gather)(const WorkingLines&, int));
+void fillComments(WorkingLines& lines, const std::vector<CommentSlot>& pending,
+                  bool (*isComment)(std::string_view raw));
 
 }  // namespace tessaron::commands

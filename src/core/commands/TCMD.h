@@ -1,11 +1,14 @@
 #pragma once
 
+#include "commands/KeptLineSlots.h"
 #include "commands/SourceLines.h"
+#include "common/KeptLines.h"
 #include "common/TextLines.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,13 @@ struct TComando {
     std::string Nome;        // without its quotes
     std::string Comando;     // as written after "=", leading blanks removed
     std::int32_t Tempo = NoTime;
+    // What the file wrote beyond the values, so that its lines come back
+    // whole: what follows "[Command" (a comment), what follows the name's
+    // closing quote and the command and time values (their comments), and the
+    // block's other lines (parameters such as buffer.time, comments).
+    std::string HeaderEnd = "]";
+    std::string NameTail, CommandTail, TimeTail;
+    text::KeptLines Kept;
 
     friend bool operator==(const TComando&, const TComando&) = default;
 };
@@ -32,6 +42,15 @@ struct TST {
     std::string Tipo;      // as written after "=", trailing comment kept
     std::int32_t Valor = 0;
     std::string Triggers;  // the block's other lines, verbatim, each ended by CR LF
+    // How its header was written where the statedef alone does not say it:
+    // its own number ("[State 10]" in statedef 11), without a label
+    // ("[State 0]"), and what follows the label ("] ;hit", nothing when the
+    // "]" is missing). Kept: its other lines (comments, lines that did not
+    // read), among its triggers.
+    std::optional<std::string> OwnNumber;
+    bool Labelled = true;
+    std::string HeaderEnd = "]";
+    AnchoredLines Kept;
 
     friend bool operator==(const TST&, const TST&) = default;
 };
@@ -41,16 +60,22 @@ struct TSTDef {
     std::string Comentario;
     std::int32_t Numero = 0;
     std::vector<TST> States;
+    std::string HeaderEnd = "]";
+    text::KeptLines Kept;  // the lines between its header and its first state
 
     friend bool operator==(const TSTDef&, const TSTDef&) = default;
 };
 
-// A command file (CMD): what the editor shows of it. Everything else in the
-// file is not kept and not written back.
+// A command file (CMD): what the editor shows of it, and beside it every
+// other line of the file, so that a save loses none.
 class TCMD {
 public:
     std::vector<TComando> Comandos;
     std::vector<TSTDef> StateDefs;
+    // The lines of no block (sections such as [Remap] and [Defaults], comments),
+    // written before the commands.
+    text::KeptLines Kept;
+    bool ByteOrderMark = false;
 
     // Appends what the file holds. Throws Error when the file cannot be read;
     // a line that cannot be read is reported to `warning` and passed over.
@@ -60,7 +85,7 @@ public:
     void LoadFromText(std::string_view text, const text::WarningHandler& warning = {},
                       CommandFileLines* lines = nullptr);
 
-    // The canonical layout. Throws Error when the file cannot be written; a
+    // The canonical layout, with the kept lines in their places. Throws Error when the file cannot be written; a
     // failed save leaves the old file whole.
     void SaveToFile(const QString& path) const;
     std::string SaveToText() const;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ struct TST2 {
     std::string Nome;      // the header's text after its first comma
     std::string Tipo;      // as written after "=", trailing comment kept; empty when none
     std::string Triggers;  // every other line, verbatim, each ended by CR LF
+    // As for the command file's TST.
+    std::optional<std::string> OwnNumber;
+    bool Labelled = true;
+    std::string HeaderEnd = "]";
+    AnchoredLines Kept;
 
     friend bool operator==(const TST2&, const TST2&) = default;
 };
@@ -30,6 +36,8 @@ struct TSTDef2 {
     std::string Tipo;
     std::string Triggers;  // the lines before the first state, verbatim, each ended by CR LF
     std::vector<TST2> States;
+    std::string HeaderEnd = "]";
+    AnchoredLines Kept;  // among its own Triggers lines
 
     friend bool operator==(const TSTDef2&, const TSTDef2&) = default;
 };
@@ -43,6 +51,10 @@ public:
     TCNSSize Size;
     TCNSVelocity Velocity;
     TCNSMovement Movement;
+    // The lines of no block (sections such as [Quotes], comments), written
+    // after the constants.
+    text::KeptLines Kept;
+    bool ByteOrderMark = false;
 
     // Throws Error when the file cannot be read; a line that cannot be read is
     // reported to `warning` and passed over.

@@ -141,6 +141,12 @@ TEST(CharacterCheck, EachRuleGivesItsFinding) {
              replace(t.cns, "value = 0", "value = 999");
          },
          {"erro: c.cns:15: estado 200, volta \xC3\xA0: o estado 999 não está definido em nenhum arquivo de estados"}},
+        {"a state whose header has no label",
+         [](Texts& t) {
+             replace(t.cns, "[State 200, back]", "[State 200]");
+             replace(t.cns, "value = 0", "value = 999");
+         },
+         {"erro: c.cns:15: estado 200: o estado 999 não está definido em nenhum arquivo de estados"}},
         {"SelfState",
          [](Texts& t) {
              replace(t.cns, "type = ChangeState", "type = SelfState");

@@ -16,7 +16,7 @@ TEST(CmdRead, CommandKeysByTheirSubstrings) {
     EXPECT_EQ(c[0].Nome, "QCF_x");
     EXPECT_EQ(c[0].Comando, "~D, DF, F, x ");  // the comment goes, the blank before it stays
     EXPECT_EQ(c[0].Tempo, NoTime);
-    EXPECT_EQ(c[1].Nome, "bc");  // without quotes the first character is taken for one
+    EXPECT_EQ(c[1].Nome, "abc");  // a name without quotes is taken whole
     EXPECT_EQ(c[1].Tempo, 12);
     EXPECT_EQ(c[1].Comando, "a+b  ");
     EXPECT_EQ(c[2].Nome, "x");
@@ -50,9 +50,9 @@ TEST(CmdRead, BlocksThatCannotBeReadAreDroppedWithTheirHeadersLine) {
         std::size_t commands;
     };
     const Case cases[] = {
-        // Key lines past the end of the list: header on the last or the one before.
-        {crlf({"[Command]", "name = \"a\"", "command = x", "[Command]"}), {4}, 1},
-        {crlf({"[Command]", "name = \"a\""}), {1}, 0},
+        // A block at the end of the file has the key lines that are there.
+        {crlf({"[Command]", "name = \"a\"", "command = x", "[Command]"}), {}, 2},
+        {crlf({"[Command]", "name = \"a\""}), {}, 1},
         // The third key line may be the empty line that follows the file.
         {crlf({"[Command]", "name = \"a\"", "command = x"}), {}, 1},
         {crlf({"[Command]", "name = \"a\"", "command = x", "time = soon"}), {1}, 0},
@@ -84,8 +84,9 @@ TEST(CmdRead, StatesTakeTypeValueAndTriggers) {
     EXPECT_EQ(d.States[1].Nome, "x, y");
     EXPECT_EQ(d.States[1].Valor, 0);
     EXPECT_EQ(d.States[1].Triggers, "");
-    // No comma: the whole header up to its "]"; a "type" line must begin with it.
-    EXPECT_EQ(d.States[2].Nome, "[State 5");
+    // No comma: no label; a "type" line must begin with it.
+    EXPECT_EQ(d.States[2].Nome, "");
+    EXPECT_FALSE(d.States[2].Labelled);
     EXPECT_EQ(d.States[2].Tipo, "");
     EXPECT_EQ(d.States[2].Triggers, " type = x\r\n");
 }
@@ -129,13 +130,15 @@ TEST(CmdRead, CommentsAboveHeaders) {
                     "trigger1 = var(1) ;Use combo condition (above)", "", ";----", ";Light", "[State -1, b]"}));
     ASSERT_EQ(r.doc.Comandos.size(), 2u);
     EXPECT_EQ(r.doc.Comandos[0].Comentario, "; top\r\n; indented");
-    // A key line's trailing comment goes with the block below, the walk goes on past it.
-    EXPECT_EQ(r.doc.Comandos[1].Comentario, "; key comment\r\n; second");
+    // A key line keeps its trailing comment, and the walk ends there.
+    EXPECT_EQ(r.doc.Comandos[0].TimeTail, "; key comment");
+    EXPECT_EQ(r.doc.Comandos[1].Comentario, "; second");
     ASSERT_EQ(r.doc.StateDefs.size(), 1u);
     const TSTDef& d = r.doc.StateDefs[0];
     EXPECT_EQ(d.Comentario, "");
-    // A header's own comment is gathered, and the walk ends there.
-    EXPECT_EQ(d.States[0].Comentario, "; sd\r\n; first state");
+    // So does a header.
+    EXPECT_EQ(d.HeaderEnd, "] ; sd");
+    EXPECT_EQ(d.States[0].Comentario, "; first state");
     // A trigger line keeps its comment; the state below does not get a copy.
     EXPECT_EQ(d.States[1].Comentario, ";----\r\n;Light");
 }
@@ -194,12 +197,16 @@ TEST(CmdRead, LineEndsOfEveryForm) {
 }
 
 TEST(CmdRead, CommentsStayWithinOneBlock) {
-    // Headers that carry comments, one after the other: each walk ends at the
-    // header above, so the comments do not pile up block after block.
+    // Headers that carry comments, one after the other: each keeps its own,
+    // and no walk copies it above the next, so nothing piles up.
     std::string text;
     for (int k = 0; k < 5000; ++k) text += "[Command] ;c\r\n";
     CmdRead r(text);
-    ASSERT_EQ(r.doc.Comandos.size(), 4998u);
-    EXPECT_EQ(r.doc.Comandos[0].Comentario, "");
-    for (std::size_t k = 1; k < r.doc.Comandos.size(); ++k) ASSERT_EQ(r.doc.Comandos[k].Comentario, ";c") << k;
+    ASSERT_EQ(r.doc.Comandos.size(), 5000u);
+    for (std::size_t k = 0; k < r.doc.Comandos.size(); ++k) {
+        ASSERT_EQ(r.doc.Comandos[k].Comentario, "") << k;
+        ASSERT_EQ(r.doc.Comandos[k].HeaderEnd, "] ;c") << k;
+    }
+    const std::string saved = r.doc.SaveToText();
+    EXPECT_EQ(CmdRead(saved).doc.SaveToText(), saved);
 }

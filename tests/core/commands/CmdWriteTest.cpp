@@ -42,11 +42,18 @@ TEST(CmdWrite, CanonicalLayout) {
     EXPECT_EQ(TCMD().SaveToText(), text::fileHeader() + "\r\n");
 }
 
+// A state header carries its statedef's number; one that gives a number of
+// its own (the engine reads none of them) keeps it.
 TEST(CmdWrite, StatesTakeTheirStatedefsNumber) {
-    CmdRead r(crlf({"[Statedef -1]", "[State 200, a]", "[State 7, b]"}));
-    const std::string out = r.doc.SaveToText();
+    CmdRead r(crlf({"[Statedef -1]", "[State -1, a]", "[State 7, b]", "[State +7]"}));
+    std::string out = r.doc.SaveToText();
     EXPECT_NE(out.find("[State -1, a]\r\n"), std::string::npos);
-    EXPECT_NE(out.find("[State -1, b]\r\n"), std::string::npos);
+    EXPECT_NE(out.find("[State 7, b]\r\n"), std::string::npos);
+    EXPECT_NE(out.find("[State +7]\r\n"), std::string::npos);
+    r.doc.StateDefs[0].Numero = 300;
+    out = r.doc.SaveToText();
+    EXPECT_NE(out.find("[State 300, a]\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[State 7, b]\r\n"), std::string::npos);
 }
 
 TEST(CmdWrite, WrittenReadAndWrittenAgainIsByteIdentical) {

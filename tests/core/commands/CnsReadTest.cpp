@@ -29,26 +29,29 @@ TEST(CnsRead, SectionsInTheirOrderAreAllRead) {
     EXPECT_EQ(between.doc.Data.Life, 5);
 }
 
-TEST(CnsRead, KeysMatchBySubstringOrAtTheLineStart) {
+// A line sets the key its text before "=" names: keys that hold another
+// key's name are keys of their own (the engine's 1.0 and later ones among them).
+TEST(CnsRead, KeysMatchByTheirWholeName) {
     const TCNSData d0;
     CnsRead a = section("[Data]", "fall.defence_up = 51");
     EXPECT_EQ(a.doc.Data.FallDefenceUp, 51);
     EXPECT_EQ(a.doc.Data.Defence, d0.Defence);
     EXPECT_EQ(section("[Data]", "defence = 101").doc.Data.Defence, 101);
     EXPECT_EQ(section("[Data]", " Defence = 102").doc.Data.Defence, 102);
-    EXPECT_EQ(section("[Data]", "  defence = 103").doc.Data.Defence, d0.Defence);
+    EXPECT_EQ(section("[Data]", "  defence = 103").doc.Data.Defence, 103);
     CnsRead g = section("[Data]", "guard.sparkno = 41");
     EXPECT_EQ(g.doc.Data.GuardSparkno, 41);
     EXPECT_EQ(g.doc.Data.Sparkno, d0.Sparkno);
     EXPECT_EQ(section("[Data]", "KO.ECHO = 1").doc.Data.KOEcho, 1);
-    // Every test runs on every line: "life" also matches here.
     CnsRead both = section("[Data]", "lifeattack = 7");
-    EXPECT_EQ(both.doc.Data.Life, 7);
-    EXPECT_EQ(both.doc.Data.Attack, 7);
+    EXPECT_EQ(both.doc.Data.Life, d0.Life);
+    EXPECT_EQ(both.doc.Data.Attack, d0.Attack);
+    EXPECT_EQ(section("[Data]", "volumescale = 100").doc.Data.Volume, d0.Volume);
 
     CnsRead p = section("[Size]", "proj.attack.dist = 91");
     EXPECT_EQ(p.doc.Size.ProjAttackDist, 91);
     EXPECT_EQ(p.doc.Size.AttackDist, TCNSSize().AttackDist);
+    EXPECT_EQ(section("[Size]", "attack.dist.width = 5, 5").doc.Size.AttackDist, TCNSSize().AttackDist);
 
     const TCNSVelocity v0;
     CnsRead air = section("[Velocity]", "airjump.neu = 0, -8.2");
@@ -61,6 +64,13 @@ TEST(CnsRead, KeysMatchBySubstringOrAtTheLineStart) {
     CnsRead run = section("[Velocity]", "runjump.fwd = 4.5, -8");
     EXPECT_EQ(run.doc.Velocity.RunjumpFwdX, 4.5);
     EXPECT_EQ(run.doc.Velocity.JumpFwdX, v0.JumpFwdX);
+
+    // The 1.0 release's thresholds and recovery keys leave the 2002 ones alone.
+    CnsRead m(crlf({"[Movement]", "yaccel = .44", "stand.friction = .85", "stand.friction.threshold = 2",
+                    "air.gethit.airrecover.yaccel = .35", "down.bounce.yaccel = .4"}));
+    EXPECT_TRUE(m.warnings.empty());
+    EXPECT_EQ(m.doc.Movement.Yaccel, 0.44);
+    EXPECT_EQ(m.doc.Movement.StandFriction, 0.85);
 }
 
 TEST(CnsRead, Pairs) {
@@ -93,9 +103,6 @@ TEST(CnsRead, ValuesThatFailAreWarnedAndKeepWhatStoodBefore) {
     EXPECT_EQ(whole.warnings, std::vector<int>{2}) << "a whole-number key stays whole";
     EXPECT_EQ(whole.doc.Size.Height, s0.Height);
     EXPECT_EQ(whole.doc.Size.GroundBack, 14) << "reading goes on with the next line";
-    // After a failure the line's later tests are skipped.
-    CnsRead rest = section("[Data]", "lifeattack = x");
-    EXPECT_EQ(rest.warnings.size(), 1u);
     CnsRead stop = section("[Data]", "life = 1.5 attack");
     EXPECT_EQ(stop.doc.Data.Life, TCNSData().Life);
     EXPECT_EQ(stop.doc.Data.Attack, TCNSData().Attack);
@@ -110,7 +117,7 @@ TEST(CnsRead, DecimalKeysKeepTheirFractions) {
     EXPECT_EQ(r.doc.Size.Yscale, 0.75);
     EXPECT_EQ(r.doc.Movement.StandFriction, 1);
     const std::string saved = r.doc.SaveToText();
-    EXPECT_NE(saved.find("\r\nxscale = 0.5\r\nyscale = 0.75\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\nxscale = 0.5\r\nyscale = 0.75 ;smaller\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\r\nheight = 60\r\n"), std::string::npos) << "whole-number keys are written whole";
     EXPECT_EQ(CnsRead(saved).doc, r.doc);
 }
@@ -148,7 +155,7 @@ TEST(CnsRead, CommentsAboveHeaders) {
     EXPECT_EQ(r.doc.Data.Comentario, "; top\r\n;one blank");
     EXPECT_EQ(r.doc.Size.Comentario, "; size");
     EXPECT_EQ(r.doc.Velocity.Comentario, "; velocity");
-    EXPECT_EQ(r.doc.Movement.Comentario, ";close");
+    EXPECT_EQ(r.doc.Movement.Comentario, "") << "a line with text before its comment ends the walk";
     ASSERT_EQ(r.doc.StateDefs.size(), 1u);
     EXPECT_EQ(r.doc.StateDefs[0].Triggers, "a = b\r\n ;kept with the trigger\r\n");
     EXPECT_EQ(r.doc.StateDefs[0].States[0].Comentario, "");

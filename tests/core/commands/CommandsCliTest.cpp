@@ -79,7 +79,9 @@ TEST(CommandsCli, SaveWritesTheCanonicalLayout) {
     CliRun r = runKind(kCmdKind, "save", {in, out});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "warning: line 1\n");
-    EXPECT_EQ(readWholeTextFile(QString::fromStdString(out)), text::fileHeader() + "\r\n");
+    // The block that did not read stays in the file as it was.
+    EXPECT_EQ(readWholeTextFile(QString::fromStdString(out)),
+              text::fileHeader() + "[Command]\r\nname = QCF\r\ncommand = ~D, F\r\ntime = x\r\n\r\n");
 
     const std::string cns = write(dir, "a.cns", "[Movement]\r\nyaccel = .5\r\n");
     const std::string cnsOut = dir.filePath("b.cns").toStdString();
