@@ -159,11 +159,6 @@ Download new languages from: %1.</translation>
         <translation>The file &quot;%1&quot; could not be saved: %2.</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo &quot;%1&quot;: não é um arquivo comum.</source>
-        <comment>files.notRegular</comment>
-        <translation>The file &quot;%1&quot; could not be saved: it is not a regular file.</translation>
-    </message>
-    <message>
         <source>Erro ao ler o arquivo &quot;%1&quot;.</source>
         <comment>files.readError</comment>
         <translation>Error reading the file &quot;%1&quot;.</translation>
@@ -187,11 +182,6 @@ Download new languages from: %1.</translation>
         <source>O arquivo é grande demais para ser lido como texto.</source>
         <comment>files.textTooBig</comment>
         <translation>The file is too large to be read as text.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar em %1.</source>
-        <comment>definition.cannotWrite</comment>
-        <translation>Unable to write to %1</translation>
     </message>
     <message>
         <source>Nome de seção inválido: &quot;%1&quot;</source>
@@ -671,11 +661,6 @@ Download new languages from: %1.</translation>
         <translation>The file needs a palette to be shown: give one with --palette.</translation>
     </message>
     <message>
-        <source>snd: %1 não é um arquivo de sons (falta a assinatura &quot;ElecbyteSnd&quot;)</source>
-        <comment>cli.notSnd</comment>
-        <translation>snd: %1 is not a sound file (no &quot;ElecbyteSnd&quot; signature)</translation>
-    </message>
-    <message>
         <source>Som %1.
 <byte value="xd"/>
 <byte value="xd"/>Frequência: %2 hz.
@@ -1131,6 +1116,91 @@ Download new languages from: %1.</translation>
         <source>Refazer</source>
         <comment>shell.redo</comment>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Não há memória para concluir &quot;%1&quot;.</source>
+        <comment>cli.noMemory</comment>
+        <translation>There is not enough memory to finish &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>um arquivo de texto</source>
+        <comment>files.kindText</comment>
+        <translation>a text file</translation>
+    </message>
+    <message>
+        <source>uma imagem</source>
+        <comment>files.kindPicture</comment>
+        <translation>a picture</translation>
+    </message>
+    <message>
+        <source>um som WAV</source>
+        <comment>files.kindSample</comment>
+        <translation>a WAV sound</translation>
+    </message>
+    <message>
+        <source>um arquivo de sprites</source>
+        <comment>files.kindSprites</comment>
+        <translation>a sprite file</translation>
+    </message>
+    <message>
+        <source>um arquivo de sons</source>
+        <comment>files.kindSounds</comment>
+        <translation>a sound file</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; tem %2 MB: é grande demais para %3, que pode ter até %4 MB.</source>
+        <comment>files.tooLarge</comment>
+        <translation>The file &quot;%1&quot; has %2 MB: it is too large for %3, which may have up to %4 MB.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2.</source>
+        <comment>files.cannotOpenBecause</comment>
+        <translation>The file &quot;%1&quot; could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Não há memória para ler o arquivo &quot;%1&quot;.</source>
+        <comment>files.noMemory</comment>
+        <translation>There is not enough memory to read the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>é um dispositivo</source>
+        <comment>files.isDevice</comment>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>é um FIFO (pipe)</source>
+        <comment>files.isFifo</comment>
+        <translation>it is a FIFO (pipe)</translation>
+    </message>
+    <message>
+        <source>é um socket</source>
+        <comment>files.isSocket</comment>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <comment>files.notRegularReason</comment>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar em %1: %2.</source>
+        <comment>definition.cannotWrite</comment>
+        <translation>Unable to write to %1: %2.</translation>
+    </message>
+    <message>
+        <source>o arquivo que está lá não pôde ser lido</source>
+        <comment>definition.unreadableTarget</comment>
+        <translation>the file there could not be read</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não é um arquivo de sons (SND): falta a assinatura &quot;ElecbyteSnd&quot;.</source>
+        <comment>sounds.notSnd</comment>
+        <translation>The file &quot;%1&quot; is not a sound file (SND): it lacks the &quot;ElecbyteSnd&quot; signature.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não é um arquivo de sprites (SFF): falta a assinatura &quot;ElecbyteSpr&quot;.</source>
+        <comment>sprites.notSff</comment>
+        <translation>The file &quot;%1&quot; is not a sprite file (SFF): it lacks the &quot;ElecbyteSpr&quot; signature.</translation>
     </message>
 </context>
 <context>

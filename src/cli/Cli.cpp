@@ -2,7 +2,11 @@
 
 #include "Kinds.h"
 #include "common/Error.h"
+#include "common/Messages.h"
 
+#include <QStringList>
+
+#include <new>
 #include <ostream>
 
 namespace tessaron::cli {
@@ -23,6 +27,25 @@ void printHelp(std::ostream& out) {
         for (const char* line : k->usage) out << "  tessaron-cli " << line << '\n';
 }
 
+// Every refusal is one line, whatever line ends its text holds.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Memory that ran out where no reader could name its file: the command line
+// names the files.
+std::string noMemoryText(const Args& args) {
+    QStringList words;
+    for (const std::string& a : args) words << QString::fromLocal8Bit(a.data(), qsizetype(a.size()));
+    return Mensagens::tr("Não há memória para concluir \"%1\".", "cli.noMemory").arg(words.join(' ')).toStdString();
+}
+
 }  // namespace
 
 int runCli(const Args& args, Io& io) {
@@ -38,12 +61,10 @@ int runCli(const Args& args, Io& io) {
         }
         try {
             return k->run(args[1], Args(args.begin() + 2, args.end()), io);
-        } catch (const UsageError& e) {
-            io.err << "tessaron-cli: " << e.what() << '\n';
-        } catch (const Error& e) {
-            io.err << "tessaron-cli: " << e.what() << '\n';
+        } catch (const std::bad_alloc&) {
+            io.err << "tessaron-cli: " << oneLine(noMemoryText(args)) << '\n';
         } catch (const std::exception& e) {
-            io.err << "tessaron-cli: " << e.what() << '\n';
+            io.err << "tessaron-cli: " << oneLine(e.what()) << '\n';
         }
         return 1;
     }

@@ -48,7 +48,8 @@ Json openedJson(const OpenedFile& f, const OpenedCharacter& c) {
         out.set("warnings", std::move(warnings));
         break;
     }
-    case OpenedFile::Outcome::Failed: out.set("error", f.error); break;
+    // The readers' messages are UTF-8 already, unlike the files' own text.
+    case OpenedFile::Outcome::Failed: out.set("error", Json::utf8(f.error)); break;
     case OpenedFile::Outcome::NotReached: out.set("not_reached", true); break;
     }
     return out;

@@ -25,7 +25,7 @@ constexpr const char* kSaveUsage = "snd save IN OUT";
 TSND load(const std::string& file) {
     TSND snd;
     if (!snd.LoadFromFile(path(file)))
-        throw Error(Mensagens::tr("snd: %1 não é um arquivo de sons (falta a assinatura \"ElecbyteSnd\")", "cli.notSnd").arg(arg8(file)));
+        throw Error(notSoundFileText(path(file)));
     return snd;
 }
 
@@ -90,7 +90,7 @@ int build(const Args& args, Io&) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         TSNDSound s;
         std::tie(s.Group, s.Sample) = groupAndSample(args[i]);
-        s.Data = readWholeFile(path(args[i]));
+        s.Data = readWholeFile(path(args[i]), FileKind::Sample);
         snd.Sounds.push_back(std::move(s));
     }
     snd.SaveToFile(path(args[0]));

@@ -22,7 +22,7 @@ public:
     void newDefinition();
     // Never fails: a missing file or key gives the defaults of reading.
     void open(const QString& fileName);
-    // Throws Error ("Não foi possível gravar em %1."); the file is then as it was.
+    // Throws Error ("Não foi possível gravar em %1: %2." with the reason); the file is then as it was.
     void save(const QString& fileName);
 
     void setText(int key, std::string text);

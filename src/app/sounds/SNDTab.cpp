@@ -203,7 +203,7 @@ void SNDTab::BitBtn13Click() {
     const QString file = workspace().fileDialogs->run("AbrWAVDlg");
     if (file.isEmpty()) return;
     try {
-        workspace().sounds().setData(current_, readWholeFile(file));
+        workspace().sounds().setData(current_, readWholeFile(file, FileKind::Sample));
     } catch (const std::exception& e) {
         report(e);
         return;

@@ -18,7 +18,7 @@ void SoundDocument::newList() {
 void SoundDocument::load(const QString& fileName) {
     TSND read;
     if (!read.LoadFromFile(fileName))
-        throw Error(QString::fromUtf8(kNotASoundFileText).arg(fileName).toStdString());
+        throw Error(notSoundFileText(fileName));
     snd_ = std::move(read);
     started(fileName);
     emit reset();

@@ -65,7 +65,4 @@ private:
     TSND snd_;
 };
 
-// The message for a file without the sound file's signature.
-inline constexpr const char* kNotASoundFileText = "O arquivo \"%1\" não é um arquivo de sons (SND).";
-
 }  // namespace tessaron::app

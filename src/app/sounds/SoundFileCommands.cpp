@@ -97,7 +97,7 @@ void SoundFileCommands::insertSounds(const QStringList& files) {
     QString failure;
     for (const QString& file : files) {
         try {
-            samples.push_back(readWholeFile(file));
+            samples.push_back(readWholeFile(file, FileKind::Sample));
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
             break;

@@ -75,7 +75,9 @@ void checkFiles(Context& ctx) {
         const QString path = f.file.path;
         if (f.outcome == OpenedFile::Outcome::Failed) {
             QString message;
-            if (!QFileInfo(f.file.path).isFile())
+            // A name that is there but cannot be read (a folder, a device) is
+            // said to be what it is by the reader's error.
+            if (!QFileInfo::exists(f.file.path))
                 message = f.file.kind == K::CommonStates
                               ? Mensagens::tr("o arquivo que \"%1\" indica não existe (procurado em %2, ao lado do "
                                               "char e na pasta de dados do engine)",

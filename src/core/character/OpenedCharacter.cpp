@@ -23,8 +23,14 @@ void openOne(OpenedCharacter& c, OpenedFile& f) {
     const text::WarningHandler warn = [&f](int line) { f.warnings.push_back(line); };
     switch (f.file.kind) {
     case K::Animations: c.air.LoadFromFile(path, warn, &c.airLines); break;
-    case K::Sprites: c.sff.Load(path); break;
-    case K::Sounds: c.snd.LoadFromFile(path); break;
+    // The engine takes no sprite or sound file without its signature.
+    case K::Sprites:
+        c.sff.Load(path);
+        if (!c.sff.hasSignature()) throw Error(notSpriteFileText(path));
+        break;
+    case K::Sounds:
+        if (!c.snd.LoadFromFile(path)) throw Error(notSoundFileText(path));
+        break;
     case K::Commands: c.cmd.LoadFromFile(path, warn, &c.cmdLines); break;
     case K::Constants: c.cns.LoadFromFile(path, warn, &c.cnsLines); break;
     case K::States: {
@@ -50,6 +56,21 @@ void openOne(OpenedCharacter& c, OpenedFile& f) {
     }
     case K::Storyboard: readWholeTextFile(path); break;
     case K::Definition: break;
+    }
+}
+
+// What a file that failed had read is of no use and would only hold memory
+// (all of it, when memory ran out) while the other files are read. (A
+// states file that fails is not kept.)
+void dropDocument(OpenedCharacter& c, CharacterFileKind kind) {
+    switch (kind) {
+    case K::Animations: c.air = {}, c.airLines = {}; break;
+    case K::Sprites: c.sff = {}; break;
+    case K::Sounds: c.snd = {}; break;
+    case K::Commands: c.cmd = {}, c.cmdLines = {}; break;
+    case K::Constants: c.cns = {}, c.cnsLines = {}; break;
+    case K::CommonStates: c.common = {}, c.commonLines = {}; break;
+    default: break;
     }
 }
 
@@ -79,11 +100,12 @@ namespace {
 void openFiles(OpenedCharacter& c, bool every, const std::function<bool(CharacterFileKind)>& held) {
     for (OpenedFile& f : c.files) {
         try {
-            if (!held || !held(f.file.kind)) openOne(c, f);
+            if (!held || !held(f.file.kind)) readingFile(f.file.path, [&] { openOne(c, f); });
             f.outcome = OpenedFile::Outcome::Opened;
         } catch (const Error& e) {
             f.outcome = OpenedFile::Outcome::Failed;
             f.error = e.what();
+            dropDocument(c, f.file.kind);
             if (!every) break;
         }
     }

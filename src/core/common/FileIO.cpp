@@ -1,7 +1,9 @@
 #include "common/FileIO.h"
 
+#include "common/FileReasons.h"
 #include "common/Messages.h"
 #include "common/Parallel.h"
+#include "common/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <set>
 #include <thread>
 
@@ -21,29 +22,21 @@ namespace tessaron {
 
 namespace {
 
-std::string local(const QString& s) { return s.toStdString(); }
-
 std::atomic<int> gInjected[3];
 std::atomic<BatchFlush> gBatchFlush{BatchFlush::FileSystem};
 
 int injected(fileio_testing::Step step) { return gInjected[int(step)].load(); }
 
-std::string reasonText(int err) {
-    switch (err) {
-    case ENOSPC: return Mensagens::tr("não há espaço livre no disco", "files.noSpace").toStdString();
-    case EDQUOT: return Mensagens::tr("a cota de disco acabou", "files.quota").toStdString();
-    case EACCES:
-    case EPERM: return Mensagens::tr("permissão negada", "files.denied").toStdString();
-    case EROFS: return Mensagens::tr("o sistema de arquivos é somente leitura", "files.readOnly").toStdString();
-    case EIO: return Mensagens::tr("erro de entrada e saída", "files.io").toStdString();
-    case ENOENT: return Mensagens::tr("a pasta não existe", "files.noFolder").toStdString();
-    case EISDIR: return Mensagens::tr("é uma pasta", "files.isFolder").toStdString();
-    default: return std::strerror(err);
-    }
+[[noreturn]] void refuseSave(const QString& path, const QString& reason) {
+    throw SaveError(Mensagens::tr("Não foi possível gravar o arquivo \"%1\": %2.", "files.cannotSave").arg(path, reason),
+                    reason);
 }
 
-[[noreturn]] void failSave(const QString& path, int err) {
-    throw Error(Mensagens::tr("Não foi possível gravar o arquivo \"%1\": %2.", "files.cannotSave").arg(path, arg8(reasonText(err))));
+[[noreturn]] void failSave(const QString& path, int err) { refuseSave(path, errnoText(err)); }
+
+[[noreturn]] void failCreate(const QString& path, int err) {
+    throw SaveError(Mensagens::tr("Não foi possível criar o arquivo \"%1\": %2.", "files.cannotCreate").arg(path, errnoText(err)),
+                    errnoText(err));
 }
 
 bool writeFd(int fd, const std::uint8_t* p, std::size_t n, int& err) {
@@ -108,7 +101,7 @@ protected:
 
 private:
     qint64 failed() {
-        setErrorString(QString::fromStdString(reasonText(err_)));
+        setErrorString(errnoText(err_));
         return -1;
     }
     static constexpr std::size_t kChunk = 1 << 20;
@@ -117,11 +110,9 @@ private:
     Bytes buf_;
 };
 
-// Where a save goes: a new or plain file (written through a temporary), or a
-// device or FIFO written into directly.
+// Where a save goes: a new file or a regular one, written through a temporary.
 struct Target {
     QByteArray path;  // symbolic links resolved
-    bool direct = false;
     bool existed = false;
     mode_t mode = 0;
 };
@@ -134,13 +125,7 @@ Target resolveTarget(const QString& path) {
         if (errno != ENOENT) failSave(path, errno);
         return t;
     }
-    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
-        t.direct = true;
-        return t;
-    }
-    if (S_ISDIR(st.st_mode)) failSave(path, EISDIR);
-    if (!S_ISREG(st.st_mode))
-        throw Error(Mensagens::tr("Não foi possível gravar o arquivo \"%1\": não é um arquivo comum.", "files.notRegular").arg(path));
+    if (!S_ISREG(st.st_mode)) refuseSave(path, notRegularText(st.st_mode));
     // A file its owner made read-only stays as it is, though its folder would allow replacing it.
     if (::access(t.path.constData(), W_OK) != 0) failSave(path, errno);
     t.existed = true;
@@ -157,15 +142,12 @@ QByteArray folderOf(const QByteArray& path) {
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// A new file beside the target, readable as a new file of the user would be.
-// The temporary's name is base + a random part; base is the target's own
-// name unless told.
-int createTemporary(const Target& t, QByteArray& temp, int& err, const QByteArray& base = {}) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
+// A new file at temp, readable as a new file of the user would be, locked
+// while the save runs.
+int createTemporary(const Target& t, QByteArray& temp, int& err, const QByteArray& batchFolder = {}) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = (base.isEmpty() ? t.path : base) + "." + QByteArray::number(qulonglong(random() & 0xFFFFFFFFFFull), 36) +
-               ".tmp";
-        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = batchFolder.isEmpty() ? temporary::fileBeside(t.path) : temporary::fileIn(batchFolder);
+        const int fd = temporary::createLocked(temp, 0666);
         if (fd >= 0) {
             if (t.existed) (void)::fchmod(fd, t.mode);
             return fd;
@@ -194,63 +176,7 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
-void writeDirect(const QString& path, const Target& t, const std::function<void(QIODevice&)>& writer) {
-    const int fd = ::open(t.path.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) failSave(path, errno);
-    FdDevice dev(fd);
-    int err = 0;
-    try {
-        writer(dev);
-    } catch (...) {
-        ::close(fd);
-        if (dev.error() != 0) failSave(path, dev.error());
-        throw;
-    }
-    if (!dev.flushBuffer()) err = dev.error();
-    if (!closeFd(fd, err) || err != 0) failSave(path, err);
-}
-
-template <class Buffer>
-Buffer readAll(const QString& path) {
-    QFile f(path);
-    openForReading(f);
-    const qint64 size = f.size();
-    Buffer out;
-    if (size > 0) {
-        out.resize(std::size_t(size));
-        if (!readExact(f, out.data(), out.size()))
-            throw Error(Mensagens::tr("Erro ao ler o arquivo \"%1\".", "files.readError").arg(path));
-    } else {
-        // Files that report no size (pipes, /proc) are read to their end.
-        QByteArray all = f.readAll();
-        out.assign(all.begin(), all.end());
-    }
-    return out;
-}
-
 }  // namespace
-
-std::string cannotOpenText(const QString& path) {
-    return Mensagens::tr("Não foi possível abrir o arquivo \"%1\".", "files.cannotOpen").arg(path).toStdString();
-}
-
-void openForReading(QFile& file, QIODevice::OpenMode extra) {
-    if (!file.open(QIODevice::ReadOnly | extra)) throw Error(cannotOpenText(file.fileName()));
-}
-
-bool readExact(QIODevice& dev, void* into, std::size_t n) {
-    char* p = static_cast<char*>(into);
-    while (n > 0) {
-        const qint64 got = dev.read(p, qint64(n));
-        if (got <= 0) return false;
-        p += got;
-        n -= std::size_t(got);
-    }
-    return true;
-}
-
-Bytes readWholeFile(const QString& path) { return readAll<Bytes>(path); }
-std::string readWholeTextFile(const QString& path) { return readAll<std::string>(path); }
 
 void writeAll(QIODevice& dev, std::span<const std::uint8_t> data) {
     std::size_t done = 0;
@@ -263,11 +189,11 @@ void writeAll(QIODevice& dev, std::span<const std::uint8_t> data) {
 
 void writeFileAtomic(const QString& path, const std::function<void(QIODevice&)>& writer) {
     const Target t = resolveTarget(path);
-    if (t.direct) return writeDirect(path, t, writer);
+    temporary::removeAbandoned(folderOf(t.path));
     QByteArray temp;
     int err = 0;
     const int fd = createTemporary(t, temp, err);
-    if (fd < 0) throw Error(Mensagens::tr("Não foi possível criar o arquivo \"%1\": %2.", "files.cannotCreate").arg(path, arg8(reasonText(err))));
+    if (fd < 0) failCreate(path, err);
     FdDevice dev(fd);
     auto abandon = [&] {
         ::close(fd);
@@ -315,37 +241,39 @@ AtomicFileBatch::~AtomicFileBatch() {
 
 QByteArray AtomicFileBatch::temporaryFolder(const QByteArray& targetFolder) {
     const std::lock_guard lock(mutex_);
-    QByteArray& folder = folders_[{targetFolder, std::this_thread::get_id()}];
-    if (folder.isEmpty()) {
-        thread_local std::mt19937_64 random{std::random_device{}()};
-        for (int attempt = 0; attempt < 100 && folder.isEmpty(); ++attempt) {
-            const QByteArray name = targetFolder + "/.tessaron-" +
-                                    QByteArray::number(qulonglong(random() & 0xFFFFFFFFFFull), 36);
-            if (::mkdir(name.constData(), 0700) == 0) folder = name;
-            else if (errno != EEXIST) break;
+    if (swept_.insert(targetFolder).second) temporary::removeAbandoned(targetFolder);
+    auto [at, made] = folders_.try_emplace({targetFolder, std::this_thread::get_id()});
+    Folder& folder = at->second;
+    if (made) {
+        for (int attempt = 0; attempt < 100 && folder.lock < 0; ++attempt) {
+            folder.path = temporary::batchFolderIn(targetFolder);
+            folder.lock = temporary::makeLockedFolder(folder.path);
+            if (folder.lock < 0 && errno != EEXIST) break;
         }
         // Without a folder of its own the temporaries go beside their targets.
-        if (folder.isEmpty()) folder = "-";
+        if (folder.lock < 0) folder.path.clear();
     }
-    return folder == "-" ? QByteArray() : folder + "/f";
+    return folder.path;
 }
 
 void AtomicFileBatch::removeTemporaryFolders() {
-    for (const auto& [key, folder] : folders_)
-        if (folder != "-") ::rmdir(folder.constData());
+    for (const auto& [key, folder] : folders_) {
+        if (folder.lock < 0) continue;
+        ::rmdir(folder.path.constData());
+        ::close(folder.lock);
+    }
     folders_.clear();
 }
 
 void AtomicFileBatch::add(const QString& path, std::span<const std::uint8_t> data) {
     const Target t = resolveTarget(path);
-    auto write = [&](QIODevice& dev) { writeAll(dev, data); };
-    if (t.direct) return writeDirect(path, t, write);
     auto p = std::make_unique<Pending>();
     p->path = path;
     p->target = t.path;
     int err = 0;
-    const int fd = createTemporary(t, p->temp, err, temporaryFolder(folderOf(t.path)));
-    if (fd < 0) throw Error(Mensagens::tr("Não foi possível criar o arquivo \"%1\": %2.", "files.cannotCreate").arg(path, arg8(reasonText(err))));
+    const QByteArray folder = temporaryFolder(folderOf(t.path));
+    const int fd = createTemporary(t, p->temp, err, folder);
+    if (fd < 0) failCreate(path, err);
     if (!writeFd(fd, data.data(), data.size(), err) || !closeFd(fd, err)) {
         ::unlink(p->temp.constData());
         failSave(path, err);

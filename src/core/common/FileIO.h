@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Bytes.h"
+#include "common/FileLimits.h"
 
 #include <QIODevice>
 #include <QString>
@@ -8,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -21,21 +24,59 @@ namespace tessaron {
 // The text of every file that cannot be opened: "Não foi possível abrir o
 // arquivo "path"."
 std::string cannotOpenText(const QString& path);
-// Opens the file for reading or throws Error with cannotOpenText.
-void openForReading(QFile& file, QIODevice::OpenMode extra = {});
+// What a name that is there but is no regular file is, as a reason: "é uma
+// pasta", "é um dispositivo", "é um FIFO (pipe)"…; empty for a regular file
+// and for a name that is not there. Links are followed.
+QString notRegularReason(const QString& path);
+
+// Files are read only when they are regular files (or links to one) no
+// larger than their kind's bound (common/FileLimits.h): a folder, device,
+// FIFO or socket is refused with a message that says what the name is, and
+// never waited on. Both throw Error.
+// Opens the file for reading.
+void openForReading(QFile& file, FileKind kind, QIODevice::OpenMode extra = {});
 // Reads exactly n bytes; false when the device ended or failed first.
 bool readExact(QIODevice& dev, void* into, std::size_t n);
 
-// The whole file in memory. Throws Error when it cannot be opened or read.
+// The whole file in memory: at most its kind's bound, plus the file itself.
+Bytes readWholeFile(const QString& path, FileKind kind);
+// A file of any kind, within the largest bound.
 Bytes readWholeFile(const QString& path);
-std::string readWholeTextFile(const QString& path);
+std::string readWholeTextFile(const QString& path);  // FileKind::Text
+
+// "Não há memória para ler o arquivo "path"."
+std::string noMemoryText(const QString& path);
+// Runs read; memory running out while it runs becomes Error(noMemoryText),
+// so that the user learns which file was too much and nothing else changes.
+template <class Read>
+decltype(auto) readingFile(const QString& path, Read&& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        throw Error(noMemoryText(path));
+    }
+}
+
+// The error of a save: its text names the file and gives the reason, which
+// it also keeps apart ("permissão negada") for messages of their own.
+class SaveError : public Error {
+public:
+    SaveError(const QString& text, const QString& reason) : Error(text), reason_(reason) {}
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
 
 // Saves write a temporary file beside the target, flush it to the disk and
 // rename it over the target only once everything reached the disk: a failed
 // save (a full disk included) leaves the old file whole and throws Error
-// naming the file and the reason. A target that is a character device or a
-// FIFO is written into directly, never replaced; other targets that are not
-// plain files are refused. A symbolic link keeps pointing at its file.
+// (SaveError) naming the file and the reason. A target that is there but is no regular
+// file (a folder, a device, a FIFO) is refused before anything is written,
+// so that no save waits on a FIFO without a reader. A symbolic link keeps
+// pointing at its file. The temporary carries a name the program knows
+// again and a lock (common/TemporaryFiles.h); each save first removes the
+// temporaries that earlier saves into the folder left behind.
 void writeFileAtomic(const QString& path, std::span<const std::uint8_t> data);
 void writeFileAtomic(const QString& path, const std::string& text);
 // For large files: the writer streams into the temporary file.
@@ -66,13 +107,19 @@ public:
 private:
     // Temporaries go to a hidden folder of each writing thread inside the
     // target's folder, so that threads creating files do not wait on one
-    // folder's lock; they are renamed into place at commit.
+    // folder's lock; they are renamed into place at commit. A batch that is
+    // killed leaves nothing in sight, and later saves remove its folders.
+    struct Folder {
+        QByteArray path;  // empty: the temporaries go beside their targets
+        int lock = -1;
+    };
     QByteArray temporaryFolder(const QByteArray& targetFolder);
     void removeTemporaryFolders();
 
     std::mutex mutex_;
     std::vector<std::unique_ptr<Pending>> pending_;
-    std::map<std::pair<QByteArray, std::thread::id>, QByteArray> folders_;
+    std::map<std::pair<QByteArray, std::thread::id>, Folder> folders_;
+    std::set<QByteArray> swept_;  // the target folders cleared of earlier temporaries
 };
 
 // How the files of a batch reach the disk: one flush of their file system,

@@ -49,6 +49,12 @@ QString entryIgnoringCase(const QString& folder, const QString& part) {
     return {};
 }
 
+// The folder that holds at, by name: "a/b" gives "a/", "b" gives "".
+QString lexicalParent(QString at) {
+    if (at.endsWith('/') && at.size() > 1) at.chop(1);
+    return at.left(at.lastIndexOf('/') + 1);
+}
+
 CharacterFile located(const FileKey& k, const TDefinition& def, const QString& defFile) {
     const std::string& name = def.*k.field;
     return {k.key, k.kind, name, findCharacterFile(defFile, name)};
@@ -70,6 +76,12 @@ QString findCharacterFile(const QString& defFile, std::string_view name) {
     const qsizetype slash = defFile.lastIndexOf('/');
     QString at = rel.startsWith('/') ? QStringLiteral("/") : (slash < 0 ? QString() : defFile.left(slash + 1));
     for (const QString& part : rel.split('/', Qt::SkipEmptyParts)) {
+        // The engine goes up by name: "sub\..\x" is "x" even where there is
+        // no "sub" for the system to go through.
+        if (part == ".." && !at.isEmpty() && !QFileInfo::exists(at)) {
+            at = lexicalParent(at);
+            continue;
+        }
         const QString exact = joined(at, part);
         if (part == "." || part == ".." || QFileInfo::exists(exact)) {
             at = exact;

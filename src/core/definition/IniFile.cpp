@@ -2,11 +2,14 @@
 
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/FileReasons.h"
 #include "common/Messages.h"
 #include "common/TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace tessaron {
 
@@ -17,8 +20,8 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kNewLineEnd = "\r\n";
 
-[[noreturn]] void throwUnableToWrite(const QString& path) {
-    throw Error(Mensagens::tr("Não foi possível gravar em %1.", "definition.cannotWrite").arg(path));
+[[noreturn]] void throwUnableToWrite(const QString& path, const QString& reason) {
+    throw Error(Mensagens::tr("Não foi possível gravar em %1: %2.", "definition.cannotWrite").arg(path, reason));
 }
 
 }  // namespace
@@ -85,11 +88,15 @@ IniFile IniFile::load(const QString& path) {
 IniFile IniFile::loadForUpdate(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return IniFile();
-    if (!info.isFile()) throwUnableToWrite(path);
+    const QString special = notRegularReason(path);
+    if (!special.isEmpty()) throwUnableToWrite(path, special);
     try {
         return IniFile(readWholeTextFile(path));
     } catch (const Error&) {
-        throwUnableToWrite(path);
+        // Its lines are kept on writing: a file that cannot be read is not replaced by the keys alone.
+        throwUnableToWrite(path, info.isReadable() ? Mensagens::tr("o arquivo que está lá não pôde ser lido",
+                                                                   "definition.unreadableTarget")
+                                                   : errnoText(EACCES));
     }
 }
 
@@ -209,8 +216,8 @@ std::string IniFile::text() const {
 void IniFile::save(const QString& path) const {
     try {
         writeFileAtomic(path, text());
-    } catch (const Error&) {
-        throwUnableToWrite(path);
+    } catch (const SaveError& e) {
+        throwUnableToWrite(path, e.reason());
     }
 }
 

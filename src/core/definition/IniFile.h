@@ -70,7 +70,7 @@ public:
     std::vector<std::string> sectionNames() const;
 
     std::string text() const;
-    // Atomic: on failure the old file stays whole. Throws "Não foi possível gravar em %1.".
+    // Atomic: on failure the old file stays whole. Throws "Não foi possível gravar em %1: %2." with the reason.
     void save(const QString& path) const;
 
 private:

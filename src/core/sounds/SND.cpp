@@ -47,7 +47,7 @@ private:
 class FileSource final : public Source {
 public:
     explicit FileSource(const QString& path) : file_(path), path_(path.toStdString()) {
-        openForReading(file_, QIODevice::Unbuffered);
+        openForReading(file_, FileKind::Sounds, QIODevice::Unbuffered);
         size_ = std::uint64_t(std::max<qint64>(file_.size(), 0));
     }
     std::uint64_t size() const override { return size_; }
@@ -159,8 +159,17 @@ void writeSounds(const TSND& snd, Put put) {
 }  // namespace
 
 bool TSND::LoadFromFile(const QString& path) {
-    FileSource src(path);
-    return load(*this, src);
+    return readingFile(path, [&] {
+        FileSource src(path);
+        return load(*this, src);
+    });
+}
+
+std::string notSoundFileText(const QString& path) {
+    return Mensagens::tr("O arquivo \"%1\" não é um arquivo de sons (SND): falta a assinatura \"ElecbyteSnd\".",
+                         "sounds.notSnd")
+        .arg(path)
+        .toStdString();
 }
 
 bool TSND::LoadFromBytes(std::span<const std::uint8_t> file) {

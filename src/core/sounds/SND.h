@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tessaron {
@@ -36,7 +37,8 @@ public:
     // Replaces the list by the sounds of the file. Returns false, with the list
     // left empty, when the file does not carry the "ElecbyteSnd" signature.
     // Throws Error when the file cannot be read or is damaged; the sounds read
-    // before the damage stay in the list.
+    // before the damage stay in the list. Memory: the sounds' bytes and one
+    // small record per sound, whatever the header says.
     bool LoadFromFile(const QString& path);
     bool LoadFromBytes(std::span<const std::uint8_t> file);
 
@@ -45,5 +47,8 @@ public:
     void SaveToFile(const QString& path);
     Bytes SaveToBytes();
 };
+
+// The refusal of a file without the signature, for those that need sounds.
+std::string notSoundFileText(const QString& path);
 
 }  // namespace tessaron

@@ -32,7 +32,7 @@ bool TPCX::LoadFromStream(QIODevice& stream) {
 
 bool TPCX::LoadFromFile(const QString& fileName) {
     Clear();
-    Data = readWholeFile(fileName);
+    Data = readWholeFile(fileName, FileKind::Picture);
     return Decode();
 }
 
@@ -48,7 +48,11 @@ void TPCX::SaveToFile(const QString& fileName) const { writeFileAtomic(fileName,
 
 bool TPCX::IsPCXFile(const QString& fileName) {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    try {
+        openForReading(f, FileKind::Picture);
+    } catch (const Error&) {
+        return false;
+    }
     const QByteArray head = f.read(kPcxHeaderSize);
     return head.size() == qsizetype(kPcxHeaderSize) && std::uint8_t(head[0]) == 10;
 }

@@ -65,7 +65,7 @@ std::string tooManyColoursText(const QString& fileName) {
 }
 
 TImage loadPictureFile(const QString& fileName) {
-    const Bytes file = readWholeFile(fileName);
+    const Bytes file = readWholeFile(fileName, FileKind::Picture);
     const QImage image = readCheckedImage(file, fileName);
     const int bmpBits = BmpBitCount(file);
     int bits = 0;
@@ -86,7 +86,7 @@ Bytes encodeBmpFile(const QString& fileName) {
 }
 
 Bytes encodePngFile(const QString& fileName) {
-    const Bytes file = readWholeFile(fileName);
+    const Bytes file = readWholeFile(fileName, FileKind::Picture);
     TPCXEncoder encoder;
     encoder.Encode(eightBitPicture(readCheckedImage(file, fileName), fileName));
     return std::move(encoder.Output);
@@ -96,7 +96,7 @@ std::optional<Bytes> SpriteDataFromPictureFile(const QString& fileName, OtherPic
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == "bmp") return encodeBmpFile(fileName);
     if (ext == "png") return encodePngFile(fileName);
-    if (ext == "pcx" || others == OtherPictureFiles::AsBytes) return readWholeFile(fileName);
+    if (ext == "pcx" || others == OtherPictureFiles::AsBytes) return readWholeFile(fileName, FileKind::Picture);
     return std::nullopt;
 }
 

@@ -112,8 +112,17 @@ void TSFF::Load(const QString& fileName) { Load(fileName, {}); }
 void TSFF::Load(const QString& fileName, const SffWarningHandler& warn) {
     Sprites.clear();
     QFile f(fileName);
-    openForReading(f);
-    Load(f, warn);
+    openForReading(f, FileKind::Sprites);
+    readingFile(fileName, [&] { Load(f, warn); });
+}
+
+bool TSFF::hasSignature() const { return std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) == 0; }
+
+std::string notSpriteFileText(const QString& path) {
+    return Mensagens::tr("O arquivo \"%1\" não é um arquivo de sprites (SFF): falta a assinatura \"ElecbyteSpr\".",
+                         "sprites.notSff")
+        .arg(path)
+        .toStdString();
 }
 
 void TSFF::Load(QIODevice& dev) { Load(dev, {}); }
@@ -123,9 +132,15 @@ void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
     V2Palettes.clear();
     const qint64 fileSize = dev.size();
     if (!dev.seek(0)) throw Error(Mensagens::tr("Erro ao ler o arquivo SFF.", "sprites.readErrorAll"));
-    readOrFail(dev, FileHeader.data(), kSffHeaderSize,
-               Mensagens::tr("O arquivo SFF está incompleto: falta o cabeçalho.", "sprites.noHeader").toStdString());
-    if (std::memcmp(FileHeader.data(), kSignature, sizeof kSignature) != 0) return;  // includes the zero byte
+    // A short file is an incomplete sprite file only when it begins as one.
+    FileHeader.fill(0);
+    std::size_t got = 0;
+    for (qint64 n; got < kSffHeaderSize && (n = dev.read(reinterpret_cast<char*>(FileHeader.data()) + got,
+                                                         qint64(kSffHeaderSize - got))) > 0;)
+        got += std::size_t(n);
+    if (!hasSignature()) return;  // the signature includes its zero byte
+    if (got < kSffHeaderSize)
+        throw Error(Mensagens::tr("O arquivo SFF está incompleto: falta o cabeçalho.", "sprites.noHeader"));
     if (isSff2Header(FileHeader)) {
         // Its records point anywhere in the file: it is read whole.
         Bytes file(static_cast<std::size_t>(fileSize));

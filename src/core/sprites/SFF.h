@@ -68,8 +68,10 @@ public:
 
     // Replaces the list with the file's sprites; SFF v2 files are converted
     // (see Sff2Reader.h). A file without the signature leaves the list empty
-    // without an error; a damaged one throws Error and keeps the sprites
-    // read before the damage.
+    // without an error (hasSignature tells); a damaged one throws Error and
+    // keeps the sprites read before the damage. Memory: an SFF v1 file takes
+    // its sprites' data and one record per sprite, read piece by piece; for
+    // SFF v2 see Sff2Reader.h. Memory running out is an Error naming the file.
     void Load(const QString& fileName);
     void Load(const QString& fileName, const SffWarningHandler& warn);
     void Load(QIODevice& device);
@@ -86,6 +88,8 @@ public:
     // "1.01", "2.00", "2.01"; empty for a new list. Saving writes SFF v1.
     std::string versionText() const;
     bool isFromV2() const;
+    // Whether the header last read or written carries the "ElecbyteSpr" signature.
+    bool hasSignature() const;
 
     PaletteType paletteType() const { return FileHeader[32] == 1 ? PaletteType::Global : PaletteType::Individual; }
     void setPaletteType(PaletteType t) { FileHeader[32] = std::uint8_t(t); }
@@ -110,6 +114,9 @@ public:
     // "Novo": one sprite, every field 0, no data, individual palettes.
     void reset();
 };
+
+// The refusal of a file without the signature, for those that need sprites.
+std::string notSpriteFileText(const QString& path);
 
 // Shown by the window when a file yields no sprites and a new list is started.
 inline constexpr MessageText kNoSpritesText = QT_TRANSLATE_NOOP3("Mensagens", "O arquivo não contém nenhum sprite.", "sprites.noSprites");

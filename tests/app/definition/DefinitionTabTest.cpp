@@ -186,7 +186,8 @@ private slots:
         QVERIFY(QDir().mkpath(nowhere));
         dialogs.choose("SavDEF", {nowhere});
         trigger("Salvar6Click");
-        QCOMPARE(messages.texts, QStringList{QString::fromUtf8("Não foi possível gravar em ") + nowhere + "."});
+        QCOMPARE(messages.texts, QStringList{QString::fromUtf8("Não foi possível gravar em ") + nowhere +
+                                             QString::fromUtf8(": é uma pasta.")});
     }
 };
 

@@ -88,12 +88,15 @@ TEST(CharCli, InfoStopsAtTheFirstFileThatFails) {
     EXPECT_TRUE(has(r, "{\"key\":\"cns\",\"name\":\"kfm.cns\",\"path\":\"" + dir.filePath("kfm.cns").toStdString() +
                            "\",\"opened\":false,\"not_reached\":true}"));
 
-    // A key left empty opens nothing; a damaged file reports its reader's error.
+    // A key left empty opens nothing; a file of another kind is refused, as
+    // the editor and the engine refuse it.
     tessaron::writeFileAtomic(QString::fromStdString(def), std::string("[Files]\r\nsprite = kfm.snd\r\n"));
     const CliRun damaged = charCli("info", {def});
-    EXPECT_EQ(damaged.code, 0) << "a file without the sprite signature opens empty, as in the editor";
+    EXPECT_EQ(damaged.code, 1);
     EXPECT_TRUE(has(damaged, "\"files\":[{\"key\":\"sprite\",\"name\":\"kfm.snd\"")) << damaged.out;
-    EXPECT_TRUE(has(damaged, "\"opened\":true,\"sprites\":0,\"warnings\":[]}]"));
+    EXPECT_TRUE(has(damaged, "\"opened\":false,\"error\":\"O arquivo \\\"" + dir.filePath("kfm.snd").toStdString() +
+                                 "\\\" não é um arquivo de sprites (SFF): falta a assinatura \\\"ElecbyteSpr\\\".\"}]"))
+        << damaged.out;
     EXPECT_TRUE(has(damaged, "\"other_files\":[]"));
 }
 

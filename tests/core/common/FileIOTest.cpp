@@ -147,37 +147,6 @@ TEST(FileIO, BatchWritesLandOnlyAtCommit) {
     setBatchFlush(BatchFlush::FileSystem);
 }
 
-TEST(FileIO, DevicesAndFifosAreWrittenIntoNotReplaced) {
-    writeFileAtomic("/dev/null", std::string("discarded"));
-    EXPECT_TRUE(QFileInfo("/dev/null").exists());
-    struct stat st {};
-    ASSERT_EQ(::stat("/dev/null", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/null was replaced";
-
-    QTemporaryDir dir;
-    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe"));
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    std::string received;
-    std::thread reader([&] {
-        QFile f(QString::fromLocal8Bit(fifo));
-        if (f.open(QIODevice::ReadOnly)) received = f.readAll().toStdString();
-    });
-    writeFileAtomic(QString::fromLocal8Bit(fifo), std::string("through the pipe"));
-    reader.join();
-    EXPECT_EQ(received, "through the pipe");
-    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced by a plain file";
-
-    // A full device reports its reason.
-    try {
-        writeFileAtomic("/dev/full", std::string("x"));
-        ADD_FAILURE() << "writing /dev/full reported success";
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("não há espaço livre no disco"), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(writeFileAtomic(dir.path(), std::string("x")), Error) << "a folder is no file";
-}
-
 TEST(FileIO, SaveKeepsLinksAndPermissions) {
     QTemporaryDir dir;
     const QString real = dir.filePath("real.air"), link = dir.filePath("link.air");

@@ -51,6 +51,8 @@ TEST_F(CharacterFolder, NamesAreFoundAsTheEngineFindsThem) {
         {"absolute, as it stands", (root() + "/other/x.snd").toStdString(), root() + "/other/x.snd"},
         {"missing: the name as written", "sub\\none.snd", kfm + "Sub/none.snd"},
         {"missing folder", "gone/KFM.SFF", kfm + "gone/KFM.SFF"},
+        {"a step up out of a folder that is not there", "gone\\..\\kfm.sff", kfm + "kfm.sff"},
+        {"two steps up through missing folders", "a\\b\\..\\..\\Sub\\anim.air", kfm + "Sub/Anim.AIR"},
     };
     for (const Case& c : cases) EXPECT_EQ(findCharacterFile(def, c.name), c.expected) << c.what;
 

@@ -71,7 +71,7 @@ TEST(DefCli, SaveRoundTripsAndReportsFailures) {
     const std::string bad = dir.filePath("missing/x.def").toStdString();
     const Result failed = def("save", {in, bad});
     EXPECT_NE(failed.code, 0);
-    EXPECT_EQ(failed.err, "Não foi possível gravar em " + bad + ".");
+    EXPECT_EQ(failed.err, "Não foi possível gravar em " + bad + ": a pasta não existe.");
 
     const std::string missing = dir.filePath("nothing.def").toStdString();
     EXPECT_NE(def("info", {missing}).err.find("nothing.def"), std::string::npos) << "a missing input is an error";

@@ -226,7 +226,7 @@ TEST(Definition, WriteDEFIsAtomic) {
         WriteDEF(def, missingFolder);
         ADD_FAILURE() << "no folder";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + missingFolder.toStdString() + ".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + missingFolder.toStdString() + ": a pasta não existe.");
     }
     EXPECT_FALSE(QFile::exists(missingFolder));
 
@@ -234,7 +234,7 @@ TEST(Definition, WriteDEFIsAtomic) {
         WriteDEF(def, dir.path());
         ADD_FAILURE() << "a folder";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + dir.path().toStdString() + ".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + dir.path().toStdString() + ": é uma pasta.");
     }
 
     WriteDEF(def, target);
@@ -259,7 +259,7 @@ TEST(Definition, ReadOnlyTargetIsLeftAlone) {
         WriteDEF(TDefinition{}, target);
         ADD_FAILURE() << "read-only file written";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + target.toStdString() + ".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + target.toStdString() + ": permissão negada.");
     }
     EXPECT_EQ(readWholeTextFile(target), original);
 }

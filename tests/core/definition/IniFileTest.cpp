@@ -159,7 +159,7 @@ TEST(IniFile, FilesOnDisk) {
         IniFile::loadForUpdate(dir.path());
         ADD_FAILURE() << "a folder is not written over";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + dir.path().toStdString() + ".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + dir.path().toStdString() + ": é uma pasta.");
     }
 
     const QString inMissingFolder = dir.filePath("no/such/folder/x.ini");
@@ -167,7 +167,7 @@ TEST(IniFile, FilesOnDisk) {
         IniFile("[S]\r\n").save(inMissingFolder);
         ADD_FAILURE() << "save into a missing folder";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + inMissingFolder.toStdString() + ".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar em " + inMissingFolder.toStdString() + ": a pasta não existe.");
     }
     EXPECT_FALSE(QFile::exists(inMissingFolder));
 

@@ -1,0 +1,46 @@
+#include "common/FileLimits.h"
+
+#include "common/Messages.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr std::uint64_t kMiB = std::uint64_t(1) << 20;
+
+QString kindText(FileKind kind) {
+    switch (kind) {
+    case FileKind::Text: return Mensagens::tr("um arquivo de texto", "files.kindText");
+    case FileKind::Picture: return Mensagens::tr("uma imagem", "files.kindPicture");
+    case FileKind::Sample: return Mensagens::tr("um som WAV", "files.kindSample");
+    case FileKind::Sprites: return Mensagens::tr("um arquivo de sprites", "files.kindSprites");
+    case FileKind::Sounds: return Mensagens::tr("um arquivo de sons", "files.kindSounds");
+    }
+    return {};
+}
+
+}  // namespace
+
+std::uint64_t maxFileSize(FileKind kind) {
+    switch (kind) {
+    case FileKind::Text: return 64 * kMiB;
+    case FileKind::Picture:
+    case FileKind::Sample: return 1024 * kMiB;
+    case FileKind::Sprites:
+    case FileKind::Sounds: return 2048 * kMiB;
+    }
+    return 0;
+}
+
+QString tooLargeText(const QString& path, FileKind kind, std::uint64_t size) {
+    // Rounded up, so that a file just past the bound does not read as the bound itself.
+    const std::uint64_t megabytes = (size + kMiB - 1) / kMiB;
+    return Mensagens::tr("O arquivo \"%1\" tem %2 MB: é grande demais para %3, que pode ter até %4 MB.",
+                         "files.tooLarge")
+        .arg(path)
+        .arg(megabytes)
+        .arg(kindText(kind))
+        .arg(maxFileSize(kind) / kMiB);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,129 @@
+#include "common/FileIO.h"
+
+#include "common/FileReasons.h"
+#include "common/Messages.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaron {
+
+namespace {
+
+[[noreturn]] void readFailed(const QString& path) {
+    throw Error(Mensagens::tr("Erro ao ler o arquivo \"%1\".", "files.readError").arg(path));
+}
+
+void checkReadable(const QString& path, const struct stat& st, FileKind kind) {
+    if (!S_ISREG(st.st_mode))
+        throw Error(Mensagens::tr("Não foi possível abrir o arquivo \"%1\": %2.", "files.cannotOpenBecause")
+                        .arg(path, notRegularText(st.st_mode)));
+    if (std::uint64_t(st.st_size) > maxFileSize(kind))
+        throw Error(tooLargeText(path, kind, std::uint64_t(st.st_size)));
+}
+
+// A descriptor of the regular file at path, checked before it is opened (a
+// FIFO is never opened, so nothing waits on it) and again once it is open,
+// in case the name was replaced in between.
+int openRegular(const QString& path, FileKind kind, std::uint64_t& size) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) throw Error(cannotOpenText(path));
+    checkReadable(path, st, kind);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw Error(cannotOpenText(path));
+    try {
+        if (::fstat(fd, &st) != 0) throw Error(cannotOpenText(path));
+        checkReadable(path, st, kind);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    size = std::uint64_t(st.st_size);
+    return fd;
+}
+
+// Fills [p, p + n) from fd; the bytes read, fewer at the file's end.
+std::size_t readUpTo(int fd, char* p, std::size_t n, const QString& path) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t k = ::read(fd, p + done, n - done);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) readFailed(path);
+        if (k == 0) break;
+        done += std::size_t(k);
+    }
+    return done;
+}
+
+template <class Buffer>
+Buffer readAll(const QString& path, FileKind kind) {
+    std::uint64_t size = 0;
+    const int fd = openRegular(path, kind, size);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    return readingFile(path, [&] {
+        Buffer out(std::size_t(size), '\0');
+        if (readUpTo(fd, reinterpret_cast<char*>(out.data()), out.size(), path) != out.size()) readFailed(path);
+        // A file that grew since (or whose size the system does not know, as
+        // in /proc) is read on to its end, within the bound.
+        char more[1 << 16];
+        while (const std::size_t k = readUpTo(fd, more, sizeof more, path)) {
+            if (out.size() + k > maxFileSize(kind)) throw Error(tooLargeText(path, kind, out.size() + k));
+            out.insert(out.end(), more, more + k);
+        }
+        return out;
+    });
+}
+
+}  // namespace
+
+std::string cannotOpenText(const QString& path) {
+    return Mensagens::tr("Não foi possível abrir o arquivo \"%1\".", "files.cannotOpen").arg(path).toStdString();
+}
+
+std::string noMemoryText(const QString& path) {
+    return Mensagens::tr("Não há memória para ler o arquivo \"%1\".", "files.noMemory").arg(path).toStdString();
+}
+
+QString notRegularReason(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return notRegularText(st.st_mode);
+}
+
+void openForReading(QFile& file, FileKind kind, QIODevice::OpenMode extra) {
+    const QString path = file.fileName();
+    std::uint64_t size = 0;
+    const int fd = openRegular(path, kind, size);
+    if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw Error(cannotOpenText(path));
+    }
+}
+
+bool readExact(QIODevice& dev, void* into, std::size_t n) {
+    char* p = static_cast<char*>(into);
+    while (n > 0) {
+        const qint64 got = dev.read(p, qint64(n));
+        if (got <= 0) return false;
+        p += got;
+        n -= std::size_t(got);
+    }
+    return true;
+}
+
+Bytes readWholeFile(const QString& path, FileKind kind) { return readAll<Bytes>(path, kind); }
+Bytes readWholeFile(const QString& path) { return readAll<Bytes>(path, FileKind::Sprites); }
+std::string readWholeTextFile(const QString& path) { return readAll<std::string>(path, FileKind::Text); }
+
+}  // namespace tessaron
