@@ -42,6 +42,14 @@ void BM_CheckHeldCharacter(benchmark::State& state) {
     held.snd = &kfm.snd;
     held.cmd = &kfm.cmd;
     held.cns = &kfm.cns;
+    for (const tessaron::OpenedFile& f : kfm.files) {
+        using K = tessaron::CharacterFileKind;
+        if (f.file.kind == K::Animations) held.airFile = f.file.path;
+        if (f.file.kind == K::Sprites) held.sffFile = f.file.path;
+        if (f.file.kind == K::Sounds) held.sndFile = f.file.path;
+        if (f.file.kind == K::Commands) held.cmdFile = f.file.path;
+        if (f.file.kind == K::Constants) held.cnsFile = f.file.path;
+    }
     for (auto _ : state) {
         const auto found = tessaron::checkHeldCharacter(kKfm, kfm.definition, held);
         benchmark::DoNotOptimize(found.data());

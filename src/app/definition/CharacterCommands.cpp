@@ -9,6 +9,7 @@
 #include "definition/CharacterFiles.h"
 #include "definition/DefinitionDocument.h"
 #include "definition/VerificarCharDlg.h"
+#include "palettes/PaletteDocument.h"
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
@@ -94,18 +95,27 @@ void CharacterCommands::Verificarchar1Click() {
         showMessage(workspace_.window, Mensagens::tr("Abra um char (ou salve o DEF) antes de verificá-lo.", "check.noCharacter"));
         return;
     }
+    // Every document the windows hold is offered; those of other files than
+    // the character's are left out by the check, which reads those files.
     HeldDocuments held;
     const AnimationDocument& animation = workspace_.animation();
     held.air = &animation.air();
     held.airLines = animation.linesRead();
+    held.airFile = animation.fileName();
     held.sff = &workspace_.sprites().sff();
+    held.sffFile = workspace_.sprites().fileName();
     held.snd = &workspace_.sounds().snd();
+    held.sndFile = workspace_.sounds().fileName();
+    held.paletteFile = workspace_.palette().fileName();
     if (editor_) {
         held.cmd = &editor_->commands().cmd();
         held.cmdLines = editor_->commands().linesRead();
+        held.cmdFile = editor_->commands().fileName();
         held.cns = &editor_->constants().cns();
         held.cnsLines = editor_->constants().linesRead();
+        held.cnsFile = editor_->constants().fileName();
     }
+    if (definition.openedFrom() != definition.fileName()) held.openedFrom = definition.openedFrom();
     if (!checkWindow_) {
         checkWindow_ = new VerificarCharDlg(workspace_.window);
         connect(checkWindow_, &VerificarCharDlg::findingChosen, this, &CharacterCommands::findingChosen);

@@ -12,12 +12,14 @@ const std::string& DefinitionDocument::text(int key) const { return def_.*fieldO
 
 void DefinitionDocument::newDefinition() {
     NovoDEF(def_);
+    openedFrom_.clear();
     started({});
     emit reset();
 }
 
 void DefinitionDocument::open(const QString& fileName) {
     OpenDEF(def_, fileName);
+    openedFrom_ = fileName;
     started(fileName);
     emit reset();
 }

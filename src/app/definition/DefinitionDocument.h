@@ -25,6 +25,11 @@ public:
     // Throws Error ("Não foi possível gravar em %1: %2." with the reason); the file is then as it was.
     void save(const QString& fileName);
 
+    // The DEF the definition was read from; a save elsewhere keeps it, so
+    // that the documents of the character opened with it are still known.
+    // Empty after "Novo".
+    const QString& openedFrom() const { return openedFrom_; }
+
     void setText(int key, std::string text);
     void setPalettes(std::vector<std::string> palettes);
 
@@ -37,6 +42,7 @@ signals:
 
 private:
     TDefinition def_;
+    QString openedFrom_;
 };
 
 }  // namespace tessaron::app

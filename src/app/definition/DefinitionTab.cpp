@@ -61,6 +61,12 @@ DefinitionTab::DefinitionTab(Workspace& workspace, QWidget* parent) : TabPage(wo
     connect(&doc, &DefinitionDocument::textChanged, this, &DefinitionTab::showText);
     connect(&doc, &DefinitionDocument::palettesChanged, this, &DefinitionTab::showPalettes);
     connect(&doc, &DefinitionDocument::currentRequested, this, &DefinitionTab::showField);
+    // "Salvar..." offers the file read or saved last, in its folder.
+    connect(&doc, &Document::fileNameChanged, this, [this](const QString& fileName) {
+        FileDialogs& dialogs = *this->workspace().fileDialogs;
+        if (fileName.isEmpty()) dialogs.forgetFile("SavDEF");
+        else dialogs.presetFile("SavDEF", fileName);
+    });
     showAll();
 }
 

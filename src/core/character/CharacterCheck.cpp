@@ -134,38 +134,6 @@ std::vector<Finding> checkCharacterFiles(const QString& defFile) {
     return checkCharacter(documentsOf(c));
 }
 
-std::vector<Finding> checkHeldCharacter(const QString& defFile, const TDefinition& definition,
-                                        const HeldDocuments& held) {
-    using K = CharacterFileKind;
-    auto holds = [&held](K kind) {
-        switch (kind) {
-        case K::Animations: return held.air != nullptr;
-        case K::Sprites: return held.sff != nullptr;
-        case K::Sounds: return held.snd != nullptr;
-        case K::Commands: return held.cmd != nullptr;
-        case K::Constants: return held.cns != nullptr;
-        default: return false;
-        }
-    };
-    const OpenedCharacter read = openNamedFiles(defFile, definition, holds);
-    CharacterDocuments d = documentsOf(read);
-    d.definition = &definition;
-    // A held document takes the place of the empty one of its entry; one of
-    // a kind the definition names no file of is no part of the character.
-    if (d.air && held.air) {
-        d.air = held.air;
-        d.airLines = held.airLines;
-    }
-    if (d.sff && held.sff) d.sff = held.sff;
-    if (d.snd && held.snd) d.snd = held.snd;
-    if (d.cmd && held.cmd) {
-        d.cmd = held.cmd;
-        d.cmdLines = held.cmdLines;
-    }
-    if (d.cns.doc && held.cns) d.cns = {held.cns, held.cnsLines};
-    return checkCharacter(d);
-}
-
 const char* levelName(FindingLevel level) {
     switch (level) {
     case FindingLevel::Error: return "error";

@@ -87,26 +87,43 @@ std::vector<Finding> checkCharacter(const CharacterDocuments& character);
 // lines where they were edited since they were read.
 CharacterDocuments documentsOf(const OpenedCharacter& character);
 
-// The documents a window holds, to be checked as they stand (unsaved edits
-// included) in place of their files; nullptr for a kind it does not hold.
+// The documents the windows hold, each with the file it was read from or
+// saved to (empty for a new one), to be checked as they stand (unsaved edits
+// included) in place of their files; nullptr for a kind they do not hold.
 // The lines their reader reported go with them while they still hold (the
 // document not edited or saved since it was read), else nullptr.
 struct HeldDocuments {
     const TAIR* air = nullptr;
     const AirLines* airLines = nullptr;
+    QString airFile;
     const TSFF* sff = nullptr;
+    QString sffFile;
     const TSND* snd = nullptr;
+    QString sndFile;
     const TCMD* cmd = nullptr;
     const CommandFileLines* cmdLines = nullptr;
+    QString cmdFile;
     const TCNS* cns = nullptr;  // the constants file, which also holds the states where "st" names it too
     const CommandFileLines* cnsLines = nullptr;
+    QString cnsFile;
+    // The palette tab's file: a palette the DEF names that it holds is there.
+    QString paletteFile;
+    // The DEF the character was opened from, where the definition has been
+    // saved elsewhere since; empty when it is the DEF checked.
+    QString openedFrom;
 };
 
+// Whether a window's document read from documentFile is the file that
+// `file` of the DEF at defFile stands for: where that DEF finds it, or where
+// the DEF the character was opened from (openedFrom, when given) finds it.
+bool holdsCharacterFile(const QString& documentFile, const CharacterFile& file, const QString& openedFrom);
+
 // The check of the character whose DEF at defFile a window holds as
-// `definition`: the held documents as they stand, and every other file the
-// definition names read from disk as checkCharacterFiles reads it (a
-// separate states file, the common states, palettes, storyboards, and the
-// kinds not held).
+// `definition`. Its documents are the held ones that belong to it (see
+// holdsCharacterFile), checked as they stand, each counting as there however
+// its file is; every other file the definition names is read from disk as
+// checkCharacterFiles reads it (a held document of another file, a separate
+// states file, the common states, palettes, storyboards).
 std::vector<Finding> checkHeldCharacter(const QString& defFile, const TDefinition& definition,
                                         const HeldDocuments& held);
 

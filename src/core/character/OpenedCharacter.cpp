@@ -5,18 +5,11 @@
 #include "definition/IniFile.h"
 #include "palettes/PaletteFile.h"
 
-#include <QFileInfo>
-
 namespace tessaron {
 
 namespace {
 
 using K = CharacterFileKind;
-
-bool sameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 void openOne(OpenedCharacter& c, OpenedFile& f) {
     const QString& path = f.file.path;
@@ -96,11 +89,11 @@ bool OpenedCharacter::opened(CharacterFileKind kind) const {
 namespace {
 
 // Reads the files in c.files in their order; EveryFile goes on past a file
-// that fails. A file of a kind that `held` says the caller holds is not read.
-void openFiles(OpenedCharacter& c, bool every, const std::function<bool(CharacterFileKind)>& held) {
+// that fails. A file that `held` says the caller holds is not read.
+void openFiles(OpenedCharacter& c, bool every, const std::function<bool(const CharacterFile&)>& held) {
     for (OpenedFile& f : c.files) {
         try {
-            if (!held || !held(f.file.kind)) readingFile(f.file.path, [&] { openOne(c, f); });
+            if (!held || !held(f.file)) readingFile(f.file.path, [&] { openOne(c, f); });
             f.outcome = OpenedFile::Outcome::Opened;
         } catch (const Error& e) {
             f.outcome = OpenedFile::Outcome::Failed;
@@ -125,7 +118,7 @@ OpenedCharacter openCharacter(const QString& defFile, OpenMode mode) {
 }
 
 OpenedCharacter openNamedFiles(const QString& defFile, const TDefinition& definition,
-                               const std::function<bool(CharacterFileKind)>& held) {
+                               const std::function<bool(const CharacterFile&)>& held) {
     OpenedCharacter c;
     c.defFile = defFile;
     c.definition = definition;

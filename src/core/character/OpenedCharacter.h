@@ -79,10 +79,10 @@ struct OpenedCharacter {
 OpenedCharacter openCharacter(const QString& defFile, OpenMode mode = OpenMode::AsTheEditor);
 
 // The files that `definition` (of the DEF at defFile, as a window holds it)
-// names, read as OpenMode::EveryFile reads them, except the kinds that `held`
+// names, read as OpenMode::EveryFile reads them, except those that `held`
 // says the caller holds itself: those are not read, count as opened, and
 // their documents stay empty. A file that fails is its entry's outcome.
 OpenedCharacter openNamedFiles(const QString& defFile, const TDefinition& definition,
-                               const std::function<bool(CharacterFileKind)>& held);
+                               const std::function<bool(const CharacterFile&)>& held);
 
 }  // namespace tessaron

@@ -93,6 +93,14 @@ QString findCharacterFile(const QString& defFile, std::string_view name) {
     return at;
 }
 
+bool sameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo ia(a), ib(b);
+    const QString ca = ia.canonicalFilePath(), cb = ib.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
 QString findCommonStatesFile(const QString& defFile, std::string_view name) {
     const QString beside = findCharacterFile(defFile, name);
     if (QFileInfo(beside).isFile()) return beside;

@@ -49,6 +49,11 @@ QString textOfName(std::string_view name);
 // A name found nowhere gives the path as written, so that errors name it.
 QString findCharacterFile(const QString& defFile, std::string_view name);
 
+// Whether two paths name one file: the same file on disk where both are
+// there, else the same path once made absolute and cleaned (a file that is
+// not there yet, or no longer).
+bool sameFile(const QString& a, const QString& b);
+
 // The common states file: beside the character, else in the engine's data
 // folder ("data" beside the "chars" folder that holds the character's folder).
 QString findCommonStatesFile(const QString& defFile, std::string_view name);

@@ -6,13 +6,18 @@
 #include "commands/CommandsDocument.h"
 #include "commands/ConstantsDocument.h"
 #include "commands/TForm9.h"
+#include "character/CharacterCheck.h"
 #include "common/FileIO.h"
+#include "definition/DefinitionDocument.h"
 #include "definition/VerificarCharDlg.h"
 #include "shell/TForm1.h"
+#include "sprites/SpriteDocument.h"
 #include "sounds/SND.h"
 #include "shell/TNoteBook.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -86,6 +91,27 @@ class CharacterCheckWindowTest : public QObject {
         const QPoint at = list->visualItemRect(r).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // The list's rows as findingLine writes a finding.
+    static QStringList lines(VerificarCharDlg* dialog) {
+        QTreeWidget* list = controlOf<QTreeWidget>(dialog, "Findings");
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* r = list->topLevelItem(i);
+            QString line = r->text(0) + ": " + r->text(1);
+            if (!r->text(2).isEmpty()) line += ":" + r->text(2);
+            line += ": ";
+            if (!r->text(3).isEmpty()) line += r->text(3) + ": ";
+            out << line + r->text(4);
+        }
+        return out;
+    }
+
+    static QStringList linesOnDisk(const QString& defFile) {
+        QStringList out;
+        for (const Finding& f : checkCharacterFiles(defFile)) out << QString::fromStdString(findingLine(f));
+        return out;
     }
 
 private slots:
@@ -202,6 +228,43 @@ private slots:
         QVERIFY(window_->openers().OpenCharacter(path("c.def")));
         QVERIFY(row(check(), QString::fromUtf8("estado 200, on"),
                     QString::fromUtf8("o estado 300 não está definido em nenhum arquivo de estados")));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    // An opening that stops at a missing sprite file leaves the sprites,
+    // commands and constants of the character before in the windows: the
+    // check of the new one reads its own files instead, as the command line does.
+    void afterAnOpeningThatStoppedTheCheckFindsWhatTheCommandLineFinds() {
+        Messages messages;
+        TForm1& w = opened();
+        QVERIFY(QDir(dir_.path()).mkdir("next"));
+        writeFileAtomic(path("next/n.air"), "[Begin Action 5]\r\n9,9, 0,0, 10\r\n");
+        writeFileAtomic(path("next/n.cmd"), "[Command]\r\nname = \"y\"\r\ncommand = y\r\n");
+        writeFileAtomic(path("next/n.def"), "[Info]\r\nname = \"N\"\r\n[Files]\r\nanim = n.air\r\n"
+                                            "sprite = missing.sff\r\ncmd = n.cmd\r\n");
+        QVERIFY(!w.openers().OpenCharacter(path("next/n.def")));
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(w.workspace().sprites().fileName(), path("c.sff"));
+        const QStringList found = lines(check());
+        QCOMPARE(found, linesOnDisk(path("next/n.def")));
+        QVERIFY(found.contains(QString::fromUtf8("erro: missing.sff: o arquivo que \"sprite\" indica não existe (procurado em %1)")
+                                   .arg(path("next/missing.sff"))));
+    }
+
+    // "Salvar..." of the DEF into another folder: the files open in the
+    // windows are still the character's, and the check finds what it found.
+    void theDefinitionSavedElsewhereKeepsTheDocumentsOfTheWindows() {
+        Messages messages;
+        Dialogs dialogs;
+        TForm1& w = opened();
+        const QStringList before = lines(check());
+        QVERIFY(QDir(dir_.path()).mkdir("elsewhere"));
+        dialogs.choose("SavDEF", {path("elsewhere/c.def")});
+        w.NoteBook1()->setCurrentIndex(DEFTabIndex);
+        controlOf<QAction>(&w, "Salvar6Click")->trigger();
+        QVERIFY(QFileInfo(path("elsewhere/c.def")).isFile());
+        QCOMPARE(w.workspace().definition().fileName(), path("elsewhere/c.def"));
+        QCOMPARE(lines(check()), before);
         QVERIFY(messages.texts.isEmpty());
     }
 

@@ -11,6 +11,7 @@
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"
 #include "shell/TNoteBook.h"
+#include "sounds/SND.h"
 #include "sounds/SoundDocument.h"
 #include "sprites/SpriteDocument.h"
 
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <iterator>
 
 using namespace tessaron;
 using namespace tessaron::app;
@@ -30,6 +33,19 @@ void writeText(const QString& path, const QByteArray& text) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) qFatal("cannot write %s", qPrintable(path));
 }
+
+// A document that opening a character replaces, and an edit that changes it.
+struct Replaced {
+    const char* file;
+    Document& (*document)(Workspace& ws);
+    void (*edit)(Workspace& ws);
+};
+const Replaced kReplaced[] = {
+    {"c.sff", [](Workspace& ws) -> Document& { return ws.sprites(); }, [](Workspace& ws) { ws.sprites().setNumbers(0, {1, 2, 3, 4}); }},
+    {"c.air", [](Workspace& ws) -> Document& { return ws.animation(); },
+     [](Workspace& ws) { ws.animation().setActionHeader(0, "outra", 9876); }},
+    {"c.snd", [](Workspace& ws) -> Document& { return ws.sounds(); }, [](Workspace& ws) { ws.sounds().setNumbers(0, 7, 8); }},
+};
 
 }  // namespace
 
@@ -59,6 +75,9 @@ class CharacterOpeningTest : public QObject {
         sff.Save(path("c.sff"));
         writeText(path("c.cmd"), "[Command]\r\nname = \"x\"\r\ncommand = x\r\n");
         writeText(path("c.cns"), "[Statedef 7]\r\ntype = S\r\n");
+        TSND snd;
+        snd.Sounds.push_back({0, 0, 5, 0, std::nullopt});
+        snd.SaveToFile(path("c.snd"));
         writeText(path(defName), "[Info]\r\nname = \"C\"\r\n[Files]\r\n" + files);
         return path(defName);
     }
@@ -212,6 +231,36 @@ private slots:
         QCOMPARE(field("Edit1"), QString("C"));
         QCOMPARE(editor_->commands().command(0).Nome, std::string("x"));
         QVERIFY(editor_->constants().isModified());
+    }
+
+    // The sprite list, the animations and the sound list each are asked
+    // about before a character replaces them: Cancelar opens nothing, Não
+    // lets the character's file replace the changed document.
+    void aChangedSpriteListAnimationOrSoundListIsAskedAbout_data() {
+        QTest::addColumn<int>("kind");
+        for (int k = 0; k < int(std::size(kReplaced)); ++k) QTest::newRow(kReplaced[k].file) << k;
+    }
+    void aChangedSpriteListAnimationOrSoundListIsAskedAbout() {
+        QFETCH(int, kind);
+        const Replaced& replaced = kReplaced[kind];
+        Messages messages;
+        TForm1& w = shown();
+        const QString def = character("c.def", "anim = c.air\r\nsprite = c.sff\r\nsound = c.snd\r\n");
+        QVERIFY(w.openers().OpenCharacter(def));
+        QVERIFY(messages.texts.isEmpty());
+        Document& document = replaced.document(ws());
+        replaced.edit(ws());
+        QVERIFY(document.isModified());
+        const QString question = QString::fromUtf8("Salvar as alterações em %1?").arg(replaced.file);
+        messages.answer = QMessageBox::Cancel;
+        QVERIFY(!w.openers().OpenCharacter(def));
+        QCOMPARE(messages.texts, QStringList({question}));
+        QVERIFY(document.isModified());
+        messages.answer = QMessageBox::No;
+        QVERIFY(w.openers().OpenCharacter(def));
+        QCOMPARE(messages.texts, QStringList({question, question}));
+        QVERIFY(!document.isModified());
+        QCOMPARE(document.fileName(), path(replaced.file));
     }
 
     void closingTheMainWindowAsksAboutTheCommandEditor() {

@@ -177,6 +177,30 @@ private slots:
         QVERIFY(!doc().isModified());
     }
 
+    // "Salvar..." offers the name of the DEF read or last saved; after "Novo" none.
+    void theSaveDialogOffersTheDefinitionsOwnName() {
+        Messages messages;
+        Dialogs dialogs;
+        shown();
+        const QString def = dir_.filePath("mine.def");
+        QFile f(def);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[Info]\r\nname = \"M\"\r\n") > 0);
+        f.close();
+        dialogs.choose("AbrDEF", {def});
+        trigger("Abrir6Click");
+        trigger("Salvar6Click");  // answered with Cancelar: nothing chosen
+        QCOMPARE(dialogs.offeredFile["SavDEF"], def);
+        QCOMPARE(dialogs.offeredFolder["SavDEF"], dir_.path());
+        saved(dialogs, "other.def");
+        dialogs.choose("SavDEF", {});
+        trigger("Salvar6Click");
+        QCOMPARE(dialogs.offeredFile["SavDEF"], dir_.filePath("other.def"));
+        trigger("NovoDEF");
+        trigger("Salvar6Click");
+        QVERIFY2(!dialogs.offeredFile["SavDEF"].endsWith(".def"), qPrintable(dialogs.offeredFile["SavDEF"]));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
     void aSaveThatIsRefusedSaysSo() {
         Dialogs dialogs;
         Messages messages;

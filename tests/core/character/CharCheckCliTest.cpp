@@ -2,6 +2,7 @@
 #include "Kinds.h"
 
 #include "Corpus.h"
+#include "HeldTesting.h"
 #include "character/CharacterCheck.h"
 #include "character/EngineTables.h"
 #include "common/FileIO.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -133,8 +135,11 @@ TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
     QFile::remove(dir.filePath("c.act"));
     HeldDocuments held;
     held.air = &air;
+    held.airFile = dir.filePath("c.air");
     held.sff = &c.sff;
+    held.sffFile = dir.filePath("c.sff");
     held.cmd = &noCommands;
+    held.cmdFile = dir.filePath("c.cmd");
     std::vector<std::string> found;
     for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), c.definition, held)) found.push_back(findingLine(f));
     EXPECT_EQ(found, (std::vector<std::string>{
@@ -152,6 +157,81 @@ TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
     for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), withoutAnim, held)) found.push_back(findingLine(f));
     EXPECT_EQ(found, (std::vector<std::string>{"aviso: c.act: o arquivo que \"pal1\" indica não existe (procurado em " +
                                                dir.filePath("c.act").toStdString() + ")"}));
+}
+
+namespace {
+
+std::vector<std::string> heldFindings(const QString& defFile, const TDefinition& definition, const HeldDocuments& held) {
+    std::vector<std::string> out;
+    for (const Finding& f : checkHeldCharacter(defFile, definition, held)) out.push_back(findingLine(f));
+    return out;
+}
+
+}  // namespace
+
+// An opening that stopped at a missing file leaves the documents of another
+// character in the windows after it: they are no part of this one, whose
+// files are read in their place, so the check finds what the command line finds.
+TEST_F(CharacterOnDisk, HeldDocumentsOfOtherFilesAreNotTheCharacters) {
+    QFile::remove(dir.filePath("c.sff"));
+    const OpenedCharacter c = openCharacter(dir.filePath("c.def"), OpenMode::EveryFile);
+    TSFF otherSprites;
+    const TSND otherSounds;
+    const TCMD otherCommands;
+    const TCNS otherConstants;
+    HeldDocuments held;
+    held.air = &c.air;  // opened before the missing sprites stopped the opening
+    held.airFile = dir.filePath("c.air");
+    held.sff = &otherSprites;
+    held.sffFile = dir.filePath("old/c.sff");
+    held.snd = &otherSounds;
+    held.sndFile = dir.filePath("old/c.snd");
+    held.cmd = &otherCommands;
+    held.cmdFile = dir.filePath("old/c.cmd");
+    held.cns = &otherConstants;
+    held.cnsFile = dir.filePath("old/c.cns");
+    held.paletteFile = dir.filePath("old/c.act");
+    const std::vector<std::string> found = heldFindings(dir.filePath("c.def"), c.definition, held);
+    EXPECT_EQ(found, findings());
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0], "erro: c.sff: o arquivo que \"sprite\" indica não existe (procurado em " +
+                            dir.filePath("c.sff").toStdString() + ")");
+    // New documents hold no file at all.
+    held.sffFile.clear();
+    held.sndFile.clear();
+    held.cmdFile.clear();
+    held.cnsFile.clear();
+    EXPECT_EQ(heldFindings(dir.filePath("c.def"), c.definition, held), findings());
+}
+
+// A definition saved into another folder: the documents the windows hold,
+// read with the DEF the character was opened from, are still its own and
+// count as there ("st" names the constants file as "cns" does); the files no
+// window holds are looked for beside the DEF where it now is.
+TEST_F(CharacterOnDisk, TheHeldDocumentsStayTheCharactersWhenItsDefinitionIsSavedElsewhere) {
+    const OpenedCharacter c = openCharacter(dir.filePath("c.def"), OpenMode::EveryFile);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    const QString moved = dir.filePath("elsewhere/c.def");
+    write("elsewhere/c.def", readWholeTextFile(dir.filePath("c.def")));
+    HeldDocuments held = tessaron::testing::heldAsRead(c);
+    held.paletteFile = dir.filePath("c.act");
+    held.openedFrom = dir.filePath("c.def");
+    const std::string there = dir.filePath("elsewhere/").toStdString();
+    EXPECT_EQ(heldFindings(moved, c.definition, held),
+              (std::vector<std::string>{
+                  "aviso: common1.cns: o arquivo que \"stcommon\" indica não existe (procurado em " + there +
+                      "common1.cns, ao lado do char e na pasta de dados do engine)",
+                  "aviso: intro.def: o arquivo que \"intro.storyboard\" indica não existe (procurado em " + there +
+                      "intro.def)",
+                  "nota: c.def: os números de estado de ChangeState e SelfState não foram verificados: common1.cns "
+                  "não foi lido",
+              }));
+    // Without the DEF it was opened from, the documents are not those the moved DEF names.
+    held.openedFrom.clear();
+    const std::vector<std::string> unknown = heldFindings(moved, c.definition, held);
+    EXPECT_NE(std::find(unknown.begin(), unknown.end(),
+                        "erro: c.air: o arquivo que \"anim\" indica não existe (procurado em " + there + "c.air)"),
+              unknown.end());
 }
 
 namespace {

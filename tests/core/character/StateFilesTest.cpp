@@ -4,6 +4,7 @@
 #include "Kinds.h"
 
 #include "Corpus.h"
+#include "HeldTesting.h"
 #include "character/CharacterCheck.h"
 #include "character/EngineTables.h"
 #include "common/FileIO.h"
@@ -108,10 +109,7 @@ TEST_F(StateFiles, AWindowsCharacterReadsTheStateFilesItDoesNotHold) {
     TCNS cns = c.cns;
     cns.StateDefs[0].States[0].Triggers = "trigger1 = 1\r\nvalue = 301\r\n";
     write("c.cns", "[Statedef 0]\r\n[State 0, go]\r\ntype = ChangeState\r\ntrigger1 = 1\r\nvalue = 302\r\n");
-    HeldDocuments held;
-    held.air = &c.air;
-    held.sff = &c.sff;
-    held.cmd = &c.cmd;
+    HeldDocuments held = tessaron::testing::heldAsRead(c);
     held.cns = &cns;
     std::vector<std::string> found;
     for (const Finding& f : checkHeldCharacter(def(), c.definition, held)) found.push_back(findingLine(f));
