@@ -141,15 +141,7 @@ void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
     if (!hasSignature()) return;  // the signature includes its zero byte
     if (got < kSffHeaderSize)
         throw Error(Mensagens::tr("O arquivo SFF está incompleto: falta o cabeçalho.", "sprites.noHeader"));
-    if (isSff2Header(FileHeader)) {
-        // Its records point anywhere in the file: it is read whole.
-        Bytes file(static_cast<std::size_t>(fileSize));
-        std::copy(FileHeader.begin(), FileHeader.end(), file.begin());
-        readOrFail(dev, file.data() + kSffHeaderSize, file.size() - kSffHeaderSize,
-                   Mensagens::tr("Erro ao ler o arquivo SFF.", "sprites.readErrorAll").toStdString());
-        readSff2(file, *this, warn);
-        return;
-    }
+    if (isSff2Header(FileHeader)) return readSff2(dev, *this, warn);
 
     const std::uint32_t images = u32At(FileHeader, 20);
     qint64 pos = kSffHeaderSize;

@@ -88,3 +88,114 @@ TEST(PngInput, OtherFilesAreSkippedOrTakenAsTheyAre) {
     writeFileAtomic(dir.filePath("a.pcx"), pcx8(3, 2));
     EXPECT_EQ(*SpriteDataFromPictureFile(dir.filePath("a.pcx")), pcx8(3, 2));
 }
+
+namespace {
+
+std::uint32_t pngCrc(const Bytes& bytes, std::size_t from, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = from; i < from + n; ++i) {
+        c ^= bytes[i];
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void putBig(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (24 - 8 * i));
+}
+
+std::uint32_t bigAt(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+// A PNG as chunks of type and data; written with their lengths and checksums.
+using Chunks = std::vector<std::pair<std::string, Bytes>>;
+
+Chunks chunksOf(const Bytes& png) {
+    Chunks out;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t n = bigAt(png, at);
+        out.emplace_back(std::string(png.begin() + long(at) + 4, png.begin() + long(at) + 8),
+                         Bytes(png.begin() + long(at) + 8, png.begin() + long(at + 8 + n)));
+        at += 12 + n;
+    }
+    return out;
+}
+
+Bytes pngOf(const Chunks& chunks) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const auto& [type, data] : chunks) {
+        const std::size_t at = out.size();
+        out.resize(at + 4);
+        putBig(out, at, std::uint32_t(data.size()));
+        out.insert(out.end(), type.begin(), type.end());
+        out.insert(out.end(), data.begin(), data.end());
+        out.resize(out.size() + 4);
+        putBig(out, out.size() - 4, pngCrc(out, at + 4, 4 + data.size()));
+    }
+    return out;
+}
+
+Bytes indexedPng() {
+    QImage img(4, 3, QImage::Format_Indexed8);
+    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0)});
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) img.setPixel(x, y, uint((x + y) % 3));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return Bytes(buf.data().begin(), buf.data().end());
+}
+
+}  // namespace
+
+// The PNG library prints its own line on stderr for what it refuses; a
+// picture file it would refuse is refused before it sees it, so that the one
+// line said is the program's.
+TEST(PngInput, DamagedPngsAreRefusedWithNothingOnStderr) {
+    const Chunks sound = chunksOf(indexedPng());
+    ASSERT_EQ(sound.front().first, "IHDR");
+    auto changed = [&](auto change) {
+        Chunks c = sound;
+        change(c);
+        return pngOf(c);
+    };
+    auto find = [](Chunks& c, const char* type) {
+        return std::find_if(c.begin(), c.end(), [&](const auto& k) { return k.first == type; });
+    };
+    const struct {
+        const char* what;
+        Bytes file;
+    } cases[] = {
+        {"depth 3 in the header", changed([](Chunks& c) { c[0].second[8] = 3; })},
+        {"unknown compression method", changed([](Chunks& c) { c[0].second[10] = 1; })},
+        {"width 0", changed([](Chunks& c) { std::fill_n(c[0].second.begin(), 4, 0); })},
+        {"palettised without a palette", changed([&](Chunks& c) { c.erase(find(c, "PLTE")); })},
+        {"a critical chunk of no known kind", changed([&](Chunks& c) { c.insert(find(c, "IDAT"), {"ABCD", {1}}); })},
+        {"pixels that do not inflate", changed([&](Chunks& c) { find(c, "IDAT")->second = {0x78, 0x9C, 0xFF, 0xFF, 1}; })},
+        {"a palette after the pixels", changed([&](Chunks& c) {
+             const auto plte = *find(c, "PLTE");
+             c.erase(find(c, "PLTE"));
+             c.insert(find(c, "IEND"), plte);
+         })},
+    };
+    QTemporaryDir dir;
+    ASSERT_NO_THROW(SpriteDataFromPictureFile([&] {
+        writeFileAtomic(dir.filePath("sound.png"), pngOf(sound));
+        return dir.filePath("sound.png");
+    }()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("bad.png");
+        writeFileAtomic(path, c.file);
+        ::testing::internal::CaptureStderr();
+        std::string error;
+        try {
+            SpriteDataFromPictureFile(path);
+        } catch (const Error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(error.find("danificada"), std::string::npos) << error;
+    }
+}

@@ -1,6 +1,8 @@
+#include "AllocatedBytes.h"
 #include "Sff2Builder.h"
 #include "SpriteTesting.h"
 
+#include "common/FileIO.h"
 #include "sprites/Sff2Reader.h"
 
 #include <QBuffer>
@@ -301,4 +303,98 @@ TEST(Sff2Reader, SavedAsV1ItReadsBackWithTheSamePictures) {
             EXPECT_EQ(shownPcx(back, i).toQImage(), shownPcx(r.sff, i).toQImage());
         }
     }
+}
+
+namespace {
+
+// A sprite whose data is alone at the start of the translated block.
+B::Sprite alone(B::Sprite s) {
+    s.node.Flags = 1;
+    return s;
+}
+
+// A record showing the data of record `of`, made by alone().
+B::Sprite sharing(const B::Sprite& of, std::uint16_t palette, std::uint16_t image) {
+    B::Sprite s = of;
+    s.data.clear();
+    s.keepOffset = true;
+    s.node.Offset = 0;
+    s.node.Length = std::uint32_t(of.data.size());
+    s.node.Palette = palette;
+    s.node.Image = image;
+    return s;
+}
+
+}  // namespace
+
+// Records that name one data block show one picture, decoded once: the first
+// holds it and those after it link to it, unless the sprite tab would show
+// such a link with other colours than its own.
+TEST(Sff2Reader, RecordsSharingOneDataBlockShareTheFirstOnesPicture) {
+    const B::Sprite first = alone(B::sprite(Sff2Format::Rle8, 3, 1, B::sized({0x43, 5}, 3), 0, 0, 0));
+    struct Case {
+        const char* what;
+        std::vector<std::uint16_t> palettes;  // of the records after the first
+        std::vector<bool> holdData;           // whether each of them holds a picture of its own
+    };
+    const Case cases[] = {
+        {"same palette", {0, 0, 0}, {false, false, false}},
+        {"another palette, then back", {1, 0}, {true, true}},
+        {"another palette twice", {1, 1}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        B b;
+        b.palettes = {B::ramp(16, 1), B::ramp(16, 2)};
+        b.sprites = {first};
+        for (std::size_t k = 0; k < c.palettes.size(); ++k)
+            b.sprites.push_back(sharing(first, c.palettes[k], std::uint16_t(k + 1)));
+        const Read r = read(b.build());
+        ASSERT_EQ(r.error, "");
+        EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
+        ASSERT_EQ(r.sff.count(), int(b.sprites.size()));
+        for (std::size_t k = 0; k < c.palettes.size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            const int i = int(k + 1);
+            EXPECT_EQ(r.sff.sprite(i).hasData(), c.holdData[k]);
+            if (!c.holdData[k]) EXPECT_EQ(r.sff.sprite(i).LinkIndex, c.palettes[k] == 0 ? 0 : i - 1);
+            EXPECT_EQ(r.sff.sprite(i).ImageNo, i);
+            EXPECT_EQ(indicesOf(shownPcx(r.sff, i)), (Bytes{5, 5, 5}));
+            EXPECT_EQ(coloursOf(shownPcx(r.sff, i)), rampColours(16, std::uint8_t(c.palettes[k] + 1)));
+        }
+    }
+}
+
+TEST(Sff2Reader, DamagedSharedDataWarnsOnceNamingItsFirstRecord) {
+    B b;
+    b.palettes = {B::ramp(16, 1)};
+    b.sprites = {alone(B::sprite(Sff2Format::Rle8, 2, 1, B::sized({1, 2, 3}, 2), 0, 3, 4))};
+    for (std::uint16_t i = 1; i < 5; ++i) b.sprites.push_back(sharing(b.sprites[0], 0, i));
+    const Read r = read(b.build());
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("sprite 0 (3,4)"), std::string::npos) << r.warnings[0];
+}
+
+// 20,000 records of one 640 x 480 picture, read from a file: held in memory
+// within four times the file's size (each decoded on its own, 200 MB).
+TEST(Sff2Reader, ManyRecordsOfOnePictureTakeMemoryOfTheOrderOfTheFile) {
+    Bytes rle;
+    for (int i = 0; i < 640 * 480 / 60; ++i) rle.insert(rle.end(), {0x7C, std::uint8_t(1 + i % 7)});
+    B b;
+    b.palettes = {B::ramp(16, 1)};
+    b.sprites = {alone(B::sprite(Sff2Format::Rle8, 640, 480, B::sized(rle, 640 * 480)))};
+    for (int i = 1; i < 20000; ++i) b.sprites.push_back(sharing(b.sprites[0], 0, std::uint16_t(i)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shared.sff");
+    const Bytes file = b.build();
+    writeFileAtomic(path, file);
+
+    const long long before = (long long)allocatedBytes();
+    TSFF sff;
+    sff.Load(path);
+    const long long held = (long long)allocatedBytes() - before;
+    ASSERT_EQ(sff.count(), 20000);
+    EXPECT_EQ(indicesOf(shownPcx(sff, 19999)), indicesOf(shownPcx(sff, 0)));
+    EXPECT_LT(held, 4 * (long long)file.size());
 }

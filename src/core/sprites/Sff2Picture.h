@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/Bytes.h"
+#include "sprites/Sff2Format.h"
+#include "sprites/Sff2Records.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tessaron::sff2 {
+
+// One sprite with data, converted: its PCX data, the colour set it shows
+// (none for true colour) and what went wrong.
+struct Converted {
+    Bytes pcx;
+    std::optional<std::size_t> colours;
+    std::vector<std::string> warnings;
+    bool alphaDropped = false;
+};
+
+// 8-bit PCX data of the pixels (one byte each, rows top first) with colours.
+Bytes encodePcx8(std::span<const std::uint8_t> pixels, int w, int h, const Colours& colours);
+
+// The picture of the sprite at index (its record and its data, the 4-byte
+// size included) as PCX data: palettised ones 8-bit with the colours of the
+// palette they name, true colour 24-bit. Data that does not decode is kept
+// as far as it does, or becomes a picture of one transparent pixel, each
+// with a warning naming the sprite. Memory: the picture, decoded once, and
+// its PCX data, of exact size.
+void convertSprite(const PaletteTable& palettes, std::size_t index, const Sff2SpriteNode& node,
+                   std::span<const std::uint8_t> data, Converted& out);
+
+}  // namespace tessaron::sff2
