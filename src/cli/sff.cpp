@@ -40,9 +40,10 @@ std::pair<int, int> shownSize(const TSFF& sff, int index) {
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
     const TSFF sff = loadSprites(args[0], io);
-    Json sprites = Json::array();
-    for (int i = 0; i < sff.count(); ++i) {
-        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+    // One sprite's entry at a time: a list of many thousand sprites is not held twice.
+    Json sprites = Json::stream(std::size_t(sff.count()), [&sff](std::size_t index) {
+        const int i = int(index);
+        const TSFFSprite& s = *sff.Sprites[index];
         const auto [w, h] = shownSize(sff, i);
         Json sprite = Json::object({{"index", i},
                                     {"group", unsigned(s.Group)},
@@ -60,8 +61,8 @@ int info(const Args& args, Io& io) {
             sprite.set("depth", unsigned(s.V2Node->Depth));
             sprite.set("palette", unsigned(s.V2Node->Palette));
         }
-        sprites.push(std::move(sprite));
-    }
+        return sprite;
+    });
     Json info = Json::object({{"version", sff.versionText()},
                               {"palette_type", unsigned(sff.FileHeader[32])},
                               {"sprites", std::move(sprites)}});
