@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <memory>
 
 namespace tessaron::app {
@@ -121,14 +120,11 @@ void SpriteDocument::insertStep(const QString& text, int at, std::vector<TSFFSpr
     step(
         text,
         [this, at, sprites] {
-            std::vector<std::unique_ptr<TSFFSprite>> copies;
-            for (const TSFFSprite& s : sprites) copies.push_back(std::make_unique<TSFFSprite>(s));
-            sff_.Sprites.insert(sff_.Sprites.begin() + at, std::make_move_iterator(copies.begin()),
-                                std::make_move_iterator(copies.end()));
+            sff_.InsertSprites(at, sprites);
             emit spritesInserted(at, int(sprites.size()));
         },
         [this, at, n] {
-            sff_.Sprites.erase(sff_.Sprites.begin() + at, sff_.Sprites.begin() + at + n);
+            sff_.RemoveSprites(at, n);
             emit spritesRemoved(at, n);
         },
         [this, at, showInserted](bool undone) { emit currentRequested(!undone && showInserted ? at : at - 1); });
@@ -161,22 +157,26 @@ int SpriteDocument::duplicateSprite(int index, DuplicateMode mode) {
     // The core makes the copy by its rules (and refuses what it cannot link
     // or copy); the step then holds that copy.
     sff_.DuplicateSprite(index, mode);
-    TSFFSprite copy = *sff_.Sprites[std::size_t(index + 1)];
-    sff_.Sprites.erase(sff_.Sprites.begin() + index + 1);
+    TSFFSprite copy = sff_.sprite(index + 1);
+    sff_.RemoveSprites(index + 1, 1);
     insertStep(tr("duplicar sprite"), index + 1, {std::move(copy)});
     return index + 1;
 }
 
 void SpriteDocument::deleteSprite(int index) {
     TSFFSprite removed = sff_.sprite(index);
+    // The sprites that showed it take its picture; an undo gives them back their link.
+    std::vector<std::pair<int, TSFFSprite>> linked;
+    for (int i : sff_.LinkedTo(index)) linked.emplace_back(i, sff_.sprite(i));
     step(
         tr("excluir sprite"),
         [this, index] {
             sff_.DeleteSprite(index);
             emit spritesRemoved(index, 1);
         },
-        [this, index, removed] {
-            sff_.Sprites.insert(sff_.Sprites.begin() + index, std::make_unique<TSFFSprite>(removed));
+        [this, index, removed, linked] {
+            sff_.InsertSprites(index, {removed});
+            for (const auto& [i, sprite] : linked) sff_.sprite(i) = sprite;
             emit spritesInserted(index, 1);
         },
         [this, index](bool undone) { emit currentRequested(undone ? index : std::min(index, count() - 1)); });

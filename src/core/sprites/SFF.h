@@ -99,6 +99,11 @@ public:
     const TSFFSprite& sprite(int index) const;
 
     // The list operations; the current position is the window's, given here.
+    //
+    // A sprite without data shows the sprite its LinkIndex names, so every
+    // insert, delete and move renumbers those links: each goes on naming the
+    // sprite it named. Links that name no sprite stay off the list. A
+    // position past 65535 cannot be named; a link to it is left as it was.
     int FindSprite(std::uint16_t group, std::uint16_t image) const;
     // The index whose picture the sprite at index shows: itself when it has
     // data or is sprite 0 (which ends every chain, with or without data), else
@@ -107,6 +112,19 @@ public:
     // dataless end shows nothing.
     int ResolveLink(int index) const;
     TSFFSprite& InsertSprite(int currentPosition, const QString& pictureFile = {});
+    // The sprites go in at at, in their order; their own links already name
+    // positions of the list they make.
+    void InsertSprites(int at, std::vector<TSFFSprite> sprites);
+    // Takes out the n sprites at at, which no other sprite links to: the
+    // inverse of InsertSprites.
+    void RemoveSprites(int at, int n);
+    // The sprites without data that show the sprite at index through their
+    // own link (sprite 0 ends every chain, so it is never one of them).
+    std::vector<int> LinkedTo(int index) const;
+    // The sprites LinkedTo(index) keep their picture: when the deleted sprite
+    // has data, the first of them takes a copy of it with its palette flag
+    // and the others link to that first one; when it has none, they all take
+    // its link.
     void DeleteSprite(int index);
     TSFFSprite& DuplicateSprite(int index, DuplicateMode mode);
     void MoveSprite(int from, int to);

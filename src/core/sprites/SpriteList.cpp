@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tessaron {
 
 namespace {
@@ -27,6 +30,21 @@ std::unique_ptr<TSFFSprite> headerCopy(const TSFFSprite& s) {
     copy->CommentLength = s.CommentLength;
     copy->CommentChars = s.CommentChars;
     return copy;
+}
+
+// Every sprite without data whose link names a position that moves gets the
+// sprite's new position.
+template <class NewPosition>
+void renumberLinks(std::vector<std::unique_ptr<TSFFSprite>>& sprites, NewPosition newPosition) {
+    for (auto& s : sprites) {
+        if (s->hasData()) continue;
+        const long long to = newPosition(s->LinkIndex);
+        if (to >= 0 && to <= 0xFFFF) s->LinkIndex = std::uint16_t(to);
+    }
+}
+
+void makeRoomForLinks(std::vector<std::unique_ptr<TSFFSprite>>& sprites, int at, int n) {
+    renumberLinks(sprites, [at, n](long long link) { return link >= at ? link + n : link; });
 }
 
 }  // namespace
@@ -68,12 +86,60 @@ TSFFSprite& TSFF::InsertSprite(int currentPosition, const QString& pictureFile) 
         if (taken) s->setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
     }
     const int at = std::clamp(currentPosition + 1, 0, count());
+    makeRoomForLinks(Sprites, at, 1);
     return **Sprites.insert(Sprites.begin() + at, std::move(s));
+}
+
+void TSFF::InsertSprites(int at, std::vector<TSFFSprite> sprites) {
+    if (at < 0 || at > count()) throw Error(kNotFoundText.text());
+    const int n = int(sprites.size());
+    makeRoomForLinks(Sprites, at, n);
+    std::vector<std::unique_ptr<TSFFSprite>> records;
+    records.reserve(sprites.size());
+    for (TSFFSprite& s : sprites) records.push_back(std::make_unique<TSFFSprite>(std::move(s)));
+    Sprites.insert(Sprites.begin() + at, std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+}
+
+void TSFF::RemoveSprites(int at, int n) {
+    if (n <= 0) return;
+    checkIndex(*this, at);
+    checkIndex(*this, at + n - 1);
+    Sprites.erase(Sprites.begin() + at, Sprites.begin() + at + n);
+    renumberLinks(Sprites, [at, n](long long link) { return link >= at + n ? link - n : link; });
+}
+
+std::vector<int> TSFF::LinkedTo(int index) const {
+    std::vector<int> linked;
+    for (int i = 1; i < count(); ++i) {
+        const TSFFSprite& s = *Sprites[std::size_t(i)];
+        if (i != index && !s.hasData() && s.LinkIndex == index) linked.push_back(i);
+    }
+    return linked;
 }
 
 void TSFF::DeleteSprite(int index) {
     checkIndex(*this, index);
+    const std::vector<int> linked = LinkedTo(index);
+    const std::unique_ptr<TSFFSprite> removed = std::move(Sprites[std::size_t(index)]);
     Sprites.erase(Sprites.begin() + index);
+    renumberLinks(Sprites, [index](long long link) { return link > index ? link - 1 : link; });
+    if (linked.empty()) return;
+    auto after = [index](int i) { return i > index ? i - 1 : i; };
+    // Sprite 0 ends every chain: a chain that ended at the deleted one goes on to the new sprite 0.
+    int link = 0;
+    if (removed->hasData()) {
+        TSFFSprite& heir = *Sprites[std::size_t(after(linked.front()))];
+        heir.PcxData = removed->PcxData;
+        heir.SamePalette = removed->SamePalette;
+        heir.LinkIndex = 0;
+        link = after(linked.front());
+    } else if (index != 0 && removed->LinkIndex != index) {
+        link = removed->LinkIndex > index ? removed->LinkIndex - 1 : removed->LinkIndex;
+    }
+    for (int i : linked) {
+        TSFFSprite& s = *Sprites[std::size_t(after(i))];
+        if (!s.hasData() && link <= 0xFFFF) s.LinkIndex = std::uint16_t(link);
+    }
 }
 
 TSFFSprite& TSFF::DuplicateSprite(int index, DuplicateMode mode) {
@@ -87,6 +153,7 @@ TSFFSprite& TSFF::DuplicateSprite(int index, DuplicateMode mode) {
         if (!source.hasData()) throw Error(kCannotDuplicateText.text());
         copy->PcxData = source.PcxData;
     }
+    makeRoomForLinks(Sprites, index + 1, 1);
     return **Sprites.insert(Sprites.begin() + index + 1, std::move(copy));
 }
 
@@ -96,6 +163,12 @@ void TSFF::MoveSprite(int from, int to) {
     auto s = std::move(Sprites[std::size_t(from)]);
     Sprites.erase(Sprites.begin() + from);
     Sprites.insert(Sprites.begin() + to, std::move(s));
+    renumberLinks(Sprites, [from, to](long long link) {
+        if (link == from) return (long long)to;
+        if (from < to && link > from && link <= to) return link - 1;
+        if (to < from && link >= to && link < from) return link + 1;
+        return link;
+    });
 }
 
 void TSFF::reset() {

@@ -20,6 +20,9 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <algorithm>
+#include <map>
+
 using namespace tessaron;
 using namespace tessaron::app;
 using namespace tessaron::testing;
@@ -210,6 +213,59 @@ private slots:
         QCOMPARE(history().count(), 2);
         undo->trigger();
         QCOMPARE(doc().count(), 9);
+    }
+
+    void linkedSpritesKeepTheirPicturesThroughEditsAndUndo() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        shown();
+        const QString file = corpusFile("kfm/kfm.sff");
+        main_.window().openers().OpenSFF(file);
+        TSFF read;
+        read.Load(file);
+        // The picture each linked sprite shows, by its record.
+        auto linkedPictures = [this] {
+            std::map<const TSFFSprite*, QImage> pictures;
+            for (int i = 1; i < doc().count(); ++i)
+                if (!doc().sprite(i).hasData() && ws().ShowSprite(i)) pictures[&doc().sprite(i)] = ws().view->picture();
+            return pictures;
+        };
+        const auto before = linkedPictures();
+        QVERIFY(before.size() > 40);
+        const TSFFSprite* fists = &doc().sprite(doc().sff().FindSprite(5001, 0));
+        QVERIFY(before.count(fists));
+
+        control<QScrollBar>("SelImg")->setValue(4);
+        Dialogs dialogs;
+        dialogs.choose("AbrPCXDlg", pictureFiles({"A.pcx", "B.pcx", "C.pcx"}));
+        main_.window().findChild<QAction*>("Inserirvriasimagens1Click")->trigger();
+        // A sprite that others show goes; the first of them takes its picture.
+        const int target = doc().sprite(doc().sff().FindSprite(5001, 0)).LinkIndex;
+        const int dependents = int(doc().sff().LinkedTo(target).size());
+        QVERIFY(dependents >= 1);
+        control<QScrollBar>("SelImg")->setValue(target);
+        main_.window().findChild<QAction*>("BitBtn9Click")->trigger();
+        ws().tabRequested(SFFOrgIndex);
+        auto* list = control<QTreeView>("ListView1");
+        list->setCurrentIndex(list->model()->index(2, 0));
+        control<QPushButton>("BitBtn18")->click();
+        QCOMPARE(history().count(), 3);
+        // One fewer: the deleted one was linked, or the first that showed it has its data now.
+        QCOMPARE(linkedPictures().size(), before.size() - 1);
+        for (const auto& [sprite, picture] : linkedPictures()) {
+            QVERIFY(before.count(sprite));
+            QCOMPARE(picture, before.at(sprite));
+        }
+        const int at = int(std::find_if(doc().sff().Sprites.begin(), doc().sff().Sprites.end(),
+                                        [](const auto& s) { return s->Group == 5001 && s->ImageNo == 0; }) -
+                           doc().sff().Sprites.begin());
+        QVERIFY(ws().ShowSprite(at));
+        QCOMPARE(ws().view->picture(), before.at(fists));
+        main_.undoAll();
+        QVERIFY(sameList(doc().sff(), read));
+        main_.redoAll();
+        QVERIFY(ws().ShowSprite(at));
+        QCOMPARE(ws().view->picture(), before.at(fists));
     }
 
     void insertedPicturesKeepNoCopyOfTheList() {

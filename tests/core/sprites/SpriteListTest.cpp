@@ -4,6 +4,9 @@
 #include "sprites/PCX.h"
 
 #include <QImage>
+#include <functional>
+#include <map>
+#include <string>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -170,14 +173,15 @@ TEST(SpriteList, DuplicateDeleteAndMove) {
     }
     EXPECT_EQ(sff.count(), 4);
 
-    // Moves and deletes never touch the links.
+    // The link follows the sprite it names through a move and a delete.
     TSFFSprite* last = &sff.sprite(3);
     sff.MoveSprite(3, 0);
     EXPECT_EQ(&sff.sprite(0), last);
-    EXPECT_EQ(sff.sprite(2).LinkIndex, 0);
+    EXPECT_EQ(sff.sprite(3).LinkIndex, 1);
+    EXPECT_EQ(sff.sprite(0).LinkIndex, 1);
     sff.DeleteSprite(0);
     EXPECT_EQ(sff.count(), 3);
-    EXPECT_EQ(sff.sprite(1).LinkIndex, 0);
+    EXPECT_EQ(sff.sprite(2).LinkIndex, 0);
     EXPECT_THROW(sff.DeleteSprite(3), Error);
     EXPECT_THROW(sff.MoveSprite(0, 3), Error);
 
@@ -185,4 +189,118 @@ TEST(SpriteList, DuplicateDeleteAndMove) {
     ASSERT_EQ(sff.count(), 1);
     EXPECT_FALSE(sff.sprite(0).hasData());
     EXPECT_EQ(sff.paletteType(), PaletteType::Individual);
+}
+
+namespace {
+
+// 0 A, 1 B (previous palette), 2 -> 1, 3 -> 0, 4 C, 5 -> 4, 6 -> 2 -> 1, 7 -> 4, 8 -> off the list.
+TSFF linkedList() {
+    TSFF sff;
+    sff.Sprites.push_back(spriteWith(filled(8, 0xA)));
+    sff.Sprites.push_back(spriteWith(filled(8, 0xB), 0, 0, 1));
+    for (std::uint16_t link : {1, 0}) {
+        sff.Sprites.push_back(spriteWith(std::nullopt));
+        sff.Sprites.back()->LinkIndex = link;
+    }
+    sff.Sprites.push_back(spriteWith(filled(8, 0xC)));
+    for (std::uint16_t link : {4, 2, 4, 60000}) {
+        sff.Sprites.push_back(spriteWith(std::nullopt));
+        sff.Sprites.back()->LinkIndex = link;
+    }
+    for (int i = 0; i < sff.count(); ++i) sff.sprite(i).ImageNo = std::uint16_t(i);
+    return sff;
+}
+
+// What each sprite shows, by its image number: the data and palette flag the
+// end of its chain holds ("none" when the chain ends nowhere).
+std::map<int, std::string> shown(const TSFF& sff) {
+    std::map<int, std::string> pictures;
+    for (int i = 0; i < sff.count(); ++i) {
+        const int end = sff.ResolveLink(i);
+        const TSFFSprite* s = end < 0 ? nullptr : &sff.sprite(end);
+        pictures[sff.sprite(i).ImageNo] =
+            s && s->PcxData ? std::to_string(s->PcxData->front()) + (s->SamePalette ? " previous" : " own") : "none";
+    }
+    return pictures;
+}
+
+}  // namespace
+
+TEST(SpriteList, LinksFollowTheirSpritesThroughEveryChangeOfTheList) {
+    const std::map<int, std::string> before = shown(linkedList());
+    const std::vector<std::pair<const char*, std::function<void(TSFF&)>>> changes = {
+        {"insert after 1", [](TSFF& l) { l.InsertSprite(1); }},
+        {"insert at the end", [](TSFF& l) { l.InsertSprite(8); }},
+        {"three in at 0", [](TSFF& l) { l.InsertSprites(0, std::vector<TSFFSprite>(3)); }},
+        {"linked duplicate of 2", [](TSFF& l) { l.DuplicateSprite(2, DuplicateMode::Linked); }},
+        {"copy of 0", [](TSFF& l) { l.DuplicateSprite(0, DuplicateMode::Copy); }},
+        {"move 0 to the end", [](TSFF& l) { l.MoveSprite(0, 8); }},
+        {"move 7 to 1", [](TSFF& l) { l.MoveSprite(7, 1); }},
+        {"move 4 down one", [](TSFF& l) { l.MoveSprite(4, 5); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        TSFF sff = linkedList();
+        change(sff);
+        std::map<int, std::string> after = shown(sff);
+        after.erase(0);  // the new sprites, image 0 like sprite 0, which keeps its own
+        std::map<int, std::string> expected = before;
+        expected.erase(0);
+        EXPECT_EQ(after, expected);
+        if (std::string(what).starts_with("move")) EXPECT_EQ(shown(sff)[0], before.at(0));
+    }
+}
+
+TEST(SpriteList, ASpriteWhoseTargetIsDeletedKeepsItsPicture) {
+    struct Case {
+        int deleted;
+        // image number -> its link afterwards, or -1 for data of its own.
+        std::map<int, int> links;
+    };
+    const Case cases[] = {
+        // C goes: 5 takes a copy of it, 7 links to 5 (now at 4).
+        {4, {{5, -1}, {7, 4}, {6, 2}, {2, 1}, {3, 0}}},
+        // B goes: 2 takes its data and its palette flag, 6 still links to 2 (now at 1).
+        {1, {{2, -1}, {6, 1}, {3, 0}, {5, 3}, {7, 3}}},
+        // 2 goes, which had no data: 6 takes its link.
+        {2, {{6, 1}, {3, 0}, {5, 3}, {7, 3}}},
+        // A goes: 3 takes a copy of it.
+        {0, {{3, -1}, {2, 0}, {5, 3}, {6, 1}, {7, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        TSFF sff = linkedList();
+        std::map<int, std::string> expected = shown(sff);
+        expected.erase(c.deleted);
+        sff.DeleteSprite(c.deleted);
+        EXPECT_EQ(shown(sff), expected);
+        for (int i = 0; i < sff.count(); ++i) {
+            const TSFFSprite& s = sff.sprite(i);
+            if (const auto want = c.links.find(s.ImageNo); want != c.links.end()) {
+                EXPECT_EQ(s.hasData() ? -1 : int(s.LinkIndex), want->second) << "image " << s.ImageNo;
+            }
+        }
+        EXPECT_EQ(sff.sprite(sff.count() - 1).LinkIndex, 60000 - 1) << "a link off the list stays off it";
+    }
+    // The copy is the deleted sprite's data, with its palette flag.
+    TSFF sff = linkedList();
+    sff.DeleteSprite(1);
+    EXPECT_EQ(sff.sprite(1).PcxData, filled(8, 0xB));
+    EXPECT_EQ(sff.sprite(1).SamePalette, 1);
+    EXPECT_EQ(sff.sprite(1).LinkIndex, 0);
+}
+
+TEST(SpriteList, RemovingInsertedSpritesGivesTheLinksBack) {
+    TSFF sff = linkedList();
+    std::vector<TSFFSprite> two(2);
+    two[1].LinkIndex = 0;
+    sff.InsertSprites(3, std::move(two));
+    EXPECT_EQ(sff.sprite(5 + 2).LinkIndex, 4 + 2) << "5 -> 4 names C where it went";
+    EXPECT_EQ(sff.sprite(6 + 2).LinkIndex, 2) << "6 -> 2 names a sprite before the new ones";
+    sff.RemoveSprites(3, 2);
+    const TSFF original = linkedList();
+    ASSERT_EQ(sff.count(), original.count());
+    for (int i = 0; i < sff.count(); ++i) EXPECT_EQ(sff.sprite(i).LinkIndex, original.sprite(i).LinkIndex) << i;
+    EXPECT_THROW(sff.InsertSprites(sff.count() + 1, std::vector<TSFFSprite>(1)), Error);
+    EXPECT_THROW(sff.RemoveSprites(sff.count() - 1, 2), Error);
 }
