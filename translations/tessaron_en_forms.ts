@@ -1789,6 +1789,11 @@ Use Ctrl+Click to select two colours.</translation>
     <context>
         <name>TSFFFormatOpt</name>
         <message>
+            <source>Cancelar</source>
+            <comment>CancelBtn.text</comment>
+            <translation>Cancel</translation>
+        </message>
+        <message>
             <source>Sprite File Format</source>
             <comment>TSFFFormatOpt.windowTitle</comment>
             <translation>Sprite File Format</translation>

@@ -1,5 +1,6 @@
 #include "shell/ControlScaler.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QSplitter>
 #include <QVariant>
@@ -10,6 +11,8 @@
 namespace tessaron::app {
 
 namespace {
+
+constexpr const char* kFitted = "tessaronFitted";
 
 int scaled(int value, double factor) { return int(std::lround(value * factor)); }
 
@@ -25,6 +28,13 @@ T original(QObject* object, const char* key, const T& current) {
         return kept.value<T>();
     object->setProperty(key, QVariant::fromValue(current));
     return current;
+}
+
+// Whether the control is a caption sized to its text, as it was before the
+// first scaling (and so before any font was scaled).
+void rememberFitted(QWidget* w) {
+    auto* caption = qobject_cast<QLabel*>(w);
+    if (caption && !caption->wordWrap()) original(w, kFitted, w->size() == w->sizeHint());
 }
 
 bool isOurControl(const QWidget* w) {
@@ -71,10 +81,15 @@ void scaleWidget(QWidget* w, double factor) {
             now << scaled(s, factor);
         splitter->setSizes(now);
     }
-    // Controls that no layout places keep their own rectangle.
+    // Controls that no layout places keep their own rectangle; a caption
+    // sized to its text is sized to it again, since a scaled font is not
+    // exactly as much wider as the factor says.
     QWidget* parent = w->parentWidget();
-    if (parent && !parent->layout() && !qobject_cast<QSplitter*>(parent))
+    if (parent && !parent->layout() && !qobject_cast<QSplitter*>(parent)) {
+        const bool fitted = w->property(kFitted).toBool();
         w->setGeometry(scaled(original(w, "tessaronGeometry", w->geometry()), factor));
+        if (fitted) w->adjustSize();
+    }
     if (w->layout())
         scaleLayout(w->layout(), factor);
 }
@@ -90,6 +105,7 @@ void ControlScaler::scaleBy(int numerator, int denominator) {
             if (hasOwnFontSize(w))
                 ownFonts << w;
         }
+    for (QWidget* w : controls) rememberFitted(w);
     // The window's font is what the other controls inherit.
     scaleFont(window_, factor_);
     for (QWidget* w : ownFonts)

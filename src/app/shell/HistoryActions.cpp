@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "shell/FieldExit.h"
+#include "shell/FieldUndoKeys.h"
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 
@@ -19,6 +20,7 @@ namespace tessaron::app {
 HistoryActions::HistoryActions(QUndoGroup& group, QWidget* window) : QObject(window), group_(group), window_(window) {
     // A switch of language reaches the window; the step texts follow it.
     window_->installEventFilter(this);
+    new FieldUndoKeys(window);
 }
 
 QList<QAction*> HistoryActions::publishedActions() {

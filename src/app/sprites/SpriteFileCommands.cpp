@@ -107,13 +107,17 @@ bool SpriteFileCommands::SalvarSFFClick() {
     const QString file = workspace_.fileDialogs->run("SavSFFDlg");
     if (file.isEmpty()) return false;
     SpriteDocument& doc = workspace_.sprites();
-    if (doc.isFromV2())
-        showMessage(window(), Mensagens::tr("Este arquivo é um SFF v%1: ele será gravado como SFF v1.", "sprites.savedAsV1")
-                                  .arg(doc.versionText()));
+    // Either question may be answered Cancelar, which saves nothing.
+    if (doc.isFromV2() &&
+        ask(window(), QMessageBox::Warning, "Tessaron",
+            Mensagens::tr("Este arquivo é um SFF v%1: ele será gravado como SFF v1.", "sprites.savedAsV1").arg(doc.versionText()),
+            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Cancel)
+        return false;
     if (!formatDialog_) formatDialog_ = new TSFFFormatOpt(window());
-    const bool global = formatDialog_->askGlobal(doc.sff().paletteType() == PaletteType::Global);
+    const std::optional<bool> global = formatDialog_->askGlobal(doc.sff().paletteType() == PaletteType::Global);
+    if (!global) return false;
     try {
-        doc.save(file, global ? PaletteType::Global : PaletteType::Individual);
+        doc.save(file, *global ? PaletteType::Global : PaletteType::Individual);
     } catch (const std::exception& e) {
         showMessage(window(), QString::fromUtf8(e.what()));
         return false;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace tessaron::app {
@@ -18,9 +20,17 @@ public:
     // 0 when not closed with OK, else 2 for a copy with the picture, else 1.
     int choose();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void layOut();
+
+    QLabel* title_;
     QRadioButton* Rb1_;
     QRadioButton* Rb2_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tessaron::app

@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace tessaron::app {
@@ -15,13 +19,23 @@ public:
     QRadioButton* OptGlobal() const { return OptGlobal_; }
     QRadioButton* OptIndividual() const { return OptIndividual_; }
 
-    // Shows the dialog with the given choice checked; the choice when it
-    // closes, however it was closed (it has no cancel).
-    bool askGlobal(bool global);
+    // Shows the dialog with the given choice checked; the choice when OK
+    // closes it, nothing when it is cancelled (then nothing is to be saved).
+    std::optional<bool> askGlobal(bool global);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void layOut();
+
+    QLabel* title_;
     QRadioButton* OptGlobal_;
+    QLabel* globalText_;
     QRadioButton* OptIndividual_;
+    QLabel* individualText_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace tessaron::app

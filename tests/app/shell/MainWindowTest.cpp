@@ -142,6 +142,22 @@ private slots:
         QVERIFY(button->font().bold());
     }
 
+    void captionsSizedToTheirTextKeepItWholeAtEveryScale() {
+        TForm1& w = shown();
+        QList<QLabel*> fitted;
+        for (QLabel* label : w.findChildren<QLabel*>())
+            if (!label->objectName().isEmpty() && !label->wordWrap() && label->size() == label->sizeHint()) fitted << label;
+        QVERIFY2(fitted.size() > 3, qPrintable(QString::number(fitted.size())));
+        QVERIFY(fitted.contains(w.findChild<QLabel*>("Label6")));
+        for (const char* action : {"BotesGrandes1Click", "BotesGrandes1Click", "DiminuirControlesem101Click",
+                                   "DiminuirControlesem101Click", "DiminuirControlesem101Click"}) {
+            w.findChild<QAction*>(action)->trigger();
+            for (QLabel* label : fitted)
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                         qPrintable(QString("%1 at %2").arg(label->objectName()).arg(w.controlScale())));
+        }
+    }
+
     void backgroundColourIsRemembered() {
         TForm1& w = shown();
         QList<QColor> offered;

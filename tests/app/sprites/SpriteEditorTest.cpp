@@ -1,6 +1,7 @@
 #include "AppTesting.h"
 #include "Corpus.h"
 #include "MainWindowTesting.h"
+#include "Sff2Builder.h"
 #include "SpriteTesting.h"
 #include "TestMain.h"
 
@@ -613,7 +614,7 @@ private slots:
             auto& format = dynamic_cast<TSFFFormatOpt&>(d);
             offeredGlobal = format.OptGlobal()->isChecked();
             format.OptIndividual()->setChecked(true);
-            return int(QDialog::Rejected);  // however it closes, the choice counts
+            return int(QDialog::Accepted);
         };
         trigger("SalvarSFFClick");
         QVERIFY(offeredGlobal);
@@ -624,6 +625,66 @@ private slots:
         QCOMPARE(back.count(), 5);
         QCOMPARE(*back.Sprites[0]->PcxData, *doc().sprite(0).PcxData);
         QVERIFY(!doc().isModified());
+    }
+
+    void aV2FileSavedOverItselfCanBeCancelled() {
+        Sff2Builder v2;
+        v2.palettes.push_back(Sff2Builder::ramp(256, 9));
+        v2.sprites.push_back(Sff2Builder::sprite(Sff2Format::Raw, 2, 2, Bytes{1, 2, 3, 4}));
+        const QString file = dir_.filePath("v2.sff");
+        writeFileAtomic(file, v2.build());
+        const Bytes original = readWholeFile(file);
+        Messages messages;
+        shown();
+        open(file);
+        QVERIFY(doc().isFromV2());
+        Dialogs dialogs;
+        dialogs.choose("SavSFFDlg", {file});
+        int formatDialogs = 0;
+        bool offersCancel = false;
+        dialogs.other = [&](QDialog& d) {
+            ++formatDialogs;
+            offersCancel = d.findChild<QPushButton*>("CancelBtn") != nullptr;
+            return int(QDialog::Rejected);
+        };
+        // Cancelar in the message that it becomes v1: no format question, nothing written.
+        messages.answer = QMessageBox::Cancel;
+        trigger("SalvarSFFClick");
+        QVERIFY(messages.texts.last().contains("SFF v1"));
+        QCOMPARE(formatDialogs, 0);
+        // OK there, Cancelar in the format dialog: nothing written either.
+        messages.answer = QMessageBox::Ok;
+        trigger("SalvarSFFClick");
+        QCOMPARE(formatDialogs, 1);
+        QVERIFY(offersCancel);
+        QCOMPARE(readWholeFile(file), original);
+        QVERIFY(doc().isFromV2());
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("v2.sff (SFF v2.01)"));
+    }
+
+    void theFormatDialogShowsAllOfItsTexts() {
+        for (double points : {0.0, 12.0}) {
+            TSFFFormatOpt dialog;
+            if (points > 0) {
+                QFont f = dialog.font();
+                f.setPointSizeF(points);
+                dialog.setFont(f);
+            }
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()) &&
+                             label->geometry().bottom() < dialog.findChild<QPushButton*>("OKBtn")->y(),
+                         qPrintable(label->text()));
+            QCOMPARE(dialog.width(), 313);
+            QVERIFY(dialog.height() >= 232);
+            // The duplicate dialog's captions are as wide as their texts.
+            TDuplicarSprDlg duplicate;
+            if (points > 0) duplicate.setFont(dialog.font());
+            for (QWidget* caption : duplicate.findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(caption) || qobject_cast<QRadioButton*>(caption))
+                    QVERIFY2(caption->width() >= caption->sizeHint().width() &&
+                                 caption->geometry().right() < duplicate.width(),
+                             qPrintable(caption->objectName()));
+        }
     }
 };
 

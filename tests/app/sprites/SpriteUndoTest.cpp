@@ -13,7 +13,9 @@
 #include "sprites/SpriteView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +98,19 @@ class SpriteUndoTest : public QObject {
         TSFF read;
         read.Load(file);
         return read;
+    }
+    // The fixture open in the window shown active, 77 typed over Grupo's
+    // value and the field left with that key.
+    QLineEdit* typedInActiveWindow(Qt::Key leaving) {
+        TForm1& w = shown();
+        showActive(w);
+        w.openers().OpenSFF(fixtureFile());
+        auto* grupo = control<QLineEdit>("Grupo");
+        grupo->setFocus();
+        grupo->selectAll();
+        QTest::keyClicks(grupo, "77");
+        QTest::keyClick(grupo, leaving);
+        return grupo;
     }
     void enter(const char* field, const QString& text) {
         auto* edit = control<QLineEdit>(field);
@@ -213,6 +228,57 @@ private slots:
         QCOMPARE(history().count(), 2);
         undo->trigger();
         QCOMPARE(doc().count(), 9);
+    }
+
+    void ctrlZInAFieldTakesBackItsTypingThenTheHistory() {
+        QLineEdit* grupo = typedInActiveWindow(Qt::Key_Tab);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(77));
+        // Typing not yet stored is the field's own to take back.
+        auto* imagem = control<QLineEdit>("Imagem");
+        QVERIFY(imagem->hasFocus());
+        imagem->selectAll();
+        QTest::keyClicks(imagem, "42");
+        QTest::keyClick(imagem, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(imagem->text(), QString("0"));
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(77));
+        // With nothing of its own left, the key takes back the stored edit.
+        QTest::keyClick(imagem, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(1));
+        QCOMPARE(grupo->text(), QString("1"));
+        QVERIFY(!doc().isModified());
+        QTest::keyClick(imagem, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(77));
+        // A value confirmed with Return is stored: Ctrl+Z then takes the step back.
+        grupo->setFocus();
+        grupo->selectAll();
+        QTest::keyClicks(grupo, "5");
+        QTest::keyClick(grupo, Qt::Key_Return);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(5));
+        QTest::keyClick(grupo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(77));
+        QCOMPARE(grupo->text(), QString("77"));
+        QCOMPARE(history().count(), 2);
+    }
+
+    void aSaveAfterAnUndoKeepsTheHistory() {
+        QLineEdit* grupo = typedInActiveWindow(Qt::Key_Return);
+        QTest::keyClick(grupo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc().sprite(0).Group, std::uint16_t(1));
+        // The save dialog takes the focus from the field, as the real one does.
+        Dialogs dialogs;
+        dialogs.choose("SavSFFDlg", {dir_.filePath("after-undo.sff")});
+        dialogs.other = [](QDialog&) { return int(QDialog::Accepted); };
+        const auto answer = services().execDialog;
+        services().execDialog = [answer](QDialog& dialog) {
+            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+            return answer(dialog);
+        };
+        main_.window().findChild<QAction*>("SalvarSFFClick")->trigger();
+        QVERIFY(QFileInfo::exists(dir_.filePath("after-undo.sff")));
+        QCOMPARE(history().count(), 1);
+        QVERIFY(history().canRedo());
+        QVERIFY(!doc().isModified());
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("after-undo.sff"));
     }
 
     void linkedSpritesKeepTheirPicturesThroughEditsAndUndo() {
