@@ -9,6 +9,7 @@
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/Workspace.h"
+#include "sprites/PictureChecks.h"
 #include "sprites/PictureFiles.h"
 #include "sprites/SpriteBatchCommands.h"
 #include "sprites/SpriteDocument.h"
@@ -17,6 +18,7 @@
 #include "sprites/TDuplicarSprDlg.h"
 
 #include "common/FileIO.h"
+#include "common/FileNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -255,7 +257,9 @@ void SpriteTab::AbrImgClick() {
     const int index = workspace().CurrentSprite;
     try {
         SpriteDocument& doc = workspace().sprites();
-        doc.setPicture(index, *SpriteDataFromPictureFile(file, OtherPictureFiles::AsBytes));
+        Bytes data = *SpriteDataFromPictureFile(file, OtherPictureFiles::AsBytes);
+        if (data.empty()) RefuseDamagedPicture(file);
+        doc.setPicture(index, std::move(data));
         if (doc.sprite(index).comment().empty())
             doc.setComment(index, text8::fromQString(QFileInfo(file).fileName()));
     } catch (const std::exception& e) {
@@ -272,12 +276,14 @@ void SpriteTab::BitBtn8Click() {
     FileDialogs& dialogs = *workspace().fileDialogs;
     const QString name = dialogs.run("SavPCXDlg");
     if (name.isEmpty()) return;
-    // The extension of the chosen kind is always appended to the name given.
+    // The extension of the chosen kind follows the name given, unless it was typed with it.
     try {
         switch (dialogs.selectedFilter("SavPCXDlg")) {
-        case 0: writeFileAtomic(name + ".pcx", *SpriteDataWithPalette(doc.sprite(index), workspace().display)); break;
-        case 1: savePictureFile(workspace().view->picture(), name + ".bmp"); break;
-        default: savePictureFile(workspace().view->picture(), name + ".png"); break;
+        case 0:
+            writeFileAtomic(withExtension(name, ".pcx"), *SpriteDataWithPalette(doc.sprite(index), workspace().display));
+            break;
+        case 1: savePictureFile(workspace().view->picture(), withExtension(name, ".bmp")); break;
+        default: savePictureFile(workspace().view->picture(), withExtension(name, ".png")); break;
         }
     } catch (const std::exception& e) {
         report(e);

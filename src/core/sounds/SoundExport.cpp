@@ -2,6 +2,7 @@
 
 #include "common/BatchSave.h"
 #include "common/FileIO.h"
+#include "common/FileNames.h"
 
 namespace tessaron {
 
@@ -26,7 +27,7 @@ std::vector<QString> SaveAllSounds(const TSND& snd, const QString& chosen) {
     return ExportSounds(snd, [&](std::size_t i, const TSNDSound&) { return SaveAllSoundsName(chosen, i); });
 }
 
-QString SaveSoundName(const QString& chosen) { return chosen + ".wav"; }
+QString SaveSoundName(const QString& chosen) { return withExtension(chosen, ".wav"); }
 
 bool SaveSound(const TSNDSound& sound, const QString& chosen) {
     if (!sound.HasData()) return false;

@@ -25,9 +25,9 @@ std::vector<QString> ExportSounds(const TSND& snd, const SoundFileName& fileName
 QString SaveAllSoundsName(const QString& chosen, std::size_t index);
 std::vector<QString> SaveAllSounds(const TSND& snd, const QString& chosen);
 
-// "Salvar som...": ".wav" is appended to the name the user gave, whatever it
-// ends with (a.wav becomes a.wav.wav). A sound without data writes nothing;
-// returns whether a file was written.
+// "Salvar som...": ".wav" follows the name the user gave unless it ends so
+// already (a and a.wav both write a.wav). A sound without data writes
+// nothing; returns whether a file was written.
 QString SaveSoundName(const QString& chosen);
 bool SaveSound(const TSNDSound& sound, const QString& chosen);
 

@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "common/Messages.h"
 #include "common/QtMessages.h"
+#include "sprites/PCX.h"
 #include "sprites/PCXEncoder.h"
 #include "sprites/PictureChecks.h"
 
@@ -92,11 +93,20 @@ Bytes encodePngFile(const QString& fileName) {
     return std::move(encoder.Output);
 }
 
+Bytes readPcxFile(const QString& fileName) {
+    Bytes data = readWholeFile(fileName, FileKind::Picture);
+    // A sprite's data is shown by decoding it: what does not decode would be
+    // a sprite that silently shows the picture before it. An empty file is
+    // left to the caller (an inserted sprite then has no data).
+    if (TPCX pcx; !data.empty() && !pcx.LoadFromBytes(data)) RefuseDamagedPicture(fileName);
+    return data;
+}
+
 std::optional<Bytes> SpriteDataFromPictureFile(const QString& fileName, OtherPictureFiles others) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == "bmp") return encodeBmpFile(fileName);
     if (ext == "png") return encodePngFile(fileName);
-    if (ext == "pcx" || others == OtherPictureFiles::AsBytes) return readWholeFile(fileName, FileKind::Picture);
+    if (ext == "pcx" || others == OtherPictureFiles::AsBytes) return readPcxFile(fileName);
     return std::nullopt;
 }
 

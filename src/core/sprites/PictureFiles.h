@@ -26,11 +26,15 @@ std::string tooManyColoursText(const QString& fileName);
 
 enum class OtherPictureFiles { Skip, AsBytes };
 
+// A PCX file's bytes, unchanged; a file that does not decode as PCX is
+// refused as damaged (RefuseDamagedPicture), an empty one given as it is.
+Bytes readPcxFile(const QString& fileName);
+
 // What a picture file becomes as a sprite's data, by its extension in small
-// letters: ".pcx" its bytes unchanged, ".bmp" encodeBmpFile, ".png"
+// letters: ".pcx" readPcxFile, ".bmp" encodeBmpFile, ".png"
 // encodePngFile. Other files give none ("Inserir" makes a sprite without
-// data), or with AsBytes their bytes unchanged ("Abrir imagem"). Throws
-// Error when the file cannot be read or is refused.
+// data), or with AsBytes readPcxFile ("Abrir imagem"). Throws Error when
+// the file cannot be read or is refused.
 std::optional<Bytes> SpriteDataFromPictureFile(const QString& fileName,
                                                OtherPictureFiles others = OtherPictureFiles::Skip);
 

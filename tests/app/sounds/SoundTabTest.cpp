@@ -403,14 +403,17 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
     }
 
-    void exportingOneSampleAppendsWav() {
+    void exportingOneSampleAppendsWavOnce() {
         shown();
         open(soundFile(2, {1}));
         Dialogs dialogs;
         dialogs.choose("SavWAVDlg", {dir_.filePath("a.wav")});
         trigger("BitBtn12Click");
-        QCOMPARE(readWholeFile(dir_.filePath("a.wav.wav")), *doc().sound(0).Data);
-        QVERIFY(!QFile::exists(dir_.filePath("a.wav")));
+        QCOMPARE(readWholeFile(dir_.filePath("a.wav")), *doc().sound(0).Data);
+        QVERIFY(!QFile::exists(dir_.filePath("a.wav.wav")));
+        dialogs.choose("SavWAVDlg", {dir_.filePath("snd14")});
+        trigger("BitBtn12Click");
+        QCOMPARE(readWholeFile(dir_.filePath("snd14.wav")), *doc().sound(0).Data);
         // A sound without data asks for no name.
         select(1);
         dialogs.runs.clear();

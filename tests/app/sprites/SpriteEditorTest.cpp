@@ -526,6 +526,34 @@ private slots:
         QCOMPARE(*doc().sprite(0).PcxData, before);
     }
 
+    void aPictureThatDoesNotDecodeIsRefused() {
+        Messages messages;
+        shown();
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(5, 4)));
+        open(saved(sff, "one.sff"));
+        const QImage shownBefore = ws().view->picture();
+        const Bytes before = *doc().sprite(0).PcxData;
+        // A PCX header cut short, and a whole header of a layout no decoder knows.
+        Bytes unknownLayout = pcx8(5, 4);
+        unknownLayout[65] = 2;
+        const Bytes cutShort(unknownLayout.begin(), unknownLayout.begin() + 24);
+        for (const Bytes& data : {cutShort, unknownLayout}) {
+            const QString file = dir_.filePath("broken.pcx");
+            writeFileAtomic(file, data);
+            Dialogs dialogs;
+            dialogs.choose("AbrPCXDlg", {file});
+            messages.texts.clear();
+            trigger("AbrImgClick");
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY(messages.texts.first().contains("broken.pcx"));
+            QCOMPARE(*doc().sprite(0).PcxData, before);
+            QCOMPARE(doc().sprite(0).comment(), std::string());
+            QVERIFY(!doc().isModified());
+            QCOMPARE(ws().view->picture(), shownBefore);
+        }
+    }
+
     void savesOnePictureOrAll() {
         Messages messages;
         shown();
@@ -535,10 +563,14 @@ private slots:
         sff.Sprites[3]->LinkIndex = 1;
         open(saved(sff, "many.sff"));
         Dialogs dialogs;
-        // The extension of the chosen kind is appended to whatever name is given.
-        dialogs.choose("SavPCXDlg", {dir_.filePath("kfm.pcx")}, 0);
+        // The extension of the chosen kind follows the name given, once.
+        dialogs.choose("SavPCXDlg", {dir_.filePath("spr7.pcx")}, 0);
         trigger("BitBtn8Click");
-        QVERIFY(QFile::exists(dir_.filePath("kfm.pcx.pcx")));
+        QVERIFY(QFile::exists(dir_.filePath("spr7.pcx")));
+        QVERIFY(!QFile::exists(dir_.filePath("spr7.pcx.pcx")));
+        dialogs.choose("SavPCXDlg", {dir_.filePath("kfm")}, 1);
+        trigger("BitBtn8Click");
+        QVERIFY(QFile::exists(dir_.filePath("kfm.bmp")));
         dialogs.choose("SavPCXDlg", {dir_.filePath("spr")}, 0);
         trigger("Salvartodasasimagens1Click");
         for (const char* name : {"spr00.pcx", "spr01.pcx", "spr012.pcx"}) QVERIFY2(QFile::exists(dir_.filePath(name)), name);

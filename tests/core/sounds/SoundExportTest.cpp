@@ -29,12 +29,14 @@ TEST(SoundExport, SaveAllNamesEachSoundByItsListPosition) {
     EXPECT_EQ(readFile(dir.filePath("x.wav03.wav")), Bytes(4, 3));
 }
 
-TEST(SoundExport, SaveSoundAlwaysAppendsWavAndSkipsASoundWithoutData) {
+TEST(SoundExport, SaveSoundAppendsWavOnceAndSkipsASoundWithoutData) {
     QTemporaryDir dir;
-    EXPECT_TRUE(SaveSound(sound(1, 1, makeWav({})), dir.filePath("a.wav")));
-    EXPECT_EQ(readFile(dir.filePath("a.wav.wav")), makeWav({}));
-    EXPECT_FALSE(SaveSound(sound(1, 1, std::nullopt), dir.filePath("b")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.wav.wav"});
+    for (const char* typed : {"a", "b.wav", "c.WAV", "d.wav.x", ".wav"})
+        EXPECT_TRUE(SaveSound(sound(1, 1, makeWav({})), dir.filePath(typed)));
+    EXPECT_EQ(readFile(dir.filePath("b.wav")), makeWav({}));
+    EXPECT_FALSE(SaveSound(sound(1, 1, std::nullopt), dir.filePath("e")));
+    const QStringList expected = {".wav.wav", "a.wav", "b.wav", "c.WAV", "d.wav.x.wav"};
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 TEST(SoundExport, AFolderThatIsMissingWritesNothing) {

@@ -80,13 +80,24 @@ TEST(PngInput, TrueColourUpTo256ColoursIsConvertedAndMoreRefused) {
     EXPECT_EQ(sff.count(), 1) << "nothing inserted";
 }
 
-TEST(PngInput, OtherFilesAreSkippedOrTakenAsTheyAre) {
+TEST(PngInput, OtherFilesAreSkippedOrTakenAsTheyAreWhenTheyDecode) {
     QTemporaryDir dir;
     writeFileAtomic(dir.filePath("notes.txt"), std::string("abc"));
     EXPECT_FALSE(SpriteDataFromPictureFile(dir.filePath("notes.txt")));
-    EXPECT_EQ(*SpriteDataFromPictureFile(dir.filePath("notes.txt"), OtherPictureFiles::AsBytes), Bytes({'a', 'b', 'c'}));
+    EXPECT_THROW(SpriteDataFromPictureFile(dir.filePath("notes.txt"), OtherPictureFiles::AsBytes), Error);
     writeFileAtomic(dir.filePath("a.pcx"), pcx8(3, 2));
     EXPECT_EQ(*SpriteDataFromPictureFile(dir.filePath("a.pcx")), pcx8(3, 2));
+    writeFileAtomic(dir.filePath("a.dat"), pcx8(3, 2));
+    EXPECT_EQ(*SpriteDataFromPictureFile(dir.filePath("a.dat"), OtherPictureFiles::AsBytes), pcx8(3, 2));
+    // A PCX file whose header is cut short does not decode.
+    const Bytes whole = pcx8(3, 2);
+    writeFileAtomic(dir.filePath("cut.pcx"), Bytes(whole.begin(), whole.begin() + 24));
+    try {
+        SpriteDataFromPictureFile(dir.filePath("cut.pcx"));
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("cut.pcx"), std::string::npos);
+    }
 }
 
 namespace {
