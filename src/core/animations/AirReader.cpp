@@ -449,6 +449,15 @@ private:
     void settleHeaders(const TAIRFrame& frame) {
         const bool flag[3] = {false, frame.Clsn1Default, frame.Clsn2Default};
         const bool list[3] = {false, frame.Clsn1.has_value(), frame.Clsn2.has_value()};
+        // A Default header above this action's header whose flag the frame
+        // takes with a list of another header leaves the frame as a line of
+        // this action, so that the action's own text sets the flag too.
+        const int action = int(read_.actions.size()) - 1;
+        for (Record& r : pending_.records)
+            for (int kind = 1; kind <= 2; ++kind)
+                if (r.slot == airslot::ListlessHeader(kind) && flag[kind] && list[kind] &&
+                    (r.home.kind == Anchor::Preamble || r.home.action != action))
+                    r.home = Anchor{Anchor::Header, action};
         for (const Record& r : pending_.records) {
             for (int kind = 1; kind <= 2; ++kind) {
                 if (r.slot != airslot::BoxHeader(kind)) continue;

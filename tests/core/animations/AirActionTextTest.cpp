@@ -98,3 +98,35 @@ TEST(AirActionText, InsertPutsEveryActionAtTheSamePlace) {
     EXPECT_THROW(air.InsertActionText(7, {"[Begin Action 1]"}), Error);
     EXPECT_EQ(air.Actions.size(), 6u);
 }
+
+TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
+    // Lines for a frame read above a header go on to the action's first
+    // frame; its text, read on its own, gives that frame again.
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a Default header before the first action",
+         airText({"Clsn2Default: 0", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 1,2,3,4", "1,2, 0,0, 4"})},
+        {"a Default header after the last frame of an action",
+         airText({"[Begin Action 2]", "1,2, 0,0, 4", "Loopstart", "Clsn1Default: 0", "Clsn1: 1", " Clsn1[0] = 1,2,3,4",
+                  "[Begin Action 3]", "Clsn1: 1", " Clsn1[0] = 5,6,7,8", "1,2, 0,0, 4"})},
+        {"a header whose number cannot be read after a Default header",
+         "Clsn2Default:0\n[begin action\rclsn:5\rClsn2[\n2\n1\n2\n,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TAIR air = readAir(c.text).air;
+        ASSERT_FALSE(air.Actions.empty());
+        const TAIRFrame& first = air.Actions.back().Frames.at(0);
+        EXPECT_TRUE(first.Clsn1Default || first.Clsn2Default);
+        for (int i = 0; i < int(air.Actions.size()); ++i) {
+            TAIR single;
+            single.InsertActionText(0, air.ActionText(i));
+            ASSERT_EQ(single.Actions.size(), 1u);
+            EXPECT_EQ(single.Actions[0], air.Actions[std::size_t(i)]) << "action " << i;
+        }
+        tessaron::testing::expectLossless(c.text, c.name);
+    }
+}
