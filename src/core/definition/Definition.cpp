@@ -88,7 +88,10 @@ std::string withComment(const IniFile& ini, const char* section, const char* key
     if (!line) return value;
     const std::string_view comment = commentOf(*line);
     if (comment.empty()) return value;
-    std::string kept = value + std::string(comment);
+    // After an empty value the reader takes the blanks before the comment
+    // for those after the "=" and drops them: one blank stands there, which
+    // every later save writes the same.
+    std::string kept = value.empty() ? " " + std::string(text::trimLeft(comment)) : value + std::string(comment);
     auto reads = [trimTrailing](std::string_view lineText) {
         return valueOf(IniFile::profileValue(text::trim(lineText)), trimTrailing);
     };

@@ -87,6 +87,7 @@ TEST(DefinitionKept, SavesLoseNothing) {
         {"quotes of the value's own", "[Files]\r\nsprite = \"'x'\"\r\n"},
         {"blanks inside quotes closed before a comment", "[Files]\r\npal4= \"a.act\"   \"  ;c\r\n"},
         {"commented-out section", "[Files]\r\nsprite=a.sff\r\n;[Arcade]\r\n;intro.storyboard = intro.def\r\n"},
+        {"an empty value in quotes before a comment", "[Files]\r\npal3 = \"\" ;\r\nsound = \"\"   ;none\r\n"},
     };
     for (const auto& [what, text] : cases) expectLossless(text, what);
 }
