@@ -10,3 +10,10 @@ inline std::size_t allocatedBytes() { return __sanitizer_get_current_allocated_b
 #include <malloc.h>
 inline std::size_t allocatedBytes() { return mallinfo2().uordblks; }
 #endif
+
+// What the heap grew by since a reading of allocatedBytes(), as a signed
+// count: other threads may free more than the code measured takes meanwhile,
+// and a heap that shrank has grown by less than 0 bytes.
+inline std::ptrdiff_t allocatedSince(std::size_t start) {
+    return std::ptrdiff_t(allocatedBytes()) - std::ptrdiff_t(start);
+}

@@ -213,7 +213,7 @@ private slots:
         window.openers().OpenAIR(corpusFile("kfm/kfm.air"));
         std::size_t start = allocatedBytes();
         const TAIR copy = doc().air();
-        const std::size_t copyBytes = allocatedBytes() - start;
+        const std::ptrdiff_t copyBytes = allocatedSince(start);
         start = allocatedBytes();
         for (int i = 0; i < 100; ++i) {
             auto v = AnimationDocument::valuesOf(doc().frame(i, 0));
@@ -221,7 +221,7 @@ private slots:
             doc().setFrameValues(i, 0, v);
         }
         QCOMPARE(history().count(), 100);
-        const std::size_t grown = allocatedBytes() - start;
+        const std::ptrdiff_t grown = allocatedSince(start);
         // Steps that copied an action each would come to many copies of the whole list here.
         QVERIFY2(grown < copyBytes, qPrintable(QString("%1 bytes for 100 steps over actions of %2").arg(grown).arg(copyBytes)));
     }

@@ -344,8 +344,8 @@ private slots:
         const std::size_t start = allocatedBytes();
         doc().insertPictures(10, files);
         QCOMPARE(history().count(), 1);
-        const std::size_t grown = allocatedBytes() - start;
-        QVERIFY2(grown < listBytes / 4, qPrintable(QString("%1 bytes for the history of a list of %2").arg(grown).arg(listBytes)));
+        const std::ptrdiff_t grown = allocatedSince(start);
+        QVERIFY2(grown < std::ptrdiff_t(listBytes / 4), qPrintable(QString("%1 bytes for the history of a list of %2").arg(grown).arg(listBytes)));
     }
 
     void theEditMenuFollowsTheActiveTab() {
@@ -412,9 +412,9 @@ private slots:
             doc().setNumbers(i, {s.Group, s.ImageNo, std::int16_t(s.AxisX + 1), s.AxisY});
         }
         QCOMPARE(history().count(), 100);
-        const std::size_t grown = allocatedBytes() - start;
+        const std::ptrdiff_t grown = allocatedSince(start);
         // A step that copied the sprite's picture would come to about a whole list here.
-        QVERIFY2(grown < listBytes / 4, qPrintable(QString("%1 bytes for the history of a list of %2").arg(grown).arg(listBytes)));
+        QVERIFY2(grown < std::ptrdiff_t(listBytes / 4), qPrintable(QString("%1 bytes for the history of a list of %2").arg(grown).arg(listBytes)));
     }
 };
 
