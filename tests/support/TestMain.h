@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModalWatchdog.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@ inline QString testHome() {
         qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
         QApplication app(argc, argv);                                                 \
         QApplication::setApplicationName("Tessaron");                                 \
+        tessaron::testing::ModalWatchdog watchdog;                                    \
         int status = 0;                                                               \
         for (QObject* test : std::initializer_list<QObject*>{__VA_ARGS__}) {          \
             status |= QTest::qExec(test, argc, argv);                                 \

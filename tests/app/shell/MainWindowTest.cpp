@@ -22,6 +22,7 @@
 using namespace tessaron::app;
 
 QObject* makeMenuLayoutTest();
+QObject* makeModalWatchdogTest();
 
 namespace {
 
@@ -322,6 +323,6 @@ private slots:
 };
 
 
-TESSARON_APP_TEST_MAIN(new MainWindowTest, makeMenuLayoutTest())
+TESSARON_APP_TEST_MAIN(new MainWindowTest, makeMenuLayoutTest(), makeModalWatchdogTest())
 
 #include "MainWindowTest.moc"
