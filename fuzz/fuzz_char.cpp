@@ -15,6 +15,7 @@
 // by a run that crashed is removed by the next run.
 #include "character/CharacterCheck.h"
 #include "common/Error.h"
+#include "common/QtMessages.h"
 
 #include <QString>
 
@@ -120,6 +121,13 @@ void write(const fs::path& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+// As on the command line, Qt's own complaints (a name holding a NUL byte)
+// reach no one.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    silenceQtMessages();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string_view> files = parts({reinterpret_cast<const char*>(data), size});
