@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animations/GifColours.h"
 #include "common/Bytes.h"
 
 #include <QImage>
@@ -10,11 +11,13 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
+
 namespace tessaron {
 
 // An animated GIF as the animation editor makes it: one picture per frame of
-// an action, each with its own colours, colour 0 transparent, restored to the
-// previous screen after it shows, looping for ever.
+// an action, colour 0 transparent, each frame showing its picture alone,
+// looping for ever.
 
 struct GifFrame {
     QImage picture;       // null: the frame holds no picture
@@ -43,10 +46,18 @@ void FitGIFBounds(AnimatedGif& gif);
 // The three lines frame 0 carries as its comment.
 std::string GifComment();
 
-// The GIF file: GIF89a, the loop extension (count 0) and the comment on
-// frame 0, a graphic control extension on every frame (delay, transparent
-// colour 0, restore to previous), giflib's LZW. A frame without a picture is
-// one transparent pixel, so that its delay still holds. Throws Error.
+// The GIF's global table: the colours the frames show (GifColourPlan).
+GifColourTable GlobalGifColours(const AnimatedGif& gif);
+
+// The GIF file (after FitGIFBounds): GIF89a, the global table of
+// GlobalGifColours, the loop extension (count 0) and the comment on frame 0,
+// a graphic control extension on every frame (its delay, colour 0
+// transparent), each frame drawing only what changes (GifFrameStream),
+// giflib's LZW. A frame whose picture shows nothing new is one transparent
+// pixel, so that its delay still holds. Throws Error (an action without
+// frames too).
+// Memory: the pictures the AnimatedGif holds, and the bytes written.
+void WriteGif(const AnimatedGif& gif, QIODevice& out);
 Bytes EncodeGif(const AnimatedGif& gif);
 
 }  // namespace tessaron

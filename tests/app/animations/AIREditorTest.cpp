@@ -3,6 +3,7 @@
 #include "MainWindowTesting.h"
 #include "SpriteTesting.h"
 #include "TestMain.h"
+#include "../../core/animations/GifScreens.h"
 #include "../../core/animations/GifStructure.h"
 
 #include "animations/AIRTab.h"
@@ -464,8 +465,10 @@ private slots:
         // The pictures lie at view positions 15 right of and 20 above each other.
         openAir("[Begin Action 0]\r\n0,0, 16,-18, 10\r\n1,0, 0,0, 5\r\n");
         const QPoint first = view().ImgView()->pos();
+        const QImage firstPicture = view().picture();
         control<QScrollBar>("SelFrame")->setValue(1);
         QCOMPARE(first - view().ImgView()->pos(), QPoint(15, -20));
+        const QImage secondPicture = view().picture();
         control<QScrollBar>("SelFrame")->setValue(0);
         int movieFrames = -1;
         bool accept = false;
@@ -499,8 +502,12 @@ private slots:
         for (const GifImageBlocks& image : gif.images) {
             QVERIFY(image.transparent);
             QCOMPARE(image.transparentIndex, 0);
-            QCOMPARE(image.disposal, 3);
         }
+        // Each picture alone on the screen, as the view shows it.
+        const auto screens = readGifScreens(readWholeFile(out)).shown;
+        QCOMPARE(screens.size(), std::size_t(2));
+        QCOMPARE(screens[0], screenShowing({21, 25}, firstPicture, {15, 0}));
+        QCOMPARE(screens[1], screenShowing({21, 25}, secondPicture, {0, 20}));
     }
 
     void kfmOpensWithItsSprites() {

@@ -1,4 +1,5 @@
 #include "AirTestSupport.h"
+#include "GifScreens.h"
 #include "GifStructure.h"
 #include "SpriteTesting.h"
 
@@ -6,8 +7,6 @@
 #include "animations/ActionGif.h"
 #include "common/Error.h"
 #include "sprites/PCX.h"
-
-#include <gif_lib.h>
 
 #include <gtest/gtest.h>
 
@@ -19,54 +18,25 @@ using tessaron::testing::readGifStructure;
 
 namespace {
 
-// The frames of a GIF as giflib's reader sees them.
-struct Slurped {
-    int width = 0, height = 0;
-    std::vector<QImage> frames;  // indexed, with each frame's own colours
-};
-
-Slurped slurp(const Bytes& bytes) {
-    struct Source {
-        const Bytes* bytes;
-        std::size_t at = 0;
-    } source{&bytes};
-    auto read = [](GifFileType* g, GifByteType* into, int n) {
-        auto* s = static_cast<Source*>(g->UserData);
-        const int k = int(std::min<std::size_t>(std::size_t(n), s->bytes->size() - s->at));
-        std::memcpy(into, s->bytes->data() + s->at, std::size_t(k));
-        s->at += std::size_t(k);
-        return k;
-    };
-    int error = 0;
-    GifFileType* g = DGifOpen(&source, read, &error);
-    if (!g) throw std::runtime_error("DGifOpen failed");
-    if (DGifSlurp(g) != GIF_OK) {
-        DGifCloseFile(g, &error);
-        throw std::runtime_error("DGifSlurp failed");
-    }
-    Slurped out{g->SWidth, g->SHeight, {}};
-    for (int i = 0; i < g->ImageCount; ++i) {
-        const SavedImage& s = g->SavedImages[i];
-        QImage img(s.ImageDesc.Width, s.ImageDesc.Height, QImage::Format_Indexed8);
-        QList<QRgb> table;
-        const ColorMapObject* map = s.ImageDesc.ColorMap;
-        for (int c = 0; map && c < map->ColorCount; ++c)
-            table.push_back(qRgb(map->Colors[c].Red, map->Colors[c].Green, map->Colors[c].Blue));
-        img.setColorTable(table);
-        for (int y = 0; y < img.height(); ++y)
-            std::memcpy(img.scanLine(y), s.RasterBits + std::size_t(y) * std::size_t(img.width()), std::size_t(img.width()));
-        out.frames.push_back(img);
-    }
-    DGifCloseFile(g, &error);
-    return out;
+// What the GIF must show: each frame's picture alone at its place, for its delay.
+std::vector<tessaron::testing::GifScreen> expectedTimeline(AnimatedGif gif) {
+    FitGIFBounds(gif);
+    std::vector<tessaron::testing::Shown> frames;
+    for (const GifFrame& f : gif.frames) frames.push_back({f.holdsPicture() ? f.picture : QImage(), f.position, f.delay});
+    return tessaron::testing::timelineShowing(gif.screen, frames);
 }
 
-// The colour of every pixel, so that pictures compare whatever their tables.
-std::vector<QRgb> colours(const QImage& img) {
-    std::vector<QRgb> out;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) out.push_back(img.pixel(x, y));
-    return out;
+// The GIF of the action shows exactly what the view shows of each frame, as long.
+void expectShowsTheFrames(const TAIRAction& action, const TSFF& sff, const TSpriteDisplayState& start) {
+    TSpriteDisplayState forGif = start, forView = start;
+    const Bytes bytes = ActionGif(action, sff, forGif);
+    const auto shown = tessaron::testing::readGifScreens(bytes).timeline;
+    const auto expected = expectedTimeline(ComposeActionGif(action, sff, forView));
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].screen, expected[i].screen) << "screen " << i;
+        EXPECT_EQ(shown[i].delay, expected[i].delay) << "screen " << i;
+    }
 }
 
 std::unique_ptr<TSFFSprite> sprite(int w, int h, std::uint16_t group, std::uint16_t image, std::int16_t ax,
@@ -172,17 +142,21 @@ TEST(ActionGif, TwoFramesAtTheirViewPlacesReadBackWithTheirExtensions) {
     for (const auto& img : gif.images) {
         EXPECT_TRUE(img.transparent);
         EXPECT_EQ(img.transparentIndex, 0);
-        EXPECT_EQ(img.disposal, 3) << "restore to previous";
-        EXPECT_EQ(img.localColours, 256) << "each frame with its own colours";
     }
+    // The sprites' palettes differ, but the colours they show fit one table.
+    EXPECT_TRUE(gif.globalColours);
+    EXPECT_EQ(first.localColours, 0);
+    EXPECT_EQ(second.localColours, 0);
     EXPECT_EQ((std::vector<int>{first.left, first.top, first.width, first.height}), (std::vector<int>{15, 0, 10, 10}));
     EXPECT_EQ((std::vector<int>{second.left, second.top, second.width, second.height}), (std::vector<int>{0, 20, 8, 6}));
 
     // The pictures themselves, through giflib's reader.
-    const Slurped pixels = slurp(bytes);
-    ASSERT_EQ(pixels.frames.size(), 2u);
-    EXPECT_EQ(colours(pixels.frames[0]), colours(decoded(sff, 0)));
-    EXPECT_EQ(colours(pixels.frames[1]), colours(decoded(sff, 1)));
+    TSpriteDisplayState start;
+    start.HoldDisplayPalette = false;
+    expectShowsTheFrames(action, sff, start);
+    const auto screens = tessaron::testing::readGifScreens(bytes);
+    EXPECT_EQ(screens.shown[0], tessaron::testing::screenShowing({25, 26}, decoded(sff, 0), {15, 0}));
+    EXPECT_EQ(screens.shown[1], tessaron::testing::screenShowing({25, 26}, decoded(sff, 1), {0, 20}));
 }
 
 TEST(ActionGif, FramesAreMirroredAndPalettedAsTheViewShowsThem) {
@@ -229,8 +203,12 @@ TEST(ActionGif, AFrameWithoutAPictureIsOneTransparentPixelThatKeepsItsDelay) {
               (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(gif.images[1].delay, 0);
     EXPECT_EQ(gif.images[2].delay, 5);
-    EXPECT_EQ(slurp(bytes).frames[1].pixelIndex(0, 0), 0);
-    EXPECT_EQ(colours(slurp(bytes).frames[2]), colours(decoded(sff, 0).mirrored(true, false)));
+    const auto screens = tessaron::testing::readGifScreens(bytes);
+    ASSERT_EQ(screens.shown.size(), 3u);
+    EXPECT_EQ(screens.shown[1], tessaron::testing::emptyScreen({gif.width, gif.height}));
+    TSpriteDisplayState start;
+    TakeOpeningPalette(sff, start);
+    expectShowsTheFrames(action, sff, start);
 
     EXPECT_THROW(ActionGif(TAIRAction{}, sff, state), Error) << "an action without frames";
 }
@@ -248,10 +226,12 @@ TEST(ActionGif, KungFuManStandingAnimation) {
     const auto gif = readGifStructure(bytes);
     ASSERT_EQ(gif.images.size(), stand.Frames.size());
     for (std::size_t i = 0; i < stand.Frames.size(); ++i) EXPECT_EQ(gif.images[i].delay, GifDelay(stand.Frames[i].Time));
-    const Slurped pixels = slurp(bytes);
-    ASSERT_EQ(pixels.frames.size(), stand.Frames.size());
-    TSpriteDisplayState again;
-    TakeOpeningPalette(sff, again);
-    for (std::size_t i = 0; i < stand.Frames.size(); ++i)
-        EXPECT_EQ(colours(pixels.frames[i]), colours(ShowFramePicture(stand.Frames[i], sff, again).picture)) << i;
+    // Every action, as the editor shows it right after opening both files.
+    for (const TAIRAction& action : air.Actions) {
+        if (action.Frames.empty()) continue;
+        SCOPED_TRACE(action.Number);
+        TSpriteDisplayState again;
+        TakeOpeningPalette(sff, again);
+        expectShowsTheFrames(action, sff, again);
+    }
 }

@@ -237,8 +237,9 @@ TEST(AirCli, GifOfKungFuMansLongestAction) {
         top = std::min(top, img.top);
         EXPECT_LE(img.left + img.width, gif.width);
         EXPECT_LE(img.top + img.height, gif.height);
-        EXPECT_EQ(img.localColours, 256);
+        EXPECT_EQ(img.localColours, 0) << "the frames share the global table";
     }
+    EXPECT_TRUE(gif.globalColours);
     EXPECT_EQ(left, 0);
     EXPECT_EQ(top, 0);
 }

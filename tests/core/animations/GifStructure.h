@@ -30,6 +30,7 @@ struct GifStructure {
     std::string signature;
     int width = 0, height = 0;
     bool globalColours = false;
+    int globalColourCount = 0;
     std::vector<GifImageBlocks> images;
     bool trailer = false;
 };
@@ -67,7 +68,10 @@ inline GifStructure readGifStructure(const Bytes& b) {
     byte();  // background
     byte();  // aspect
     gif.globalColours = (packed & 0x80) != 0;
-    if (gif.globalColours) at += 3u << ((packed & 7) + 1);
+    if (gif.globalColours) {
+        gif.globalColourCount = 1 << ((packed & 7) + 1);
+        at += 3u * unsigned(gif.globalColourCount);
+    }
 
     GifImageBlocks current;
     for (;;) {
