@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace tessaron {
 
@@ -18,7 +20,13 @@ namespace {
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kNewLineEnd = "\r\n";
+
+// Texts of 4 GB or more do not fit the lines' positions.
+constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
+
+[[noreturn]] void throwTooBig() {
+    throw Error(Mensagens::tr("O arquivo é grande demais para ser lido como texto.", "files.textTooBig"));
+}
 
 [[noreturn]] void throwUnableToWrite(const QString& path, const QString& reason) {
     throw Error(Mensagens::tr("Não foi possível gravar em %1: %2.", "definition.cannotWrite").arg(path, reason));
@@ -35,44 +43,57 @@ bool IniFile::sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-IniFile::Line IniFile::parse(std::string text, std::string end, bool first) {
-    Line line;
-    line.text = std::move(text);
-    line.end = std::move(end);
-    std::string_view body = line.text;
+void IniFile::parse(std::string_view text, bool first, Line& line) {
+    std::string_view body = text;
     // Editors that save UTF-8 put a byte order mark before the first section.
     if (first && body.starts_with(kUtf8Bom)) body.remove_prefix(kUtf8Bom.size());
     body = text::trim(body);
-    if (body.empty() || body[0] == ';') return line;
+    auto from = [&text](std::string_view part) { return std::uint32_t(part.data() - text.data()); };
+    if (body.empty() || body[0] == ';') return;
     if (body[0] == '[') {
         // The first "]" closes the name, so that a comment after the header may hold brackets.
         auto close = body.find(']');
         if (close != std::string_view::npos) {
+            const auto name = text::trim(body.substr(1, close - 1));
             line.kind = Kind::Section;
-            line.name = std::string(text::trim(body.substr(1, close - 1)));
-            return line;
+            line.nameAt = from(name);
+            line.nameSize = std::uint32_t(name.size());
+            return;
         }
     }
     auto eq = body.find('=');
-    if (eq == std::string_view::npos) return line;
+    if (eq == std::string_view::npos) return;
     auto key = text::trim(body.substr(0, eq));
-    if (key.empty()) return line;
+    if (key.empty()) return;
+    const auto value = text::trim(body.substr(eq + 1));
     line.kind = Kind::Key;
-    line.name = std::string(key);
-    line.value = std::string(text::trim(body.substr(eq + 1)));
-    return line;
+    line.nameAt = from(key);
+    line.nameSize = std::uint32_t(key.size());
+    line.valueAt = from(value);
+    line.valueSize = std::uint32_t(value.size());
 }
 
 IniFile::IniFile(std::string_view text) {
+    if (text.size() >= kMaxText) throwTooBig();
+    read_ = std::make_shared<const std::string>(text);
+    const std::string_view all = *read_;
     std::size_t start = 0;
-    const std::size_t n = text.size();
+    const std::size_t n = all.size();
     while (start < n) {
         std::size_t stop = start;
-        while (stop < n && text[stop] != '\r' && text[stop] != '\n') ++stop;
+        while (stop < n && all[stop] != '\r' && all[stop] != '\n') ++stop;
+        Line line;
+        line.start = std::uint32_t(start);
+        line.size = std::uint32_t(stop - start);
         std::size_t next = stop;
-        if (next < n) next += (text[next] == '\r' && next + 1 < n && text[next + 1] == '\n') ? 2 : 1;
-        lines_.push_back(parse(std::string(text.substr(start, stop - start)),
-                               std::string(text.substr(stop, next - stop)), lines_.empty()));
+        if (next < n) {
+            const bool crlf = all[next] == '\r' && next + 1 < n && all[next + 1] == '\n';
+            line.end = crlf ? End::CrLf : all[next] == '\r' ? End::Cr : End::Lf;
+            next += crlf ? 2 : 1;
+        }
+        parse(all.substr(start, stop - start), lines_.empty(), line);
+        if (line.kind == Kind::Section) sections_.push_back(lines_.size());
+        lines_.push_back(line);
         start = next;
     }
 }
@@ -100,17 +121,50 @@ IniFile IniFile::loadForUpdate(const QString& path) {
     }
 }
 
+std::string_view IniFile::endText(End end) {
+    static constexpr std::string_view ends[] = {"", "\r\n", "\n", "\r"};
+    return ends[std::size_t(end)];
+}
+
+// A line of the text written since reading.
+IniFile::Line IniFile::writtenLine(std::string_view text, End end, bool first) {
+    if (written_.size() + text.size() >= kMaxText) throwTooBig();
+    Line line;
+    line.start = std::uint32_t(written_.size());
+    line.size = std::uint32_t(text.size());
+    line.written = true;
+    line.end = end;
+    written_.append(text);
+    parse(text, first, line);
+    return line;
+}
+
+void IniFile::insertLine(std::size_t at, const Line& line) {
+    for (std::size_t& s : sections_)
+        if (s >= at) ++s;
+    if (line.kind == Kind::Section)
+        sections_.insert(std::upper_bound(sections_.begin(), sections_.end(), at), at);
+    lines_.insert(lines_.begin() + std::ptrdiff_t(at), line);
+}
+
+void IniFile::eraseLine(std::size_t at) {
+    std::erase(sections_, at);
+    for (std::size_t& s : sections_)
+        if (s > at) --s;
+    lines_.erase(lines_.begin() + std::ptrdiff_t(at));
+}
+
 std::optional<std::size_t> IniFile::findSection(std::string_view section) const {
     section = text::trim(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, section)) return i;
+    for (std::size_t i : sections_)
+        if (sameName(nameOf(lines_[i]), section)) return i;
     return std::nullopt;
 }
 
 std::optional<std::size_t> IniFile::findKey(std::size_t sectionLine, std::string_view key) const {
     key = text::trim(key);
     for (std::size_t i = sectionLine + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
-        if (lines_[i].kind == Kind::Key && sameName(lines_[i].name, key)) return i;
+        if (lines_[i].kind == Kind::Key && sameName(nameOf(lines_[i]), key)) return i;
     return std::nullopt;
 }
 
@@ -124,7 +178,7 @@ std::optional<std::string> IniFile::lineValue(std::string_view section, std::str
     if (!s) return std::nullopt;
     auto k = findKey(*s, key);
     if (!k) return std::nullopt;
-    return lines_[*k].value;
+    return std::string(valueOf(lines_[*k]));
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
@@ -154,20 +208,21 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     if (hasLineBreak(value))
         throw Error(Mensagens::tr("O valor de \"%1\" não pode ter quebras de linha.", "definition.lineBreak").arg(arg8(std::string(keyName))));
 
-    std::string keyLine = std::string(keyName) + "=" + std::string(value);
-    auto terminateLast = [this](std::size_t i) {
-        if (lines_[i].end.empty()) lines_[i].end = kNewLineEnd;
+    const std::string keyLine = std::string(keyName) + "=" + std::string(value);
+    auto terminate = [this](std::size_t i) {
+        if (lines_[i].end == End::None) lines_[i].end = End::CrLf;
     };
 
     auto s = findSection(sectionName);
     if (!s) {
-        if (!lines_.empty()) terminateLast(lines_.size() - 1);
-        lines_.push_back(parse("[" + std::string(sectionName) + "]", std::string(kNewLineEnd), lines_.empty()));
-        lines_.push_back(parse(keyLine, std::string(kNewLineEnd), false));
+        if (!lines_.empty()) terminate(lines_.size() - 1);
+        const std::string header = std::string("[").append(sectionName).append("]");
+        insertLine(lines_.size(), writtenLine(header, End::CrLf, lines_.empty()));
+        insertLine(lines_.size(), writtenLine(keyLine, End::CrLf, false));
         return;
     }
     if (auto k = findKey(*s, keyName)) {
-        lines_[*k] = parse(std::move(keyLine), std::move(lines_[*k].end), *k == 0);
+        lines_[*k] = writtenLine(keyLine, lines_[*k].end, *k == 0);
         return;
     }
     std::size_t after = *s;
@@ -177,8 +232,8 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         for (std::size_t i = *s + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
             if (lines_[i].kind == Kind::Key) after = i;
     }
-    terminateLast(after);
-    lines_.insert(lines_.begin() + std::ptrdiff_t(after + 1), parse(keyLine, std::string(kNewLineEnd), false));
+    terminate(after);
+    insertLine(after + 1, writtenLine(keyLine, End::CrLf, false));
 }
 
 bool IniFile::removeKey(std::string_view section, std::string_view key) {
@@ -186,30 +241,30 @@ bool IniFile::removeKey(std::string_view section, std::string_view key) {
     if (!s) return false;
     auto k = findKey(*s, key);
     if (!k) return false;
-    lines_.erase(lines_.begin() + std::ptrdiff_t(*k));
+    eraseLine(*k);
     return true;
 }
 
 std::vector<std::string> IniFile::sectionNames() const {
     std::vector<std::string> names;
-    for (const auto& l : lines_)
-        if (l.kind == Kind::Section) names.push_back(l.name);
+    names.reserve(sections_.size());
+    for (std::size_t i : sections_) names.emplace_back(nameOf(lines_[i]));
     return names;
 }
 
 bool IniFile::operator==(const IniFile& other) const {
     if (lines_.size() != other.lines_.size()) return false;
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].text != other.lines_[i].text || lines_[i].end != other.lines_[i].end) return false;
+        if (textOf(lines_[i]) != other.textOf(other.lines_[i]) || lines_[i].end != other.lines_[i].end) return false;
     return true;
 }
 
 std::string IniFile::text() const {
     std::string out;
     std::size_t size = 0;
-    for (const auto& l : lines_) size += l.text.size() + l.end.size();
+    for (const Line& l : lines_) size += l.size + endText(l.end).size();
     out.reserve(size);
-    for (const auto& l : lines_) out.append(l.text).append(l.end);
+    for (const Line& l : lines_) out.append(textOf(l)).append(endText(l.end));
     return out;
 }
 

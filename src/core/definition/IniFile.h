@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,20 +76,40 @@ public:
     void save(const QString& path) const;
 
 private:
-    enum class Kind { Other, Section, Key };
+    enum class Kind : std::uint8_t { Other, Section, Key };
+    enum class End : std::uint8_t { None, CrLf, Lf, Cr };  // None: an unterminated last line
+    // A line is a run of the text read or of the text written since; copies of
+    // a file share the text read, so a copy costs a few bytes a line.
     struct Line {
-        std::string text;
-        std::string end;  // the line's own line end, empty on an unterminated last line
+        std::uint32_t start = 0;
+        std::uint32_t size = 0;  // without the line end
+        bool written = false;  // in written_, not in read_
+        End end = End::None;
         Kind kind = Kind::Other;
-        std::string name;  // section or key name, trimmed
-        std::string value;  // a key's value, trimmed, quotes kept
+        // From the line's start: the section or key name, trimmed, and a
+        // key's value, trimmed, quotes kept.
+        std::uint32_t nameAt = 0, nameSize = 0;
+        std::uint32_t valueAt = 0, valueSize = 0;
     };
 
-    static Line parse(std::string text, std::string end, bool first);
+    static void parse(std::string_view text, bool first, Line& line);
+    Line writtenLine(std::string_view text, End end, bool first);
+    std::string_view textOf(const Line& line) const {
+        return std::string_view(line.written ? written_ : *read_).substr(line.start, line.size);
+    }
+    static std::string_view endText(End end);
+    std::string_view nameOf(const Line& line) const { return textOf(line).substr(line.nameAt, line.nameSize); }
+    std::string_view valueOf(const Line& line) const { return textOf(line).substr(line.valueAt, line.valueSize); }
+    void insertLine(std::size_t at, const Line& line);
+    void eraseLine(std::size_t at);
     std::optional<std::size_t> findSection(std::string_view section) const;
     std::optional<std::size_t> findKey(std::size_t sectionLine, std::string_view key) const;
 
+    std::shared_ptr<const std::string> read_;
+    std::string written_;
     std::vector<Line> lines_;
+    // The indexes of the section lines, in file order.
+    std::vector<std::size_t> sections_;
 
 public:
     // The same lines with the same line ends.

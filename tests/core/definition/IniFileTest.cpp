@@ -215,3 +215,30 @@ TEST(IniFile, RemovesKeysAndNamesItsSections) {
     EXPECT_EQ(ini, IniFile("[S]\r\n[ja.S]\r\n[s]\r\na=3"));
     EXPECT_NE(ini, IniFile("[S]\n[ja.S]\n[s]\na=3")) << "line ends count";
 }
+
+TEST(IniFile, SectionsAreFoundAfterLinesComeAndGo) {
+    IniFile ini("[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4");
+    EXPECT_TRUE(ini.removeKey("A", "x"));
+    ini.writeString("A", "n", "5");
+    ini.writeString("B", "z", "6");
+    ini.writeString("D", "v", "7");
+    ini.writeString("C", "u", "8");
+    ini.writeString("D", "t", "9");
+    EXPECT_EQ(ini.text(), "[A]\r\ny=2\r\nn=5\r\n[B]\r\nz=6\r\n[C]\r\nw=4\r\nu=8\r\n[D]\r\nv=7\r\nt=9\r\n");
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(ini.value("c", "W"), "4");
+}
+
+TEST(IniFile, ACopyWrittenLeavesTheFileItCameFrom) {
+    const IniFile original("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    IniFile copy = original;
+    copy.writeString("A", "x", "changed");
+    copy.writeString("B", "z", "3");
+    EXPECT_TRUE(copy.removeKey("B", "y"));
+    EXPECT_EQ(original.text(), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    EXPECT_EQ(copy.text(), "[A]\r\nx=changed\r\n[B]\r\nz=3\r\n");
+    IniFile again = copy;
+    again.writeString("A", "x", "2");
+    EXPECT_EQ(copy.value("A", "x"), "changed") << "the lines written since reading are the copy's own too";
+    EXPECT_EQ(again.value("A", "x"), "2");
+}
