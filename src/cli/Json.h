@@ -37,6 +37,7 @@ public:
     static Json utf8(std::string s) { Json j; j.v_ = Utf8{std::move(s)}; return j; }
     static Json array(Array items = {}) { Json j; j.v_ = std::move(items); return j; }
     static Json object(Object members = {}) { Json j; j.v_ = std::move(members); return j; }
+    static Json strings(const std::vector<std::string>& items) { return array(Array(items.begin(), items.end())); }
     // An array of count items, each made only when it is written: the output
     // of a large document takes the memory of one item at a time.
     static Json stream(std::size_t count, std::function<Json(std::size_t)> item) {

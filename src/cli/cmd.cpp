@@ -1,5 +1,6 @@
 #include "Kinds.h"
 
+#include "commands/KeptSections.h"
 #include "commands/TCMD.h"
 
 namespace tessaron::cli {
@@ -27,7 +28,9 @@ Json documentJson(const TCMD& doc) {
         for (const TST& s : d.States) states.push(stateJson(s));
         statedefs.push(Json::object({{"comment", d.Comentario}, {"number", d.Numero}, {"states", states}}));
     }
-    return Json::object({{"commands", commands}, {"statedefs", statedefs}});
+    // Last, what a save keeps that the document does not read.
+    return Json::object(
+        {{"commands", commands}, {"statedefs", statedefs}, {"kept_sections", Json::strings(keptSections(doc))}});
 }
 
 int run(const std::string& verb, const Args& args, Io& io) {

@@ -1,5 +1,6 @@
 #include "Kinds.h"
 
+#include "commands/KeptSections.h"
 #include "commands/TCNS.h"
 
 namespace tessaron::cli {
@@ -40,7 +41,8 @@ Json documentJson(const TCNS& doc) {
                          {"size", constantsJson(doc.Size)},
                          {"velocity", constantsJson(doc.Velocity)},
                          {"movement", constantsJson(doc.Movement)},
-                         {"statedefs", statedefs}});
+                         {"statedefs", statedefs},
+                         {"kept_sections", Json::strings(keptSections(doc))}});  // what a save keeps unread
 }
 
 int run(const std::string& verb, const Args& args, Io& io) {

@@ -47,9 +47,7 @@ Json definitionJson(const TDefinition& def) {
     for (const auto& line : def.PaletasACT) pal.push(line);
     out.set("pal", std::move(pal));
     // What a save keeps that the definition does not read.
-    Json kept = Json::array();
-    for (const std::string& name : keptSections(def)) kept.push(name);
-    out.set("kept_sections", std::move(kept));
+    out.set("kept_sections", Json::strings(keptSections(def)));
     return out;
 }
 

@@ -123,6 +123,14 @@ void foldLeadingComments(text::KeptLines& kept, std::string& comment, bool (*isC
     comment = comment.empty() ? moved : moved + std::string(text::kLineEnd) + comment;
 }
 
+std::size_t linesAboveEveryBlock(const text::KeptLines& kept, bool (*isComment)(std::string_view)) {
+    std::size_t header = 0;
+    while (header < kept.size() && !looksLikeHeader(text::toLowerAscii(text::cutAtComment(kept[header])))) ++header;
+    if (header == kept.size()) return header;
+    while (header > 0 && isComment(kept[header - 1])) --header;
+    return header;
+}
+
 void writeKept(std::string& out, const text::KeptLines& kept) {
     for (const std::string& line : kept) appendLine(out, line);
 }

@@ -74,6 +74,11 @@ void foldLeadingComments(text::KeptLines& kept, std::string& comment, bool (*isC
 // anchors: those anchored at 0, then `before0` (a state's type and value
 // lines), then each own line k preceded by those anchored at k (k > 0), then
 // the lines anchored past the last own line.
+// How many of the document's first kept lines stood above every block: those
+// before its first header, without the comment lines just above that header,
+// which go with it. Written after a block, they would be read as its own.
+std::size_t linesAboveEveryBlock(const text::KeptLines& kept, bool (*isComment)(std::string_view raw));
+
 void writeAnchored(std::string& out, std::string_view ownLines, const AnchoredLines& kept,
                    const std::string& before0 = {});
 void writeKept(std::string& out, const text::KeptLines& kept);

@@ -235,13 +235,15 @@ void TCNS::LoadFromFile(const QString& path, const text::WarningHandler& warning
 
 std::string TCNS::SaveToText() const {
     std::string out = fileStart(ByteOrderMark);
+    const std::size_t above = HasConstants ? linesAboveEveryBlock(Kept, isCnsCommentLine) : 0;
+    for (std::size_t k = 0; k < above; ++k) appendLine(out, Kept[k]);
     if (HasConstants) {
         writeConstantSection(out, Data);
         writeConstantSection(out, Size);
         writeConstantSection(out, Velocity);
         writeConstantSection(out, Movement);
     }
-    writeKept(out, Kept);
+    for (std::size_t k = above; k < Kept.size(); ++k) appendLine(out, Kept[k]);
     for (const TSTDef2& d : StateDefs) {
         appendLine(out, d.Comentario);
         appendLine(out, "[Statedef " + std::to_string(d.Numero) + d.HeaderEnd);

@@ -30,17 +30,14 @@ const TAIRAction& action(const TAIR& air, std::int32_t number) {
 
 }  // namespace
 
-TEST(AirCorpus, EveryFileSavesWhole) {
+// Their saves are checked with those of every other kind (CorpusSave).
+TEST(AirCorpus, EveryAirFileReadsWithoutAWarning) {
     TESSARON_REQUIRE_CORPUS();
-    // Every AIR file at any depth, and every DEF as the AIR tab opens it (a
-    // stage's sections, a character's keys: lines the AIR model does not know).
-    const QStringList files = corpusFilesDeep({"*.air", "*.AIR", "*.def", "*.DEF"});
-    ASSERT_GE(files.size(), 10);
+    const QStringList files = corpusFilesDeep({"*.air", "*.AIR"});
+    ASSERT_GE(files.size(), 5);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        const std::string source = readWholeTextFile(file);
-        tessaron::testing::expectLossless(source, file.toStdString());
-        if (file.endsWith(".air", Qt::CaseInsensitive)) EXPECT_TRUE(readAir(source).warnings.empty());
+        EXPECT_TRUE(readAir(readWholeTextFile(file)).warnings.empty());
     }
 }
 

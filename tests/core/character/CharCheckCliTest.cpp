@@ -5,6 +5,7 @@
 #include "HeldTesting.h"
 #include "character/CharacterCheck.h"
 #include "character/EngineTables.h"
+#include "commands/TCNS.h"
 #include "common/FileIO.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 
 using namespace tessaron;
 using tessaron::testing::CliRun;
@@ -253,6 +255,13 @@ TEST(CharacterCorpus, TheEnginesCharactersHaveNoErrors) {
 
 namespace {
 
+// The files of a folder of the corpus, copied into dir.
+void copyCorpusFolder(const char* folder, const QTemporaryDir& dir) {
+    const QDir from(corpusFile(folder));
+    for (const QString& f : from.entryList(QDir::Files))
+        writeFileAtomic(dir.filePath(f), readWholeFile(from.filePath(f)));
+}
+
 // Replaces line n (1-based) of the file, which must read `from`.
 void replaceLine(const QString& file, int n, const std::string& from, const std::string& to) {
     std::string text = readWholeTextFile(file);
@@ -270,9 +279,7 @@ TEST(CharacterCorpus, ACopyOfKungFuManWithThreeBrokenReferencesReportsThem) {
     TESSARON_REQUIRE_CORPUS();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QDir from(corpusFile("kfm"));
-    for (const QString& f : from.entryList(QDir::Files))
-        writeFileAtomic(dir.filePath(f), readWholeFile(from.filePath(f)));
+    copyCorpusFolder("kfm", dir);
     replaceLine(dir.filePath("kfm.air"), 10, "0,0, 0,0, 10", "0,99, 0,0, 10");
     replaceLine(dir.filePath("kfm.cns"), 266, "value = 0, 0", "value = 0, 99");
     replaceLine(dir.filePath("kfm.cmd"), 359, "value = 3050", "value = 3999");
@@ -289,4 +296,46 @@ TEST(CharacterCorpus, ACopyOfKungFuManWithThreeBrokenReferencesReportsThem) {
     EXPECT_EQ(charCli({def}).code, 3);
     EXPECT_EQ(charCli({corpusFile("kfm/kfm.def").toStdString()}).code, 0);
     EXPECT_EQ(charCli({corpusFile("mugen10/kfm/kfm.def").toStdString()}).code, 0);
+}
+
+namespace {
+
+// The state numbers that char check names as defined in no state file.
+std::vector<int> statesNamedMissing(const std::string& def) {
+    const std::string missing = "não está definido em nenhum arquivo de estados";
+    std::vector<int> numbers;
+    std::size_t at = 0;
+    const CliRun r = charCli({def});
+    while ((at = r.out.find(missing, at)) != std::string::npos) {
+        const std::size_t number = r.out.rfind("o estado ", at) + 9;
+        numbers.push_back(std::stoi(r.out.substr(number, at - number)));
+        at += missing.size();
+    }
+    return numbers;
+}
+
+}  // namespace
+
+// The character of the 1.1 release keeps part of her states in st1: char
+// check finds them there. Read without that file, the check names states of
+// it as missing: her other files use them.
+TEST(CharacterCorpus, AnkoMitarashisCheckFindsTheStatesOfHerSecondStateFile) {
+    TESSARON_REQUIRE_CORPUS();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    copyCorpusFolder("modern/Anko Mitarashi", dir);
+    const QString def = dir.filePath("Anko Mitarashi.def");
+    EXPECT_EQ(statesNamedMissing(def.toStdString()), std::vector<int>{});
+
+    TCNS second;
+    second.LoadFromFile(dir.filePath("AnkoMitarashiA.cns"));
+    std::set<int> definedThere;
+    for (const TSTDef2& d : second.StateDefs) definedThere.insert(d.Numero);
+    std::string text = readWholeTextFile(def);
+    const std::string st1 = "st1=AnkoMitarashiA.cns\r\n";
+    ASSERT_NE(text.find(st1), std::string::npos);
+    writeFileAtomic(def, text.erase(text.find(st1), st1.size()));
+    const std::vector<int> without = statesNamedMissing(def.toStdString());
+    ASSERT_FALSE(without.empty());
+    for (int n : without) EXPECT_TRUE(definedThere.contains(n)) << n;
 }

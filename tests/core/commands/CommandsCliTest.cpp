@@ -40,7 +40,7 @@ TEST(CommandsCli, CmdInfoPrintsTheDocument) {
         R"({"commands":[{"comment":"; c","name":"FF","command":"F,F","time":10},)"
         R"({"comment":"","name":"x","command":"x","time":null}],)"
         R"("statedefs":[{"comment":"","number":-1,"states":[{"comment":"","name":"Run","type":"ChangeState",)"
-        R"("value":100,"triggers":"trigger1 = 1\r\n"}]}]})";
+        R"("value":100,"triggers":"trigger1 = 1\r\n"}]}],"kept_sections":[]})";
     // The printed form without its layout blanks (no string here holds a blank after a colon or comma).
     std::string compact;
     for (std::size_t i = 0; i < r.out.size(); ++i) {
@@ -69,6 +69,35 @@ TEST(CommandsCli, CnsInfoKeysAsTheFileWritesThem) {
         auto p = r.out.find(key, at);
         EXPECT_NE(p, std::string::npos) << key;
         at = p;
+    }
+}
+
+// As def info does, both name the sections a save keeps without reading
+// them, as the file writes them, in file order; a repeat of a section the
+// document reads is one of them.
+TEST(CommandsCli, InfoNamesTheSectionsKeptUnread) {
+    QTemporaryDir dir;
+    const std::string cmd = write(dir, "a.cmd",
+                                  "[Remap]\r\nx = y\r\n[ Defaults ] ;the engine's 1.0\r\ncommand.time = 15\r\n"
+                                  "[Command]\r\nname = \"x\"\r\ncommand = x\r\n[Statedef -1]\r\n");
+    const std::string cns = write(dir, "a.cns",
+                                  "[Data]\r\nlife = 900\r\n[Quotes]\r\nvictory1 = \"Hm.\"\r\n[ja.Quotes]\r\n"
+                                  "[Size]\r\n[Data]\r\nattack = 90\r\n[RemapPreset Claw]\r\n5000,0 = 5000,100\r\n"
+                                  "[Statedef 0]\r\n");
+    struct Case {
+        const Kind& kind;
+        std::string file;
+        std::string printedLast;
+    };
+    const Case cases[] = {
+        {kCmdKind, cmd, "\"kept_sections\": [\n    \"Remap\",\n    \"Defaults\"\n  ]\n}\n"},
+        {kCnsKind, cns,
+         "\"kept_sections\": [\n    \"Quotes\",\n    \"ja.Quotes\",\n    \"Data\",\n    \"RemapPreset Claw\"\n  ]\n}\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runKind(c.kind, "info", {c.file});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(r.out.ends_with(c.printedLast)) << r.out;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "CommandsTesting.h"
 
-#include "ContentLines.h"
 #include "Corpus.h"
 #include "common/FileIO.h"
 
@@ -118,38 +117,4 @@ TEST(CommandsCorpus, CommonStates) {
     EXPECT_EQ(top.substr(top.size() - 9), "\r\n; Stand");
     ASSERT_GE(doc.StateDefs[0].States.size(), 4u);
     EXPECT_EQ(doc.StateDefs[0].States[2].Nome, "3");
-}
-
-namespace {
-
-// Read, save, read again: the same document, the same bytes on a second
-// save, and every content line of the source in the saved text.
-template <class Doc>
-void expectKeptWhole(const QString& path) {
-    const std::string source = tessaron::testing::readBytes(path);
-    Doc doc;
-    doc.LoadFromText(source);
-    const std::string saved = doc.SaveToText();
-    const auto missing = tessaron::testing::missingContentLines(source, saved);
-    EXPECT_TRUE(missing.empty()) << tessaron::testing::describeMissing(missing);
-    Doc back;
-    back.LoadFromText(saved);
-    EXPECT_TRUE(back == doc) << "read again, the document differs";
-    EXPECT_EQ(back.SaveToText(), saved);
-    EXPECT_EQ(saved.starts_with("\xEF\xBB\xBF"), source.starts_with("\xEF\xBB\xBF")) << "the byte order mark";
-}
-
-}  // namespace
-
-TEST(CommandsCorpus, EveryCommandAndStatesFileIsKeptWhole) {
-    TESSARON_REQUIRE_CORPUS();
-    const QStringList files = tessaron::testing::corpusFilesDeep({"*.cmd", "*.cns", "*.st"});
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& path : files) {
-        SCOPED_TRACE(path.toStdString());
-        if (path.endsWith(".cmd", Qt::CaseInsensitive))
-            expectKeptWhole<TCMD>(path);
-        else
-            expectKeptWhole<TCNS>(path);
-    }
 }

@@ -1,9 +1,7 @@
 #include "CliRun.h"
 #include "Kinds.h"
 
-#include "ContentLines.h"
 #include "Corpus.h"
-#include "DefinitionTesting.h"
 #include "common/FileIO.h"
 
 #include <gtest/gtest.h>
@@ -79,34 +77,4 @@ TEST(DefCli, SaveRoundTripsAndReportsFailures) {
     EXPECT_NE(def("info", {dir.path().toStdString()}).code, 0) << "a folder";
     EXPECT_EQ(def("info", {}).err, "usage: tessaron-cli def info FILE");
     EXPECT_NE(def("frob", {in}).err.find("unknown verb"), std::string::npos);
-}
-
-// Every DEF of the corpus, a character's or not, through the verb: read,
-// save, read gives the same definition, a second save the same bytes, and no
-// content line of the source is lost.
-TEST(DefCli, SaveLosesNothingOfAnyCorpusFile) {
-    TESSARON_REQUIRE_CORPUS();
-    const QStringList files = tessaron::testing::corpusFilesDeep({"*.def"});
-    ASSERT_GE(files.size(), 10);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string once = dir.filePath("once.def").toStdString();
-    const std::string twice = dir.filePath("twice.def").toStdString();
-    auto readBack = [](const std::string& file) {
-        return tessaron::testing::readDefinitionText(tessaron::readWholeTextFile(QString::fromStdString(file)),
-                                                     tessaron::todayShortDate());
-    };
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const std::string in = file.toStdString();
-        ASSERT_EQ(def("save", {in, once}).code, 0);
-        ASSERT_EQ(def("save", {once, twice}).code, 0);
-        const std::string source = tessaron::readWholeTextFile(file);
-        const std::string saved = tessaron::readWholeTextFile(QString::fromStdString(once));
-        EXPECT_EQ(readBack(once), readBack(in));
-        EXPECT_EQ(tessaron::readWholeTextFile(QString::fromStdString(twice)), saved);
-        const auto missing = tessaron::testing::missingContentLines(source, saved);
-        EXPECT_TRUE(missing.empty()) << tessaron::testing::describeMissing(missing);
-        EXPECT_EQ(source.starts_with("\xEF\xBB\xBF"), saved.starts_with("\xEF\xBB\xBF")) << "byte order mark";
-    }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "commands/TCMD.h"
+#include "commands/TCNS.h"
+
+#include <string>
+#include <vector>
+
+namespace tessaron {
+
+// The sections of a command or constants file that its document does not
+// read ([Remap], [Defaults], [Quotes], a second [Data], a block that did not
+// read), by name in file order: a save keeps them as they are.
+std::vector<std::string> keptSections(const TCMD& doc);
+std::vector<std::string> keptSections(const TCNS& doc);
+
+}  // namespace tessaron

@@ -1,0 +1,102 @@
+// What the documents do not read stays in a save: small files written to the
+// documentation of today's engines (the 1.0 and 1.1 releases' command files,
+// Ikemen GO's "Character features" page for the rest), each key or section
+// under the header it stood under.
+#include "CommandsTesting.h"
+
+#include "ContentLines.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tessaron;
+using tessaron::testing::crlf;
+using tessaron::testing::normalContent;
+
+namespace {
+
+// Read, save, read again: the same document, the same bytes on a second
+// save, and every content line of the source in the saved text. Returns the save.
+template <class Doc>
+std::string expectKeptWhole(const std::string& source) {
+    Doc doc;
+    doc.LoadFromText(source);
+    const std::string saved = doc.SaveToText();
+    const auto missing = tessaron::testing::missingContentLines(source, saved);
+    EXPECT_TRUE(missing.empty()) << tessaron::testing::describeMissing(missing) << "\nsaved:\n" << saved;
+    Doc back;
+    back.LoadFromText(saved);
+    EXPECT_TRUE(back == doc) << "read again, the document differs; saved:\n" << saved;
+    EXPECT_EQ(back.SaveToText(), saved) << "a second save changes the bytes";
+    return saved;
+}
+
+// The nearest line above `line` in text that begins with `start` (both as
+// the content comparison sees them); empty when there is none.
+std::string nearestAbove(const std::string& text, const char* line, const char* start) {
+    std::string found;
+    for (std::string_view l : tessaron::testing::contentSplit(text)) {
+        const std::string content = normalContent(l);
+        if (content == normalContent(line)) return found;
+        if (content.starts_with(normalContent(start))) found = std::string(l);
+    }
+    ADD_FAILURE() << line << " is not in the text";
+    return {};
+}
+
+struct Placed {
+    const char* line;
+    const char* under;  // the header above it (none: empty), or for a command's parameter its name line
+};
+
+struct Case {
+    const char* what;
+    bool commandFile;
+    std::string text;
+    std::vector<Placed> placed;
+};
+
+}  // namespace
+
+TEST(CommandsKept, WhatTodaysEnginesReadStaysWhereItStood) {
+    const std::vector<Case> cases = {
+        {"[Constants], Ikemen GO's own constants", false,
+         crlf({"[Data]", "life = 1000", "", "[Constants]", "Default.Attack.LifeToPowerMul = 0.7",
+               "Super.TargetDefenceMul = 1.5", "Input.PauseOnHitPause = 1", "", "[Statedef 0]", "type = S"}),
+         {{"Default.Attack.LifeToPowerMul = 0.7", "[Constants]"}, {"Input.PauseOnHitPause = 1", "[Constants]"}}},
+        {"[Constants] and a statedef numbered by one of them", false,
+         crlf({"[Constants]", "TagInState = 5600", "", "[StateDef const(TagInState)]", "type = S"}),
+         {{"TagInState = 5600", "[Constants]"}, {"type = S", "[StateDef const(TagInState)]"}}},
+        {"[RemapPreset X]: sprite remaps prepared in the constants file", false,
+         crlf({"[Movement]", "yaccel = .44", "", "[RemapPreset Claw]", "5000,0 = 5000,100", "5071,10 = 5071,110", "",
+               "[RemapPreset ClawAndMask]", "5000,0 = 5000,200", "", "[Statedef 0]"}),
+         {{"5071,10 = 5071,110", "[RemapPreset Claw]"}, {"5000,0 = 5000,200", "[RemapPreset ClawAndMask]"}}},
+        {"[Data] dizzypoints and guardpoints", false,
+         crlf({"[Data]", "life = 1000", "dizzypoints = 900", "guardpoints = 800", "attack = 100", "[Size]"}),
+         {{"dizzypoints = 900", "[Data]"}, {"guardpoints = 800", "[Data]"}}},
+        {"[Size] attack.dist.width beside attack.dist", false,
+         crlf({"[Size]", "attack.dist = 160", "attack.dist.width = 160, 40", "proj.attack.dist.width = 90, 10",
+               "[Velocity]"}),
+         {{"attack.dist.width = 160, 40", "[Size]"}, {"proj.attack.dist.width = 90, 10", "[Size]"}}},
+        {"lines above the first section", false,
+         crlf({"; made for the 1.1 release", "localcoord = 320, 240", "[Data]", "life = 1000"}),
+         {{"localcoord = 320, 240", ""}}},
+        {"buffer.hitpause, a command's parameter, and its default", true,
+         crlf({"[Remap]", "x = x", "", "[Defaults]", "command.time = 15", "command.buffer.time = 1",
+               "command.buffer.hitpause = 1", "", "[Command]", "name = \"Super Attack\"",
+               "command = ~D, DF, F, D, DF, F, y", "time = 60", "steptime = 10", "buffer.hitpause = 0", "",
+               "[Command]", "name = \"x\"", "command = x", "buffer.hitpause = 0", "time = 1", "", "[Statedef -1]"}),
+         {{"command.buffer.hitpause = 1", "[Defaults]"},
+          {"steptime = 10", "name = \"Super Attack\""},
+          {"time = 1", "name = \"x\""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string saved = c.commandFile ? expectKeptWhole<TCMD>(c.text) : expectKeptWhole<TCNS>(c.text);
+        for (const Placed& p : c.placed) {
+            const char* start = std::string_view(p.under).starts_with("name") ? "name" : "[";
+            EXPECT_EQ(normalContent(nearestAbove(saved, p.line, start)), normalContent(p.under)) << p.line << "\n" << saved;
+        }
+    }
+}
