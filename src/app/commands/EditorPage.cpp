@@ -145,7 +145,10 @@ void EditorPage::setFile(const QString& fileName, bool openedNow) {
 void EditorPage::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 void EditorPage::showText(QLineEdit* field, const QString& text) {
-    if (field->text() != text) field->setText(text);
+    if (field->text() == text) return;
+    field->setText(text);
+    // A text wider than the field shows its start, where it is read from.
+    field->setCursorPosition(0);
 }
 
 }  // namespace tessaron::app

@@ -76,7 +76,8 @@ protected:
     void storeWholeNumber(const QLineEdit* field, const std::function<void(int)>& store);
     // Reports a failed open or save, a field that is not a number.
     void report(const std::exception& error);
-    // Shows text in a field, leaving a field that shows it already as it is.
+    // Shows text in a field from its start, leaving a field that shows it
+    // already as it is.
     static void showText(QLineEdit* field, const QString& text);
 
     QPushButton* novo_;

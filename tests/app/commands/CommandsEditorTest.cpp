@@ -239,6 +239,7 @@ private slots:
     void numberFieldsRefuseWhatIsNoNumber() {
         Messages messages;
         shown();
+        control<QLineEdit>("Edit4")->end(false);  // after the 0 shown, where a click there puts it
         QTest::keyClicks(control<QLineEdit>("Edit4"), "1a.2");
         QCOMPARE(text("Edit4"), QString("012"));
         type("Edit4", "1-");
@@ -313,6 +314,52 @@ private slots:
         type("ValorEd", "0.5");
         leave("ValorEd");
         QCOMPARE(cns().cns().Size.Xscale, 0.5);
+    }
+
+    // Leaving the value field without typing stores nothing: a value longer
+    // than the field's nine characters, shown cut, keeps all its digits.
+    void leavingTheValueFieldUntypedKeepsTheValue() {
+        shown();
+        QVERIFY(editor_.window().OpenCNS(file("long.cns", "[Movement]\r\nyaccel = 0.444444444444\r\n")));
+        auto* box = control<QComboBox>("ConstBox");
+        box->setFocus();
+        box->setCurrentIndex(60);  // yaccel
+        emit box->activated(60);
+        QCOMPARE(text("ValorEd"), QString("0.4444444"));
+        control("ValorEd")->setFocus();
+        QVERIFY(control("ValorEd")->hasFocus());
+        leave("ValorEd");
+        QCOMPARE(cns().cns().Movement.Yaccel, 0.444444444444);
+        QVERIFY(!cns().isModified());
+        QCOMPARE(cns().undoStack()->count(), 0);
+        // Typed, the value is stored as it stands.
+        type("ValorEd", "0.5");
+        leave("ValorEd");
+        QCOMPARE(cns().cns().Movement.Yaccel, 0.5);
+    }
+
+    // A value wider than its field is shown from its start, on both pages,
+    // when a file is opened and when another record is shown.
+    void longValuesShowTheirStart() {
+        shown();
+        const QByteArray command = "~D, DF, F, D, DF, F, D, DF, F, D, DF, F, D, DF, F, D, DF, F, x+y+z+a+b+c";
+        const QByteArray type = "ChangeStateChangeStateChangeStateChangeStateChangeState";
+        QVERIFY(editor_.window().OpenCMD(file("long.cmd", "[Command]\r\nname = \"a\"\r\ncommand = " + command +
+                                                             "\r\n[Command]\r\nname = \"b\"\r\ncommand = x, " +
+                                                             command + "\r\n[Statedef -1]\r\n[State -1, a]\r\ntype = " +
+                                                             type + "\r\nvalue = 1\r\n")));
+        QVERIFY(editor_.window().OpenCNS(file("long.cns", "[Statedef 0]\r\ntype = " + type + "\r\n[State 0, a]\r\ntype = " +
+                                                             type + "\r\n")));
+        auto showsItsStart = [&](const char* name) {
+            auto* field = control<QLineEdit>(name);
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(), name);
+            QVERIFY2(field->cursorPosition() == 0, name);
+        };
+        for (const char* name : {"Edit15", "Edit3", "Edit10", "Edit8"}) showsItsStart(name);
+        control<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        control<QScrollBar>("SelCMD")->setValue(1);
+        QCOMPARE(text("Edit14"), QString("b"));
+        showsItsStart("Edit15");
     }
 
     void untickingTheConstantsSavesWithoutThem() {

@@ -160,6 +160,8 @@ TEST(CharacterCheck, EachRuleGivesItsFinding) {
         {"a command compared with !=",
          [](Texts& t) { replace(t.cns, "command != \"x\"", "command != \"x\" && command = \"X\""); },
          {"erro: c.cns:10: estado 200, anim: o comando \"X\" não está em c.cmd"}},
+        {"a command only compared with !=", [](Texts& t) { replace(t.cns, "command != \"x\"", "command!= \"y\""); },
+         {"erro: c.cns:10: estado 200, anim: o comando \"y\" não está em c.cmd"}},
         {"an action the engine requires",
          [](Texts& t) { replace(t.air, "[Begin Action 5300]\r\n0,0, 0,0, 5\r\n", ""); },
          {"aviso: c.air: ação 5300: o engine usa esta ação (tonto) e c.air não a tem"}},
