@@ -24,7 +24,10 @@ void TPCXEncoder::Encode(const TImage& bitmap) {
     h.XMax = std::uint16_t(bitmap.Width - 1);
     h.YMax = std::uint16_t(bitmap.Height - 1);
     h.Planes = std::uint8_t(planes);
-    h.BytesPerLine = std::uint16_t(RowSize / planes);
+    // A plane line holds the row's pixels, rounded up to an even length: other
+    // programs' readers take that length whatever the header says.
+    const std::size_t lineBytes = ((std::size_t(bitmap.Width) * h.BitsPerPixel + 7) / 8 + 1) & ~std::size_t(1);
+    h.BytesPerLine = std::uint16_t(lineBytes);
     if (BitCount <= 4) {
         for (int i = 0; i < ColorCount && i < bitmap.ColorCount; ++i) {
             const QRgb c = bitmap.color(i);
@@ -37,19 +40,23 @@ void TPCXEncoder::Encode(const TImage& bitmap) {
     Output.reserve(kPcxHeaderSize + bitmap.ImageSize / 2 + 769);
     Output.insert(Output.end(), header.begin(), header.end());
 
-    Bytes plane(BitCount == 24 ? RowSize / 3 : 0);
+    // Each row of each plane is coded on its own: other programs' readers
+    // refuse runs that go on into the next line.
+
+    Bytes plane(BitCount == 24 ? lineBytes : 0, 0);  // past the pixels: zeros
     for (int y = 0; y < bitmap.Height; ++y) {
         const std::uint8_t* row = bitmap.line(y);
         if (BitCount != 24) {
-            feed(row, RowSize);
+            feed(row, lineBytes);  // the stored row is at least as long
+            flush();
             continue;
         }
         for (int component = 2; component >= 0; --component) {  // red, green, blue
-            for (std::size_t k = 0; k < plane.size(); ++k) plane[k] = row[3 * k + component];
+            for (std::size_t k = 0; k < std::size_t(bitmap.Width); ++k) plane[k] = row[3 * k + component];
             feed(plane.data(), plane.size());
+            flush();
         }
     }
-    flush();
 
     if (BitCount == 8) {
         Output.push_back(kPcxPaletteMarker);
@@ -60,6 +67,8 @@ void TPCXEncoder::Encode(const TImage& bitmap) {
             Output.push_back(std::uint8_t(qBlue(c)));
         }
     }
+    // The data is kept as long as its sprite: it holds no more than it needs.
+    Output.shrink_to_fit();
 }
 
 void TPCXEncoder::feed(const std::uint8_t* bytes, std::size_t n) {

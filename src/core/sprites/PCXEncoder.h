@@ -5,8 +5,10 @@
 
 namespace tessaron {
 
-// Writes PCX data from a bitmap: rows as stored (padding included), runs
-// crossing line and plane ends, 8-bit pictures with the palette tail.
+// Writes PCX data from a bitmap: plane lines of the row's pixels rounded up
+// to an even number of bytes (the stored row's padding, or zeros), each
+// coded on its own (no run goes on past its line's end), 8-bit pictures with
+// the palette tail. Output has the capacity of its size.
 class TPCXEncoder {
 public:
     std::uint8_t RunByte = 0;

@@ -1,7 +1,11 @@
 #include "SpriteTesting.h"
 
+#include "common/FileIO.h"
 #include "sprites/PCX.h"
 #include "sprites/PcxHeader.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,13 +34,14 @@ TEST(PcxEncode, RunLengthRules) {
         {"64 equal bytes", {filled(64, 5)}, {0xFF, 5, 5}},
         {"64 equal high bytes", {filled(64, 0xD0)}, {0xFF, 0xD0, 0xC1, 0xD0}},
         {"single high and low bytes", {{0xC0, 0xBF, 0xFF, 1}}, {0xC1, 0xC0, 0xBF, 0xC1, 0xFF, 1}},
-        {"a run across the line end", {{1, 2, 3, 3}, {3, 3, 4, 5}}, {1, 2, 0xC4, 3, 4, 5}},
+        {"a run ends at the line end", {{1, 2, 3, 3}, {3, 3, 4, 5}}, {1, 2, 0xC2, 3, 0xC2, 3, 4, 5}},
+        {"a single byte after a line of the same", {{7, 7, 7, 7}, {7, 1, 2, 3}}, {0xC4, 7, 7, 1, 2, 3}},
         {"63 then a new run", {filled(68, 9)}, {0xFF, 9, 0xC5, 9}},
     };
     for (const Case& c : cases) EXPECT_EQ(codedRows(c.rows), c.coded) << c.what;
 }
 
-TEST(PcxEncode, EightBitLayoutPadsRowsToFourBytes) {
+TEST(PcxEncode, EightBitLinesArePaddedToAnEvenLength) {
     const TImage img = picture8(5, 2, [](int x, int) { return x + 1; });
     const Bytes out = encode(img);
     const auto h = PcxHeader::parse(out);
@@ -49,10 +54,10 @@ TEST(PcxEncode, EightBitLayoutPadsRowsToFourBytes) {
     EXPECT_EQ(h->XMax, 4);
     EXPECT_EQ(h->YMax, 1);
     EXPECT_EQ(h->HRes, 0);
-    EXPECT_EQ(h->BytesPerLine, 8);
+    EXPECT_EQ(h->BytesPerLine, 6);
     EXPECT_EQ(h->PaletteInfo, 1);
-    // Two rows of 1 2 3 4 5 0 0 0: the padding is coded as pixels.
-    EXPECT_EQ(Bytes(out.begin() + 128, out.end() - 769), (Bytes{1, 2, 3, 4, 5, 0xC3, 0, 1, 2, 3, 4, 5, 0xC3, 0}));
+    // Two lines of 1 2 3 4 5 0: the padding is coded as a pixel.
+    EXPECT_EQ(Bytes(out.begin() + 128, out.end() - 769), (Bytes{1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0}));
     EXPECT_EQ(out[out.size() - 769], 12);
     EXPECT_EQ(out[out.size() - 768 + 3 * 9], 9);
     EXPECT_EQ(out[out.size() - 768 + 3 * 9 + 1], 246);
@@ -92,7 +97,7 @@ TEST(PcxEncode, SmallDepthsCarryTheirColoursInTheHeader) {
     EXPECT_EQ(h->Planes, 1);
     EXPECT_EQ(h->Palette16[3 * 15], 240);
     EXPECT_EQ(h->Palette16[3 * 15 + 2], 2);
-    EXPECT_EQ(out.size(), 128u + 3u) << "one literal, then a run of the 3 zero bytes";
+    EXPECT_EQ(out.size(), 128u + 2u) << "the line's two bytes, each a literal";
     TPCX back;
     ASSERT_TRUE(back.LoadFromBytes(out));
     EXPECT_EQ(back.color(15), qRgb(240, 1, 2));
@@ -120,4 +125,85 @@ TEST(PcxEncode, RefusesWhatThePcxHeaderCannotDescribe) {
     TImage deep;
     deep.allocate(2, 2, 32);
     EXPECT_THROW(e.Encode(deep), EUnsupportedImage);
+}
+
+TEST(PcxEncode, TrueColourRunsEndAtEachPlanesLineEnd) {
+    TImage img;
+    img.allocate(4, 1, 24);
+    std::fill(img.line(0), img.line(0) + 12, std::uint8_t(9));  // one colour in all three planes
+    const Bytes out = encode(img);
+    EXPECT_EQ(Bytes(out.begin() + 128, out.end()), (Bytes{0xC4, 9, 0xC4, 9, 0xC4, 9}));
+}
+
+// The data is moved into its sprite and kept as long as it.
+TEST(PcxEncode, DataHoldsNoMoreThanItsSize) {
+    const TImage flat = picture8(640, 480, [](int, int) { return 3; });
+    const TImage busy = picture8(640, 480, [](int x, int y) { return 0xC0 | ((x * 7 + y) % 64); });
+    for (const TImage* img : {&flat, &busy}) {
+        TPCXEncoder e;
+        e.Encode(*img);
+        EXPECT_EQ(e.Output.capacity(), e.Output.size());
+    }
+}
+
+namespace {
+
+// Debian's own Python, where its Pillow package installs, or the one first on the path.
+QString pythonWithPillow() {
+    for (const QString python : {QString("/usr/bin/python3"), QString("python3")}) {
+        QProcess probe;
+        probe.start(python, {"-c", "import PIL.PcxImagePlugin"});
+        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Pillow refuses PCX data whose runs go on past a line's end. Each picture
+// is written, read by Pillow and its pixels compared with the picture's.
+TEST(PcxEncode, PillowReadsWhatItWrites) {
+    const QString python = pythonWithPillow();
+    if (python.isEmpty()) GTEST_SKIP() << "python3 with Pillow not present";
+    QTemporaryDir dir;
+    // Rows of 70 of one colour but for two pixels, so that runs reach every
+    // line end; 70 bytes where the stored rows have 72.
+    const TImage eight = picture8(70, 3, [](int x, int y) { return x == 20 + y ? 1 : x == 69 ? 2 : 0xD5; });
+    TImage rgb;
+    rgb.allocate(5, 2, 24);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 5; ++x) {
+            std::uint8_t* p = rgb.line(y) + 3 * x;
+            p[0] = 40, p[1] = x < 4 ? 40 : 41, p[2] = std::uint8_t(40 + y);  // blue, green, red
+        }
+    TImage mono;
+    mono.allocate(12, 2, 1);  // two bytes a row, four as stored
+    mono.setColor(0, 0, 0, 0);
+    mono.setColor(1, 255, 255, 255);
+    mono.line(0)[0] = 0xFF, mono.line(0)[1] = 0xF0;
+    mono.line(1)[0] = 0x81, mono.line(1)[1] = 0x00;
+    writeFileAtomic(dir.filePath("eight.pcx"), encode(eight));
+    writeFileAtomic(dir.filePath("rgb.pcx"), encode(rgb));
+    writeFileAtomic(dir.filePath("mono.pcx"), encode(mono));
+    QProcess py;
+    py.start(python, {"-c",
+                         "import sys\n"
+                         "from PIL import Image\n"
+                         "for name in sys.argv[1:]:\n"
+                         "    im = Image.open(name); im.load()\n"
+                         "    print(im.mode, im.size[0], im.size[1], im.tobytes().hex())\n",
+                         dir.filePath("eight.pcx"), dir.filePath("rgb.pcx"), dir.filePath("mono.pcx")});
+    ASSERT_TRUE(py.waitForFinished(20000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromLatin1(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    QByteArray eightPixels, rgbPixels;
+    for (int y = 0; y < 3; ++y) eightPixels.append(reinterpret_cast<const char*>(eight.line(y)), 70);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 5; ++x)
+            for (int c = 2; c >= 0; --c) rgbPixels.append(char(rgb.line(y)[3 * x + c]));
+    EXPECT_EQ(lines[0].toStdString(), "P 70 3 " + eightPixels.toHex().toStdString());
+    EXPECT_EQ(lines[1].toStdString(), "RGB 5 2 " + rgbPixels.toHex().toStdString());
+    EXPECT_EQ(lines[2].toStdString(), "1 12 2 fff08100");
 }
