@@ -1202,6 +1202,21 @@ Download new languages from: %1.</translation>
         <comment>sprites.notSff</comment>
         <translation>The file &quot;%1&quot; is not a sprite file (SFF): it lacks the &quot;ElecbyteSpr&quot; signature.</translation>
     </message>
+    <message>
+        <source>A imagem PCX está danificada: seu cabeçalho descreve uma figura de %1 x %2 que os dados não podem conter.</source>
+        <comment>cli.pcxOverstated</comment>
+        <translation>The PCX picture is damaged: its header describes a picture of %1 x %2 that the data cannot hold.</translation>
+    </message>
+    <message>
+        <source>A imagem PCX tem %1 bits em %2 planos, um formato que não é lido.</source>
+        <comment>cli.pcxLayout</comment>
+        <translation>The PCX picture has %1 bits in %2 planes, a format that is not read.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não é um arquivo WAV: faltam o cabeçalho RIFF/WAVE ou seus blocos &quot;fmt &quot; e &quot;data&quot;.</source>
+        <comment>cli.notWave</comment>
+        <translation>The file &quot;%1&quot; is not a WAV file: it lacks the RIFF/WAVE header or its &quot;fmt &quot; and &quot;data&quot; chunks.</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>

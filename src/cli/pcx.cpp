@@ -19,6 +19,20 @@ constexpr const char* kEncodeUsage = "pcx encode IN(.bmp|.png) OUT.pcx";
 
 constexpr MessageText kNotPcx = QT_TRANSLATE_NOOP3("Mensagens", "O arquivo não é uma imagem PCX.", "cli.notPcx");
 
+// Why data that pcx info takes for a PCX picture does not decode.
+[[noreturn]] void refuseUndecoded(const TPCX& pcx) {
+    const auto h = PcxHeader::parse(pcx.Data);
+    if (!h || h->Manufacturer != 10) throw Error(kNotPcx.text());
+    if (!pcxPictureFitsData(*h, pcx.Data.size()))
+        throw Error(Mensagens::tr("A imagem PCX está danificada: seu cabeçalho descreve uma figura de %1 x %2 que os dados não podem conter.",
+                                  "cli.pcxOverstated")
+                        .arg(h->width())
+                        .arg(h->height()));
+    throw Error(Mensagens::tr("A imagem PCX tem %1 bits em %2 planos, um formato que não é lido.", "cli.pcxLayout")
+                    .arg(h->BitsPerPixel)
+                    .arg(h->Planes));
+}
+
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
     TPCX pcx;
@@ -37,7 +51,7 @@ int info(const Args& args, Io& io) {
 int decode(const Args& args, Io&) {
     expectArgs(args, 2, 2, kDecodeUsage);
     TPCX pcx;
-    if (!pcx.LoadFromFile(path(args[0]))) throw Error(kNotPcx.text());
+    if (!pcx.LoadFromFile(path(args[0]))) refuseUndecoded(pcx);
     savePictureFile(pcx.toQImage(), path(args[1]));
     return 0;
 }

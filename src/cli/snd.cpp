@@ -91,6 +91,10 @@ int build(const Args& args, Io&) {
         TSNDSound s;
         std::tie(s.Group, s.Sample) = groupAndSample(args[i]);
         s.Data = readWholeFile(path(args[i]), FileKind::Sample);
+        if (!IsWaveFile(*s.Data))
+            throw Error(Mensagens::tr("O arquivo \"%1\" não é um arquivo WAV: faltam o cabeçalho RIFF/WAVE ou seus blocos \"fmt \" e \"data\".",
+                                      "cli.notWave")
+                            .arg(path(args[i])));
         snd.Sounds.push_back(std::move(s));
     }
     snd.SaveToFile(path(args[0]));

@@ -2,6 +2,7 @@
 
 #include "common/Bytes.h"
 #include "common/Messages.h"
+#include "common/RiffChunks.h"
 
 #include <cstring>
 
@@ -52,6 +53,10 @@ double TWAVfile::Duration() const {
     // A RIFF size too small for the header holds no sound, rather than wrapping round.
     const std::int64_t dataBytes = FileSize > std::int64_t(kHeaderSize) ? FileSize - std::int64_t(kHeaderSize) : 0;
     return double(dataBytes) * 8.0 / double(SampleRate) / double(BitsPerSample) / double(Channels);
+}
+
+bool IsWaveFile(std::span<const std::uint8_t> file) {
+    return riff::isForm(file, "WAVE") && riff::findChunk(file, "fmt ") && riff::findChunk(file, "data");
 }
 
 }  // namespace tessaron

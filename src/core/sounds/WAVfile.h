@@ -31,4 +31,8 @@ public:
     double Duration() const;
 };
 
+// Whether the bytes are a WAV file of any layout: a RIFF form of type "WAVE"
+// with its "fmt " and "data" chunks (the data may be cut short).
+bool IsWaveFile(std::span<const std::uint8_t> file);
+
 }  // namespace tessaron

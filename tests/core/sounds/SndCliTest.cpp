@@ -50,15 +50,15 @@ TEST(SndCli, ExtractThenBuildGivesTheSameSounds) {
     TSND file;
     file.Sounds.push_back(sound(0, 1, makeWav({})));
     file.Sounds.push_back(sound(5, 5, std::nullopt));  // nothing to write
-    file.Sounds.push_back(sound(0, 1, Bytes{'r', 'e', 'p'}));
-    file.Sounds.push_back(sound(-2, 3, Bytes{'n', 'e', 'g'}));
+    file.Sounds.push_back(sound(0, 1, makeWav({2, 11025, 16, 8})));
+    file.Sounds.push_back(sound(-2, 3, makeWav({1, 8000, 8, 3})));
     file.SaveToFile(dir.filePath("a.snd"));
 
     const QString out = dir.filePath("wavs/new");
     const Result x = snd("extract", {str(dir.filePath("a.snd")), str(out)});
     ASSERT_EQ(x.code, 0) << x.err;
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"-2-3.wav", "0-1-2.wav", "0-1.wav"}));
-    EXPECT_EQ(readFile(out + "/0-1-2.wav"), (Bytes{'r', 'e', 'p'}));
+    EXPECT_EQ(readFile(out + "/0-1-2.wav"), makeWav({2, 11025, 16, 8}));
     EXPECT_EQ(readFile(out + "/0-1.wav"), makeWav({}));
 
     const Result b = snd("build", {str(dir.filePath("b.snd")), str(out + "/0-1.wav"), str(out + "/0-1-2.wav"),
@@ -96,6 +96,41 @@ TEST(SndCli, RefusesBadCallsAndFiles) {
         EXPECT_EQ(r.err.find('\n'), std::string::npos) << r.err;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("o.snd")));
+}
+
+// Each file given is read as a sample only when it is a WAV file (of any
+// layout); nothing is written when one is not.
+TEST(SndCli, BuildTakesOnlyWavFiles) {
+    QTemporaryDir dir;
+    const Bytes plain = makeWav({});
+    Bytes adpcm = plain;
+    adpcm[20] = 2;  // not plain PCM, still a WAV file
+    auto first = [&](std::size_t n) { return Bytes(plain.begin(), plain.begin() + long(n)); };
+    const struct {
+        const char* what;
+        Bytes data;
+        bool taken;
+    } cases[] = {
+        {"a DEF", readFile(fixture("hostile/0-0.wav")), false},
+        {"RIFF of another form", [&] { Bytes b = plain; std::copy_n("PAL ", 4, b.begin() + 8); return b; }(), false},
+        {"WAVE without its data chunk", first(36), false},
+        {"empty", {}, false},
+        {"a WAV of another encoding", adpcm, true},
+        {"a WAV cut short", first(60), true},
+    };
+    writeFile(dir.filePath("3-4.wav"), plain);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString wav = dir.filePath("1-2.wav"), out = dir.filePath("o.snd");
+        writeFile(wav, c.data);
+        QFile::remove(out);
+        const Result b = snd("build", {str(out), str(dir.filePath("3-4.wav")), str(wav)});
+        EXPECT_EQ(b.code, c.taken ? 0 : 1) << b.err;
+        EXPECT_EQ(QFile::exists(out), c.taken);
+        if (!c.taken)
+            EXPECT_EQ(b.err, "O arquivo \"" + str(wav) + "\" não é um arquivo WAV: faltam o cabeçalho RIFF/WAVE ou seus "
+                             "blocos \"fmt \" e \"data\".");
+    }
 }
 
 TEST(SndCli, CorpusSoundsExtractAndBuildBack) {

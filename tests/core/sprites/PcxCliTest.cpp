@@ -1,9 +1,11 @@
 #include "CliRun.h"
+#include "Corpus.h"
 #include "SpriteTesting.h"
 
 #include "common/FileIO.h"
 #include "sprites/PCX.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -40,4 +42,19 @@ TEST(PcxCli, InfoDecodeAndEncode) {
     EXPECT_EQ(runKind(cli::kPcxKind, "info", {dir.filePath("x.pcx").toStdString()}).code, 1);
     EXPECT_EQ(runKind(cli::kPcxKind, "decode", {dir.filePath("x.pcx").toStdString(), "o.png"}).code, 1);
     EXPECT_EQ(runKind(cli::kPcxKind, "encode", {pcx.toStdString(), dir.filePath("o.bmp").toStdString()}).code, 1);
+}
+
+// A header of 640 x 16000 over 16 bytes of pixels: pcx info shows the header,
+// pcx decode says what is wrong with it rather than that it is no PCX.
+TEST(PcxCli, DecodeOfAHeaderOverstatingItsPictureSaysSo) {
+    const std::string file = fixture("hostile/overstated.pcx").toStdString();
+    const auto info = runKind(cli::kPcxKind, "info", {file});
+    ASSERT_EQ(info.code, 0) << info.err;
+    EXPECT_NE(info.out.find("\"height\": 16000"), std::string::npos) << info.out;
+    QTemporaryDir dir;
+    const auto decode = runKind(cli::kPcxKind, "decode", {file, dir.filePath("o.png").toStdString()});
+    EXPECT_EQ(decode.code, 1);
+    EXPECT_EQ(decode.err, "A imagem PCX está danificada: seu cabeçalho descreve uma figura de 640 x 16000 que os "
+                          "dados não podem conter.");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("o.png")));
 }

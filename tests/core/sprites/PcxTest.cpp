@@ -76,6 +76,24 @@ TEST(PcxDecode, PaletteTailNeedsItsMarkerAndLength) {
     EXPECT_EQ(c.line(0)[1], 9);
 }
 
+// The tail is read from data of 770 bytes on: its marker then lies in the
+// header (the version byte at 770 bytes, the encoding byte at 771).
+TEST(PcxDecode, PaletteTailFromSevenHundredAndSeventyBytesOn) {
+    for (const std::size_t size : {769u, 770u, 771u}) {
+        SCOPED_TRACE(size);
+        Bytes data = withBody(header(8, 1, 1, 1, 2), {5});
+        data.resize(size, 0x21);
+        const std::size_t marker = size - 769;
+        if (marker > 0) data[marker] = 12;
+        TPCX pcx;
+        ASSERT_TRUE(pcx.LoadFromBytes(data));
+        EXPECT_EQ(pcx.HasOwnPalette, size >= 770);
+        const std::uint8_t* entry = data.data() + marker + 1 + 3 * 5;
+        EXPECT_EQ(pcx.color(5), size >= 770 ? qRgb(entry[0], entry[1], entry[2]) : missingPaletteColor(5));
+        EXPECT_EQ(pcx.line(0)[0], 5);
+    }
+}
+
 TEST(PcxDecode, SixteenColourPalettes) {
     PcxHeader h = header(4, 1, 4, 1, 2);
     h.Version = 2;
