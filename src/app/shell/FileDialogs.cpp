@@ -2,6 +2,8 @@
 
 #include "shell/Services.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -109,19 +111,33 @@ QFileDialog& FileDialogs::dialog(const QString& name) {
     return *dialog;
 }
 
+int FileDialogs::exec(QFileDialog& d) {
+    const int result = services().execDialog(d);
+    // The file name's completer shows its list in a window of its own, which
+    // a Return that accepts the dialog leaves on screen: it would go on
+    // taking every key meant for the window the dialog came from. The dialog
+    // closed while the list was the active window, so that window is not
+    // made active again by itself.
+    for (QCompleter* completer : d.findChildren<QCompleter*>())
+        if (QAbstractItemView* list = completer->popup(); list->isVisible()) list->hide();
+    if (QWidget* window = owner_->window(); window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+    return result;
+}
+
 QStringList FileDialogs::runForMany(const QString& name) {
     QFileDialog& d = dialog(name);
     const auto mode = d.fileMode();
     if (d.acceptMode() == QFileDialog::AcceptOpen)
         d.setFileMode(QFileDialog::ExistingFiles);
-    const int result = services().execDialog(d);
+    const int result = exec(d);
     d.setFileMode(mode);
     return result == QDialog::Accepted ? d.selectedFiles() : QStringList();
 }
 
 QString FileDialogs::run(const QString& name) {
     QFileDialog& d = dialog(name);
-    if (services().execDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+    if (exec(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().first();
 }

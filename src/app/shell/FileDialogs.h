@@ -51,6 +51,9 @@ public:
     void forgetFile(const QString& name);
 
 private:
+    // Runs the dialog and gives the keyboard back to the owner's window.
+    int exec(QFileDialog& dialog);
+
     QWidget* owner_;
     QHash<QString, QFileDialog*> dialogs_;
 };

@@ -14,10 +14,14 @@
 #include "sprites/SpriteView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace tessaron;
 using namespace tessaron::app;
@@ -62,6 +66,45 @@ private slots:
     void cleanup() {
         window_.reset();
         resetServices();
+    }
+
+    // Ctrl+O, the file's name typed and Return pressed while the dialog's
+    // completer lists it: the list goes with the dialog, and the keys reach
+    // the main window again.
+    void theKeysComeBackAfterAFileDialogAcceptedWhileItsCompleterShows() {
+        shown();
+        openThreeSprites();
+        const QString path = dir_.filePath("other.sff");
+        QVERIFY(QFile::copy(dir_.filePath("three.sff"), path));
+        auto* bar = control<QScrollBar>("SelImg");
+        bar->setFocus();
+        bool listed = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, window_.get(), [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            // Nobody else answers the dialog: it is not left waiting.
+            QTimer::singleShot(10000, dialog, &QDialog::reject);
+            dialog->setDirectory(dir_.path());
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setFocus();
+            QTest::keyClicks(name, "other.sff");
+            listed = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            if (!listed) return dialog->reject();
+            // The window system gives the key to the field, the list's focus proxy.
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        poll.start();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(listed);
+        QCOMPARE(window_->workspace().sprites().fileName(), path);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(window_->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_PageDown);
+        QCOMPARE(bar->value(), 1);
     }
 
     void pageKeysWalkThroughTheSpritesWhereNoFieldIsFocused() {
