@@ -6,6 +6,7 @@
 #include "shell/PublishedActions.h"
 #include "shell/Services.h"
 #include "shell/UnsavedChanges.h"
+#include "shell/WarningList.h"
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteTab.h"
@@ -75,7 +76,7 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
         showMessage(window(), QString::fromUtf8(e.what()));
         return false;
     }
-    if (!warnings.isEmpty()) showMessage(window(), warnings.join('\n'));
+    if (!warnings.isEmpty()) showWarnings(window(), warnings);
     if (!hasSprites) {
         // A file without sprites leaves a new list, as "Novo" makes it.
         showMessage(window(), kNoSpritesText.text());

@@ -19,8 +19,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -657,6 +659,47 @@ private slots:
         QCOMPARE(back.count(), 5);
         QCOMPARE(*back.Sprites[0]->PcxData, *doc().sprite(0).PcxData);
         QVERIFY(!doc().isModified());
+    }
+
+    // 84 warnings in one list that scrolls, in a box that fits the screen
+    // with its OK button on it.
+    void manyWarningsGoIntoAListThatScrolls() {
+        Sff2Builder v2;
+        v2.palettes.push_back(Sff2Builder::ramp(16, 9));
+        for (int i = 0; i < 84; ++i)
+            v2.sprites.push_back(Sff2Builder::sprite(Sff2Format::Rle8, 2, 1, Sff2Builder::sized({1, 2, 3}, 2), 0, 0,
+                                                     std::uint16_t(i)));
+        const QString file = dir_.filePath("warned.sff");
+        writeFileAtomic(file, v2.build());
+        Messages messages;
+        shown();
+        Dialogs dialogs;
+        QStringList lists;
+        QString text;
+        bool fits = false, scrolls = false;
+        dialogs.other = [&](QDialog& d) {
+            lists << d.objectName();
+            d.show();
+            QTest::qWait(0);
+            const QRect screen = d.screen()->availableGeometry();
+            fits = d.frameGeometry().height() <= screen.height() && d.frameGeometry().width() <= screen.width();
+            auto* area = controlOf<QPlainTextEdit>(&d, "WarningText");
+            text = area->toPlainText();
+            scrolls = area->verticalScrollBar()->maximum() > 0;
+            auto* ok = controlOf<QPushButton>(&d, "OKBtn");
+            fits = fits && ok->isVisible() && d.rect().contains(ok->geometry());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return d.result();
+        };
+        open(file);
+        QCOMPARE(lists, QStringList{"WarningList"});
+        QVERIFY(messages.texts.isEmpty());
+        const QStringList lines = text.split('\n');
+        QCOMPARE(lines.size(), 84);
+        QVERIFY2(lines[83].contains("83 (0,83)"), qPrintable(lines[83]));
+        QVERIFY(fits);
+        QVERIFY(scrolls);
+        QCOMPARE(doc().count(), 84);
     }
 
     void aV2FileSavedOverItselfCanBeCancelled() {
