@@ -1217,6 +1217,16 @@ Download new languages from: %1.</translation>
         <comment>cli.notWave</comment>
         <translation>The file &quot;%1&quot; is not a WAV file: it lacks the RIFF/WAVE header or its &quot;fmt &quot; and &quot;data&quot; chunks.</translation>
     </message>
+    <message>
+        <source>Histórico</source>
+        <comment>shell.history</comment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>&lt;aberto&gt;</source>
+        <comment>shell.historyOpened</comment>
+        <translation>&lt;opened&gt;</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>
@@ -1452,6 +1462,37 @@ Download new languages from: %1.</translation>
     <message>
         <source>inserir imagens</source>
         <translation>insert pictures</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::app::SpriteListModel</name>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Própria</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Grupo No</source>
+        <translation>Group no.</translation>
+    </message>
+    <message>
+        <source>Imagem No.</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Linkado ao</source>
+        <translation>Linked to</translation>
+    </message>
+    <message>
+        <source>Paleta</source>
+        <translation>Palette</translation>
     </message>
 </context>
 </TS>

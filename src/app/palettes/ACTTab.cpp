@@ -88,6 +88,9 @@ void ACTTab::buildControls() {
     PaletaCor1_ = new TPaletaCor;
     PaletaCor1_->setObjectName("PaletaCor1");
     PaletaCor1_->resize(176, 384);
+    // The cells are laid out now, eleven to a row, before any scaling of the
+    // controls could change how many fit.
+    PaletaCor1_->cellCount();
     ScrollBox2_->setWidget(PaletaCor1_);
 
     Label15_ = new QLabel(

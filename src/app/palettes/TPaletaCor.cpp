@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tessaron::app {
 
 TPaletaCell::TPaletaCell(TPaletaCor& grid, int index) : QWidget(&grid), grid_(grid), index_(index) {
@@ -28,11 +30,19 @@ void TPaletaCell::setSelected(bool selected) {
 void TPaletaCell::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colour_);
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
     if (!selected_) {
         // A mid-tone line, so that the border shows on dark and light colours alike.
         p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawRect(edge);
+        return;
     }
+    // A selected cell loses that border and is ringed in black and white
+    // instead: one of the two stands out against any colour.
+    p.setPen(Qt::black);
+    p.drawRect(edge);
+    p.setPen(Qt::white);
+    p.drawRect(edge.adjusted(1, 1, -1, -1));
 }
 
 void TPaletaCell::mouseReleaseEvent(QMouseEvent* event) {
@@ -73,12 +83,30 @@ void TPaletaCor::makeCells() {
     const int rows = height() / TPaletaCell::kSize, columns = width() / TPaletaCell::kSize;
     for (int k = 0; k < 256 && columns > 0 && k / columns < rows; ++k) {
         auto* c = new TPaletaCell(*this, k);
-        c->move(TPaletaCell::kSize * (k % columns), TPaletaCell::kSize * (k / columns));
         c->show();
         cells_.push_back(c);
     }
+    if (cells_.empty()) return;
+    columns_ = columns;
+    rows_ = (int(cells_.size()) + columns - 1) / columns;
+    placeCells();
     recolour();
-    if (!first_ && !cells_.empty()) selectFirst(cells_.front());
+    if (!first_) selectFirst(cells_.front());
+}
+
+void TPaletaCor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeCells();
+}
+
+void TPaletaCor::placeCells() {
+    if (cells_.empty()) return;
+    // Square cells, the largest that keep every row and column inside the control.
+    const int side = std::max(1, std::min(width() / columns_, height() / rows_));
+    for (std::size_t k = 0; k < cells_.size(); ++k) {
+        const int column = int(k) % columns_, row = int(k) / columns_;
+        cells_[k]->setGeometry(side * column, side * row, side, side);
+    }
 }
 
 void TPaletaCor::recolour() {

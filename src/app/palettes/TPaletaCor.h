@@ -13,8 +13,9 @@ namespace tessaron::app {
 
 class TPaletaCor;
 
-// One cell of the grid: a 16 x 16 square of one colour, with a single-line
-// border unless it is selected. It passes its mouse releases and
+// One cell of the grid: a square of one colour (16 x 16 until the grid is
+// resized), with a single-line border unless it is selected; a selected cell
+// is ringed in black and white. It passes its mouse releases and
 // double-clicks to the grid.
 class TPaletaCell : public QWidget {
 public:
@@ -43,6 +44,9 @@ private:
 // The palette grid: a cell per palette entry, as many as rows of 16 pixels
 // times columns of 16 pixels fit in the control (made once, when the control
 // is first shown or asked for a cell), cell i showing entry Position + i.
+// The cells keep those rows and columns when the control is resized (as
+// "Aumetar Controles" does), growing or shrinking with it, so the entries
+// they show stay within reach.
 // A plain click selects one cell; Ctrl alone takes a second one. The grid
 // draws and reports: colour edits and swaps are emitted for the palette's
 // owner to make, and come back through setPaleta.
@@ -88,15 +92,19 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void makeCells();
+    void placeCells();
     void recolour();
     void selectFirst(TPaletaCell* cell);
 
     std::uint8_t position_ = 0;
     PaletteBlock paleta_{};
     std::vector<TPaletaCell*> cells_;
+    int columns_ = 0;
+    int rows_ = 0;
     TPaletaCell* first_ = nullptr;
     TPaletaCell* second_ = nullptr;
     QColor lCor_{Qt::black};

@@ -13,6 +13,7 @@ namespace tessaron::app {
 namespace {
 
 constexpr const char* kFitted = "tessaronFitted";
+constexpr const char* kUnscaled = "tessaronUnscaled";
 
 int scaled(int value, double factor) { return int(std::lround(value * factor)); }
 
@@ -31,14 +32,23 @@ T original(QObject* object, const char* key, const T& current) {
 }
 
 // Whether the control is a caption sized to its text, as it was before the
-// first scaling (and so before any font was scaled).
+// first scaling (and so before any font was scaled). A caption never given a
+// size counts too: it is sized to its text when first shown, which for a
+// caption on a tab not yet opened comes after the scaling.
 void rememberFitted(QWidget* w) {
     auto* caption = qobject_cast<QLabel*>(w);
-    if (caption && !caption->wordWrap()) original(w, kFitted, w->size() == w->sizeHint());
+    if (caption && !caption->wordWrap())
+        original(w, kFitted, w->size() == w->sizeHint() || !w->testAttribute(Qt::WA_Resized));
+}
+
+bool keptUnscaled(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->property(kUnscaled).toBool()) return true;
+    return false;
 }
 
 bool isOurControl(const QWidget* w) {
-    return !w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && !w->isWindow();
+    return !w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && !w->isWindow() && !keptUnscaled(w);
 }
 
 void scaleLayout(QLayout* layout, double factor) {
@@ -95,6 +105,8 @@ void scaleWidget(QWidget* w, double factor) {
 }
 
 }  // namespace
+
+void ControlScaler::keepUnscaled(QWidget* widget) { widget->setProperty(kUnscaled, true); }
 
 void ControlScaler::scaleBy(int numerator, int denominator) {
     factor_ = factor_ * numerator / denominator;

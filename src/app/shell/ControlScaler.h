@@ -15,6 +15,10 @@ public:
     explicit ControlScaler(QWidget* window) : window_(window) {}
 
     void scaleBy(int numerator, int denominator);
+    // The widget and everything in it keep their own positions, sizes and
+    // fonts: what they show is measured in a document's pixels, not in
+    // controls (the sprite view's picture, crosses and boxes).
+    static void keepUnscaled(QWidget* widget);
     double factor() const { return factor_; }
 
 private:

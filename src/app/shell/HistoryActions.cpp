@@ -62,11 +62,12 @@ void HistoryActions::storeTypingOnOpen(QMenuBar& bar) {
 void HistoryActions::Historico1Click() {
     QDialog history(window_);
     history.setObjectName("Historico");
-    history.setWindowTitle(QString::fromUtf8("Histórico"));
+    history.setWindowTitle(Mensagens::tr("Histórico", "shell.history"));
     auto* layout = new QVBoxLayout(&history);
     auto* view = new QUndoView(&group_, &history);
     view->setObjectName("UndoView");
-    view->setEmptyLabel(QString::fromUtf8("<aberto>"));
+    // The state the document was opened in, before every step.
+    view->setEmptyLabel(Mensagens::tr("<aberto>", "shell.historyOpened"));
     layout->addWidget(view);
     history.resize(320, 400);
     services().execDialog(history);

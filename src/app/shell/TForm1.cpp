@@ -51,6 +51,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaron::app {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scaler_(this) {
@@ -341,7 +344,9 @@ void TForm1::NoteBook1Change(int index) {
 void TForm1::OutrasTabShow() {
     const QList<int> sizes = Splitter1_->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    Splitter1_->setSizes({kNoteBookWidth, std::max(total - kNoteBookWidth, 1)});
+    // The tabs' controls are scaled with the rest: so is the width they are laid out in.
+    const int width = int(std::lround(kNoteBookWidth * scaler_.factor()));
+    Splitter1_->setSizes({width, std::max(total - width, 1)});
 }
 
 void TForm1::ShowTab1Click() {

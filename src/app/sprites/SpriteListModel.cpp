@@ -20,6 +20,11 @@ SpriteListModel::SpriteListModel(SpriteDocument& document, QObject* parent)
             [this](int row) { emit dataChanged(index(row, 0), index(row, ColumnCount - 1)); });
 }
 
+void SpriteListModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (document_.count() > 0) emit dataChanged(index(0, Paleta), index(document_.count() - 1, Paleta));
+}
+
 void SpriteListModel::refresh() {
     // An empty list leaves the rows as they are.
     if (document_.count() == 0) return;
@@ -40,7 +45,7 @@ QVariant SpriteListModel::data(const QModelIndex& index, int role) const {
     case GrupoNo: return QString::number(s.Group);
     case ImagemNo: return QString::number(s.ImageNo);
     case LinkadoAo: return QString::number(s.LinkIndex);
-    case Paleta: return s.SamePalette ? QString("Anterior") : QString::fromUtf8("Própria");
+    case Paleta: return s.SamePalette ? tr("Anterior") : tr("Própria");
     default: return {};
     }
 }
@@ -49,8 +54,9 @@ QVariant SpriteListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal) return {};
     if (role == Qt::TextAlignmentRole && section != Nome) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole) return {};
-    static const char* const names[] = {"Nome", "Grupo No", "Imagem No.", "Linkado ao", "Paleta"};
-    return section >= 0 && section < ColumnCount ? QString(names[section]) : QVariant();
+    static const char* const names[] = {QT_TR_NOOP("Nome"), QT_TR_NOOP("Grupo No"), QT_TR_NOOP("Imagem No."),
+                                        QT_TR_NOOP("Linkado ao"), QT_TR_NOOP("Paleta")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }
 
 }  // namespace tessaron::app

@@ -7,7 +7,8 @@ namespace tessaron::app {
 class SpriteDocument;
 
 // The organiser's rows: one per sprite, in list order, with its comment,
-// group, image, link and whether it has its own palette.
+// group, image, link and whether it has its own palette; the captions and
+// the palette column speak the language in use.
 class SpriteListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -20,6 +21,8 @@ public:
 
     // RefreshSpriteList: the rows are read again from the list.
     void refresh();
+    // The captions and the palette column in the language now in use.
+    void retranslate();
 
 private:
     SpriteDocument& document_;

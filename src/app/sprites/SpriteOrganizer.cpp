@@ -7,6 +7,7 @@
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteListModel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tessaron::app {
 
@@ -50,10 +53,11 @@ SpriteOrganizer::SpriteOrganizer(Workspace& workspace, QWidget* parent)
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1_->setModel(model_);
-    const int widths[] = {100, 70, 70, 70, 70};
-    for (int i = 0; i < 5; ++i)
-        ListView1_->header()->resizeSection(i, widths[i]);
     ListView1_->header()->setStretchLastSection(false);
+    ListView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fitColumns();
+    // The captions' font and language change with the window's.
+    ListView1_->header()->installEventFilter(this);
     middle->addWidget(ListView1_);
     column->addLayout(middle, 1);
     connect(ListView1_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -76,6 +80,27 @@ SpriteOrganizer::SpriteOrganizer(Workspace& workspace, QWidget* parent)
     connect(BitBtn17_, &QPushButton::clicked, this, &SpriteOrganizer::BitBtn17Click);
     connect(BitBtn18_, &QPushButton::clicked, this, &SpriteOrganizer::BitBtn18Click);
     connect(SpeedButton1_, &QPushButton::clicked, this, &SpriteOrganizer::SpeedButton1Click);
+}
+
+void SpriteOrganizer::fitColumns() {
+    // As wide as the list lays them out, or as their captions need if more;
+    // the list scrolls sideways to the columns that do not fit.
+    const int widths[] = {100, 70, 70, 70, 70};
+    QHeaderView* header = ListView1_->header();
+    for (int i = 0; i < 5; ++i) header->resizeSection(i, std::max(widths[i], header->sectionSizeHint(i)));
+}
+
+bool SpriteOrganizer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListView1_->header() && event->type() == QEvent::FontChange) fitColumns();
+    return TabPage::eventFilter(watched, event);
+}
+
+void SpriteOrganizer::changeEvent(QEvent* event) {
+    TabPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        model_->retranslate();
+        fitColumns();
+    }
 }
 
 void SpriteOrganizer::tabShown() { RefreshSpriteList(); }

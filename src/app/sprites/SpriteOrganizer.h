@@ -27,7 +27,12 @@ public slots:
     void SpeedButton1Click();
     void ListView1SelectItem();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitColumns();
     int selectedRow() const;
     void moveSelected(int by);
 

@@ -1,5 +1,7 @@
 #include "sprites/SpriteView.h"
 
+#include "shell/ControlScaler.h"
+
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -23,6 +25,8 @@ SpriteView::SpriteView(QWidget* parent)
       sizer_(new SizerHandle(canvas_)) {
     setObjectName("ScrollBox1");
     canvas_->setObjectName("ScrollBox1Canvas");
+    // The crosses and boxes stand on picture pixels, which scaling the controls leaves as they are.
+    ControlScaler::keepUnscaled(canvas_);
     setWidget(canvas_);
     setWidgetResizable(true);
     setFrameShape(QFrame::StyledPanel);

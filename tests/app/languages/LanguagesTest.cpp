@@ -11,6 +11,8 @@
 #include "shell/Languages.h"
 #include "shell/TForm1.h"
 #include "shell/TForm5.h"
+#include "shell/Workspace.h"
+#include "sprites/SpriteDocument.h"
 #include "sprites/TDuplicarSprDlg.h"
 
 #include <QAction>
@@ -23,6 +25,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
+#include <QUndoView>
 
 #include <memory>
 
@@ -214,6 +218,40 @@ private slots:
         QStringList captions;
         for (const QLabel* l : main_->findChildren<QLabel*>()) captions << l->text();
         QVERIFY2(captions.contains("Definitions: *"), qPrintable(captions.join(" | ")));
+    }
+
+    void theHistoryAndTheOrganiserSpeakTheLanguageInUse() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        main_->workspace().sprites().setComment(0, "a");
+        auto* list = controlOf<QTreeView>(main_.get(), "ListView1");
+        auto captions = [list] {
+            QStringList texts;
+            for (int i = 0; i < list->model()->columnCount(); ++i)
+                texts << list->model()->headerData(i, Qt::Horizontal).toString();
+            return texts << list->model()->index(0, 4).data().toString();
+        };
+        QString title, opened;
+        Dialogs dialogs;
+        dialogs.other = [&](QDialog& d) {
+            title = d.windowTitle();
+            opened = d.findChild<QUndoView*>("UndoView")->emptyLabel();
+            return int(QDialog::Accepted);
+        };
+        const QStringList portugueseCaptions{"Nome", "Grupo No", "Imagem No.", "Linkado ao", "Paleta",
+                                             QString::fromUtf8("Própria")};
+        QCOMPARE(captions(), portugueseCaptions);
+        select("English");
+        QCOMPARE(captions(), QStringList({"Name", "Group no.", "Image no.", "Linked to", "Palette", "Own"}));
+        controlOf<QAction>(main_.get(), "Historico1Click")->trigger();
+        QCOMPARE(title, "History");
+        QCOMPARE(opened, "<opened>");
+        dialog().FormCreate();
+        select("Portuguese");
+        QCOMPARE(captions(), portugueseCaptions);
+        controlOf<QAction>(main_.get(), "Historico1Click")->trigger();
+        QCOMPARE(title, QString::fromUtf8("Histórico"));
+        QCOMPARE(opened, "<aberto>");
     }
 
     void theShownSpriteIsDescribedAgainInTheNewLanguage() {

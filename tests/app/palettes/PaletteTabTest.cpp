@@ -13,6 +13,7 @@
 #include "palettes/TPaletaCor.h"
 #include "shell/TForm1.h"
 #include "shell/TNoteBook.h"
+#include "shell/TabIndex.h"
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/SpriteView.h"
@@ -111,6 +112,82 @@ private slots:
         QVERIFY(control<QLabel>("Label7")->font().bold());
         QCOMPARE(control<QLabel>("Label15")->text(),
                  QString::fromUtf8("Dê um click duplo sobre a cor para editá-la.\r\nUse Ctrl+Click para selecionar duas cores."));
+    }
+
+    void theGridHoldsEveryEntryAtEveryScale_data() {
+        QTest::addColumn<QStringList>("scalings");
+        QTest::addColumn<bool>("shownBefore");
+        const QString up = "BotesGrandes1Click", down = "DiminuirControlesem101Click";
+        for (bool before : {false, true}) {
+            const char* when = before ? "tab shown first" : "tab shown after";
+            QTest::addRow("110 %%, %s", when) << QStringList{up} << before;
+            QTest::addRow("90 %%, %s", when) << QStringList{down} << before;
+            QTest::addRow("99 %%, %s", when) << QStringList{up, down} << before;
+            QTest::addRow("121 %%, %s", when) << QStringList{up, up} << before;
+            QTest::addRow("72.9 %%, %s", when) << QStringList{down, down, down} << before;
+        }
+    }
+    void theGridHoldsEveryEntryAtEveryScale() {
+        QFETCH(QStringList, scalings);
+        QFETCH(bool, shownBefore);
+        TForm1& w = shown();
+        doc().setPalette(distinctPalette());
+        if (shownBefore) w.NoteBook1()->setCurrentIndex(ACTTabIndex);
+        for (const QString& action : scalings) trigger(qPrintable(action));
+        w.NoteBook1()->setCurrentIndex(ACTTabIndex);
+        QCOMPARE(grid()->cellCount(), 256);
+        // Eleven square cells to a row, as large as the scaled controls make them.
+        const int side = grid()->cell(0)->width();
+        QVERIFY2(qAbs(side - 16 * w.controlScale()) < 1.5, qPrintable(QString::number(side)));
+        auto* box = control<QScrollArea>("ScrollBox2");
+        for (int k : {0, 10, 11, 120, 242, 255}) {
+            TPaletaCell* cell = grid()->cell(k);
+            QCOMPARE(cell->geometry(), QRect(side * (k % 11), side * (k / 11), side, side));
+            QCOMPARE(cell->colour(), QColor(entryColour(doc().palette(), k)));
+            // Each one can be scrolled to and seen whole.
+            box->ensureWidgetVisible(cell, 0, 0);
+            const QRect seen(cell->mapTo(box->viewport(), QPoint(0, 0)), cell->size());
+            QVERIFY2(box->viewport()->rect().contains(seen), qPrintable(QString("cell %1").arg(k)));
+        }
+    }
+
+    void aSelectedCellIsRingedInBlackAndWhite_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("mid grey") << QColor(128, 128, 128);
+        QTest::newRow("light grey") << QColor(160, 160, 164);
+        QTest::newRow("red") << QColor(Qt::red);
+    }
+    void aSelectedCellIsRingedInBlackAndWhite() {
+        QFETCH(QColor, colour);
+        shown();
+        PaletteBlock p = distinctPalette();
+        for (int entry : {30, 31}) {
+            p[std::size_t(3 * entry)] = std::uint8_t(colour.red());
+            p[std::size_t(3 * entry + 1)] = std::uint8_t(colour.green());
+            p[std::size_t(3 * entry + 2)] = std::uint8_t(colour.blue());
+        }
+        doc().setPalette(p);
+        release(30);
+        release(31, Qt::ControlModifier);
+        // Against any colour, the whole edge of a selected cell stands out.
+        auto contrast = [&colour](QRgb pixel) {
+            return qAbs(qRed(pixel) - colour.red()) + qAbs(qGreen(pixel) - colour.green()) +
+                   qAbs(qBlue(pixel) - colour.blue());
+        };
+        for (int k : {30, 31}) {
+            const QImage shot = grid()->cell(k)->grab().toImage();
+            const int side = shot.width();
+            for (int i = 0; i < side; ++i)
+                for (QPoint at : {QPoint(i, 0), QPoint(i, side - 1), QPoint(0, i), QPoint(side - 1, i)}) {
+                    const QRgb outer = shot.pixel(at);
+                    const QRgb inner = shot.pixel(at + QPoint(at.x() == 0 ? 1 : at.x() == side - 1 ? -1 : 0,
+                                                              at.y() == 0 ? 1 : at.y() == side - 1 ? -1 : 0));
+                    QVERIFY2(std::max(contrast(outer), contrast(inner)) >= 255,
+                             qPrintable(QString("cell %1 at %2,%3").arg(k).arg(at.x()).arg(at.y())));
+                }
+        }
     }
 
     void aPlainClickSelectsOneCellAndCtrlClickASecond() {

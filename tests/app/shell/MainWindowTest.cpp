@@ -91,6 +91,31 @@ private slots:
         QCOMPARE(w.NoteBook1()->width(), TForm1::kNoteBookWidth);
     }
 
+    void theTabsAreAsWideAsTheirScaledControls() {
+        TForm1& w = shown();
+        TNoteBook* book = w.NoteBook1();
+        const QString up = "BotesGrandes1Click", down = "DiminuirControlesem101Click";
+        for (const QString& action : {up, up, down, down, down, down}) {
+            w.findChild<QAction*>(action)->trigger();
+            for (int tab : {SFFTabIndex, ACTTabIndex, SNDTabIndex, AIRTabIndex, DEFTabIndex, SFFOrgIndex}) {
+                book->setCurrentIndex(tab);
+                QVERIFY(qAbs(book->width() - TForm1::kNoteBookWidth * w.controlScale()) <= 1);
+                // Each control of the page lies inside it.
+                QWidget* page = book->widget(tab);
+                for (QWidget* control : page->findChildren<QWidget*>()) {
+                    if (control->objectName().isEmpty() || control->parentWidget() != page || !control->isVisible())
+                        continue;
+                    QVERIFY2(control->geometry().right() < page->width(),
+                             qPrintable(QString("%1 at %2: %3 > %4")
+                                            .arg(control->objectName())
+                                            .arg(w.controlScale())
+                                            .arg(control->geometry().right())
+                                            .arg(page->width())));
+                }
+            }
+        }
+    }
+
     void clickingATabShowsIt() {
         TForm1& w = shown();
         TNoteBook* book = w.NoteBook1();
@@ -156,6 +181,21 @@ private slots:
             for (QLabel* label : fitted)
                 QVERIFY2(label->width() >= label->sizeHint().width(),
                          qPrintable(QString("%1 at %2").arg(label->objectName()).arg(w.controlScale())));
+        }
+    }
+
+    void captionsOfTabsFirstShownAfterAScalingAreWhole() {
+        TForm1& w = shown();
+        w.findChild<QAction*>("BotesGrandes1Click")->trigger();
+        w.findChild<QAction*>("BotesGrandes1Click")->trigger();
+        TNoteBook* book = w.NoteBook1();
+        for (int tab = 0; tab < book->count(); ++tab) {
+            book->setCurrentIndex(tab);
+            for (QLabel* label : book->widget(tab)->findChildren<QLabel*>()) {
+                if (label->objectName().isEmpty() || label->wordWrap() || !label->isVisible()) continue;
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                         qPrintable(QString("%1: %2 < %3").arg(label->objectName()).arg(label->width()).arg(label->sizeHint().width())));
+            }
         }
     }
 

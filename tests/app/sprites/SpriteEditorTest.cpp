@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -268,6 +269,48 @@ private slots:
         drag(ws().view->ImgView(), {3, 3}, {20, 20});
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(35));
         QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("35"));
+    }
+
+    void theCrossStaysOnTheAxisAtEveryScale_data() {
+        QTest::addColumn<QStringList>("scalings");
+        const QString up = "BotesGrandes1Click", down = "DiminuirControlesem101Click";
+        QTest::newRow("110 %") << QStringList{up};
+        QTest::newRow("90 %") << QStringList{down};
+        QTest::newRow("121 %") << QStringList{up, up};
+        QTest::newRow("99 %") << QStringList{up, down};
+    }
+    void theCrossStaysOnTheAxisAtEveryScale() {
+        QFETCH(QStringList, scalings);
+        shown();
+        TSFF sff;
+        sff.Sprites.push_back(spriteWith(pcx8(40, 40)));
+        sff.Sprites.push_back(spriteWith(pcx8(20, 80), 0, 1));
+        sff.Sprites[0]->AxisX = 30;
+        sff.Sprites[0]->AxisY = 10;
+        sff.Sprites[1]->AxisX = 140;
+        sff.Sprites[1]->AxisY = 80;
+        open(saved(sff, "scaled.sff"));
+        SpriteView& view = *ws().view;
+        auto markOnAxis = [&](int index) {
+            const TSFFSprite& s = doc().sprite(index);
+            QCOMPARE(view.Cruz()->size(), QSize(CrossMark::kSize, CrossMark::kSize));
+            QCOMPARE(view.Cruz()->pos() + QPoint(CrossMark::kMiddle, CrossMark::kMiddle),
+                     view.ImgView()->pos() + QPoint(s.AxisX, s.AxisY));
+        };
+        for (const QString& action : scalings) {
+            trigger(qPrintable(action));
+            markOnAxis(0);
+        }
+        show(1);
+        markOnAxis(1);
+        show(0);
+        markOnAxis(0);
+        // The picture keeps its own pixels, and a drag of the cross moves the axis by as many.
+        QCOMPARE(view.ImgView()->size(), QSize(40, 40));
+        drag(view.Cruz(), {7, 7}, {5, 2}, 5);
+        QCOMPARE(doc().sprite(0).AxisX, std::int16_t(35));
+        QCOMPARE(doc().sprite(0).AxisY, std::int16_t(12));
+        markOnAxis(0);
     }
 
     void centringShowsTheSpriteUnderTheMiddle() {
@@ -635,6 +678,25 @@ private slots:
         control<QPushButton>("SpeedButton1")->click();
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SFFTabIndex));
         QVERIFY(messages.texts.isEmpty());
+    }
+
+    void theOrganisersColumnsShowTheirWholeCaptionsAtEveryScale() {
+        TForm1& w = shown();
+        open(paletteRulesFile(PaletteType::Individual));
+        trigger("Organizadordesprites1Click");
+        auto* list = control<QTreeView>("ListView1");
+        QHeaderView* header = list->header();
+        for (const char* action : {"", "BotesGrandes1Click", "BotesGrandes1Click", "DiminuirControlesem101Click",
+                                   "DiminuirControlesem101Click", "DiminuirControlesem101Click"}) {
+            if (*action) trigger(action);
+            const QString at = QString::number(w.controlScale());
+            for (int i = 0; i < header->count(); ++i)
+                QVERIFY2(header->sectionSize(i) >= header->sectionSizeHint(i), qPrintable(QString("%1 at %2").arg(i).arg(at)));
+            // The last column is reached by scrolling sideways.
+            list->scrollTo(list->model()->index(0, 4));
+            const QRect last = list->visualRect(list->model()->index(0, 4));
+            QVERIFY2(list->viewport()->rect().contains(last), qPrintable(at));
+        }
     }
 
     void savesWithTheChosenPaletteFormat() {
