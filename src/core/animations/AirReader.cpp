@@ -214,6 +214,7 @@ private:
         if (!any) return;
         for (const Record& r : pending_.records) {
             if (!pred(r.slot)) continue;
+            if (crossedHeader(r.home)) forgetDefault(r);
             text::KeptLines block{std::string(raw(r.line))};
             if (const AirKeptLine* k = pending_.kept.find(r.slot))
                 block.insert(block.end(), k->after.begin(), k->after.end());
@@ -222,6 +223,22 @@ private:
         std::erase_if(pending_.records, [&](const Record& r) { return pred(r.slot); });
         pending_.kept.eraseIf(pred);
         if (current_.kind == Anchor::Pending && pred(current_.slot)) current_ = stable_;
+    }
+
+    // Whether a line of that home stood above the current action's header.
+    bool crossedHeader(const Anchor& home) const {
+        if (read_.actions.empty()) return false;
+        return home.kind == Anchor::Preamble || home.action != int(read_.actions.size()) - 1;
+    }
+
+    // A Default header read above the current action's header leaves the
+    // lines gathered for the next frame: its flag goes with it, so that what
+    // the action's frames take stands in the action's own lines.
+    void forgetDefault(const Record& r) {
+        for (int kind = 1; kind <= 2; ++kind)
+            if ((r.slot == airslot::BoxHeader(kind) || r.slot == airslot::ListlessHeader(kind)) &&
+                has(key(r.line), kind == 1 ? "clsn1default" : "clsn2default"))
+                pending_.clsnDefault[kind] = false;
     }
 
     // Lines dropped from the pending ones stand in their home in the order of
@@ -302,12 +319,12 @@ private:
         const auto count = numbers::parseInt32AfterSpaces(text::trim(key0.substr(key0.find(':') + 1)));
         if (!count) return false;
         int headerKind = has(key0, "clsn1") ? 1 : has(key0, "clsn2") ? 2 : 0;
+        // Set once the lines it replaces have left (forgetDefault).
+        int defaultKind = 0;
         if (has(key0, "clsn1default")) {
-            pending_.clsnDefault[1] = true;
-            headerKind = 1;
+            defaultKind = headerKind = 1;
         } else if (has(key0, "clsn2default")) {
-            pending_.clsnDefault[2] = true;
-            headerKind = 2;
+            defaultKind = headerKind = 2;
         }
         int last = header;
         std::vector<int> skipped;
@@ -349,6 +366,7 @@ private:
                 pending_.kept.at(airslot::ListlessHeader(headerKind)).comment = commentOf(raw(header));
             }
         }
+        if (defaultKind) pending_.clsnDefault[defaultKind] = true;
         i = last;
         return true;
     }

@@ -102,25 +102,34 @@ TEST(AirActionText, InsertPutsEveryActionAtTheSamePlace) {
 TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
     // Lines for a frame read above a header go on to the action's first
     // frame; its text, read on its own, gives that frame again.
+    // A Default header whose own list another list replaces below the
+    // header gives its flag to no frame of the action.
     struct Case {
         const char* name;
         std::string text;
+        bool flag;  // the Default flag of the last action's first frame
     };
     const Case cases[] = {
         {"a Default header before the first action",
-         airText({"Clsn2Default: 0", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 1,2,3,4", "1,2, 0,0, 4"})},
+         airText({"Clsn2Default: 0", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 1,2,3,4", "1,2, 0,0, 4"}), true},
         {"a Default header after the last frame of an action",
          airText({"[Begin Action 2]", "1,2, 0,0, 4", "Loopstart", "Clsn1Default: 0", "Clsn1: 1", " Clsn1[0] = 1,2,3,4",
-                  "[Begin Action 3]", "Clsn1: 1", " Clsn1[0] = 5,6,7,8", "1,2, 0,0, 4"})},
+                  "[Begin Action 3]", "Clsn1: 1", " Clsn1[0] = 5,6,7,8", "1,2, 0,0, 4"}),
+         true},
         {"a header whose number cannot be read after a Default header",
-         "Clsn2Default:0\n[begin action\rclsn:5\rClsn2[\n2\n1\n2\n,"},
+         "Clsn2Default:0\n[begin action\rclsn:5\rClsn2[\n2\n1\n2\n,", true},
+        {"a Default header with its boxes, replaced below the header",
+         airText({"Clsn2Default: 1", " Clsn2[0] = 1,2,3,4", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 5,6,7,8",
+                  "1,2, 0,0, 4"}),
+         false},
+        {"the same with lines that do not read", "Clsn2Default:2\nClsn2[\na\n[Begin Action\nClsn:2\rClsn2[\n,", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TAIR air = readAir(c.text).air;
         ASSERT_FALSE(air.Actions.empty());
         const TAIRFrame& first = air.Actions.back().Frames.at(0);
-        EXPECT_TRUE(first.Clsn1Default || first.Clsn2Default);
+        EXPECT_EQ(first.Clsn1Default || first.Clsn2Default, c.flag);
         for (int i = 0; i < int(air.Actions.size()); ++i) {
             TAIR single;
             single.InsertActionText(0, air.ActionText(i));
