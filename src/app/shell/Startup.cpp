@@ -32,13 +32,10 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
     takeStartupLanguage();
     auto splash = std::make_unique<TForm4>();
     splash->showPainted();
-
-    // The splash stays for its time whatever the machine's speed; nothing is
-    // handled meanwhile.
+    // The windows are made and the command-line file is read while the
+    // splash shows.
     QElapsedTimer shown;
     shown.start();
-    while (shown.elapsed() <= splashTime.count())
-        std::this_thread::sleep_for(std::chrono::milliseconds(splashTime.count() - shown.elapsed() + 1));
 
     main_ = std::make_unique<TForm1>();
     about_ = new TSobreDlg(main_.get());
@@ -57,6 +54,11 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
     main_->setCommandEditor(form9_.get());
 
     commandLineKind_ = OpenCommandLineFile(arguments, openers());
+
+    // The splash stays for its time whatever the machine's speed; nothing is
+    // handled meanwhile.
+    while (shown.elapsed() <= splashTime.count())
+        std::this_thread::sleep_for(std::chrono::milliseconds(splashTime.count() - shown.elapsed() + 1));
 }
 
 int Startup::exec(QApplication& app) {

@@ -39,11 +39,16 @@ QWidget* splash() {
 class LateFirstExpose : public QObject {
 public:
     QElapsedTimer sincePaint;
+    // How long before the splash went its picture was last painted; -1 when never.
+    qint64 paintedAgoAtEnd = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && !heldBack_ && splash() && watched == splash()->windowHandle()) {
             heldBack_ = true;
+            connect(splash(), &QObject::destroyed, this, [this] {
+                if (sincePaint.isValid()) paintedAgoAtEnd = sincePaint.elapsed();
+            });
             auto* window = static_cast<QWindow*>(watched);
             QTimer::singleShot(20, window, [window] {
                 QExposeEvent expose(QRect(QPoint(), window->size()));
@@ -154,18 +159,16 @@ private slots:
             QVERIFY(w->objectName() != "TForm4");
     }
 
+    // The splash is on screen from the start of the start-up work, and goes
+    // its time after it was painted, with no event handled in between.
     void theSplashIsPaintedBeforeItsWait() {
         QSettings("Tessaron", "Tessaron").remove("AssFilesQ");
         LateFirstExpose late;
         qApp->installEventFilter(&late);
         const std::chrono::milliseconds splashTime(100);
-        qint64 paintedAgo = -1;
         QImage onScreen;
-        // The question comes right after the wait, with no event handled in between.
         services().ask = [&](QWidget*, QMessageBox::Icon, const QString&, const QString&,
                              QMessageBox::StandardButtons) {
-            if (late.sincePaint.isValid())
-                paintedAgo = late.sincePaint.elapsed();
             if (QWidget* s = splash())
                 onScreen = s->screen()->grabWindow(s->winId()).toImage();
             return QMessageBox::No;
@@ -173,11 +176,39 @@ private slots:
         Startup startup;
         startup.begin({}, splashTime);
         qApp->removeEventFilter(&late);
-        QVERIFY2(paintedAgo >= splashTime.count(),
-                 qPrintable(QString("painted %1 ms before the question").arg(paintedAgo)));
+        QVERIFY2(late.paintedAgoAtEnd >= splashTime.count(),
+                 qPrintable(QString("painted %1 ms before the splash went").arg(late.paintedAgoAtEnd)));
         // What the screen holds where the splash is, not only what was painted.
         QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
                  Artwork::logo().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The windows are made and the command-line file is read while the
+    // splash shows; the splash still stays its time.
+    void theCommandLineFileIsReadWhileTheSplashShows() {
+        QSettings("Tessaron", "Tessaron").setValue("AssFilesQ", true);
+        const std::chrono::milliseconds splashTime(2000);
+        QElapsedTimer started;
+        qint64 readAt = -1;
+        bool splashShown = false;
+        // The file is not there: its open says so.
+        services().ask = [&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                             QMessageBox::StandardButtons) {
+            if (text.contains("absent.sff")) {
+                readAt = started.elapsed();
+                splashShown = splash() && splash()->isVisible();
+            }
+            return QMessageBox::Ok;
+        };
+        started.start();
+        Startup startup;
+        startup.begin({QDir::temp().filePath("absent.sff")}, splashTime);
+        const qint64 ended = started.elapsed();
+        QVERIFY(readAt >= 0);
+        QVERIFY(splashShown);
+        QVERIFY2(readAt < splashTime.count(), qPrintable(QString("read after %1 ms").arg(readAt)));
+        QVERIFY2(ended >= splashTime.count(), qPrintable(QString("the splash went after %1 ms").arg(ended)));
+        QVERIFY(!splash());
     }
 
     void aStaleSampleGoesAtTheEnd() {
