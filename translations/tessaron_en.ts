@@ -1266,6 +1266,14 @@ Download new languages from: %1.</translation>
         <source>alterar Clsn padrão</source>
         <translation>change default Clsn</translation>
     </message>
+    <message>
+        <source>alterar escala e ângulo</source>
+        <translation>change scale and angle</translation>
+    </message>
+    <message>
+        <source>alterar interpolação</source>
+        <translation>change interpolation</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::CommandsDocument</name>

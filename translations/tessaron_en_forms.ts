@@ -372,6 +372,71 @@ A - To add colour&#13;
 S - To subtract colour</translation>
         </message>
         <message>
+            <source>Escala X:</source>
+            <comment>.text</comment>
+            <translation>X scale:</translation>
+        </message>
+        <message>
+            <source>Escala Y:</source>
+            <comment>.text</comment>
+            <translation>Y scale:</translation>
+        </message>
+        <message>
+            <source>Ângulo:</source>
+            <comment>.text</comment>
+            <translation>Angle:</translation>
+        </message>
+        <message>
+            <source>Graus, no sentido anti-horário, em torno do eixo.</source>
+            <comment>FrameAngulo.toolTip</comment>
+            <translation>Degrees, counter-clockwise, about the axis.</translation>
+        </message>
+        <message>
+            <source>Interpolar:</source>
+            <comment>.text</comment>
+            <translation>Interpolate:</translation>
+        </message>
+        <message>
+            <source>O frame anterior se move até este frame durante o seu tempo.</source>
+            <comment>FrameInterpOffset.toolTip</comment>
+            <translation>The frame before moves towards this frame during its time.</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <comment>FrameInterpOffset.text</comment>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>O frame anterior se move até este frame durante o seu tempo.</source>
+            <comment>FrameInterpBlend.toolTip</comment>
+            <translation>The frame before moves towards this frame during its time.</translation>
+        </message>
+        <message>
+            <source>Blend</source>
+            <comment>FrameInterpBlend.text</comment>
+            <translation>Blend</translation>
+        </message>
+        <message>
+            <source>O frame anterior se move até este frame durante o seu tempo.</source>
+            <comment>FrameInterpEscala.toolTip</comment>
+            <translation>The frame before moves towards this frame during its time.</translation>
+        </message>
+        <message>
+            <source>Escala</source>
+            <comment>FrameInterpEscala.text</comment>
+            <translation>Scale</translation>
+        </message>
+        <message>
+            <source>O frame anterior se move até este frame durante o seu tempo.</source>
+            <comment>FrameInterpAngulo.toolTip</comment>
+            <translation>The frame before moves towards this frame during its time.</translation>
+        </message>
+        <message>
+            <source>Ângulo</source>
+            <comment>FrameInterpAngulo.text</comment>
+            <translation>Angle</translation>
+        </message>
+        <message>
             <source>LoopStart - Iniciar loop neste frame.</source>
             <comment>FrameLoop.text</comment>
             <translation>LoopStart - Loop from this frame.</translation>

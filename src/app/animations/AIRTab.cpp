@@ -3,7 +3,10 @@
 #include "animations/AnimationDocument.h"
 #include "animations/AnimationPlayer.h"
 #include "animations/ClsnEditor.h"
+#include "animations/BoxGeometry.h"
+#include "animations/FrameDrawing.h"
 #include "animations/FramePlacement.h"
+#include "animations/FrameTransformFields.h"
 #include "animations/OnionSkin.h"
 #include "animations/TTextAction.h"
 #include "common/Messages.h"
@@ -272,15 +275,17 @@ void AIRTab::buildControls() {
     connect(FrameEfeitos_, &QComboBox::currentTextChanged, this, [this] { UpdateExitAIR(FrameEfeitos_); });
     connect(FrameEfeitos_->lineEdit(), &QLineEdit::editingFinished, this, [this] { UpdateExitAIR(FrameEfeitos_); });
 
-    FrameLoop_ = checkBox("FrameLoop", "LoopStart - Iniciar loop neste frame.", QRect(8, 306, 212, 19), this);
+    transform_ = new FrameTransformFields(*this, 306);
+    const int y = transform_->bottom() + 4;
+    FrameLoop_ = checkBox("FrameLoop", "LoopStart - Iniciar loop neste frame.", QRect(8, y, 212, 19), this);
     fitCaption(FrameLoop_);
     connect(FrameLoop_, &QCheckBox::clicked, this, &AIRTab::FrameLoopClick);
-    FrameClsn1_ = checkBox("FrameClsn1", "Clsn 1 Padrão", QRect(8, 328, 104, 19), this);
-    FrameClsn2_ = checkBox("FrameClsn2", "Clsn 2 Padrão", QRect(112, 328, 105, 19), this);
-    BitBtn26_ = toolButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", 8, 352, boxIcon(Qt::red, false));
-    BitBtn27_ = toolButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", 37, 352, boxIcon(Qt::blue, false));
-    DelCLSNBtn_ = toolButton("DelCLSNBtn", "Apagar Clsn selecionado", 66, 352, boxIcon(Qt::darkGray, true));
-    FrameOnion_ = checkBox("FrameOnion", "Frames vizinhos (onion skin)", QRect(8, 384, 209, 19), this);
+    FrameClsn1_ = checkBox("FrameClsn1", "Clsn 1 Padrão", QRect(8, y + 22, 104, 19), this);
+    FrameClsn2_ = checkBox("FrameClsn2", "Clsn 2 Padrão", QRect(112, y + 22, 105, 19), this);
+    BitBtn26_ = toolButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", 8, y + 46, boxIcon(Qt::red, false));
+    BitBtn27_ = toolButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", 37, y + 46, boxIcon(Qt::blue, false));
+    DelCLSNBtn_ = toolButton("DelCLSNBtn", "Apagar Clsn selecionado", 66, y + 46, boxIcon(Qt::darkGray, true));
+    FrameOnion_ = checkBox("FrameOnion", "Frames vizinhos (onion skin)", QRect(8, y + 78, 209, 19), this);
     FrameOnion_->setToolTip(QString::fromUtf8("Mostra o frame anterior e o próximo, claros, atrás do frame atual."));
     connect(FrameOnion_, &QCheckBox::toggled, this, &AIRTab::showOnionSkin);
 }
@@ -353,8 +358,9 @@ void AIRTab::ShowAction(std::uint16_t index) {
     Label19_->setText(QString("%1 / %2").arg(SelAction_->value()).arg(SelAction_->maximum()));
 }
 
-bool AIRTab::ShowFrame(std::uint16_t index) {
+bool AIRTab::ShowFrameAt(std::uint16_t index, int tick) {
     const AnimationDocument& doc = animation();
+    tick_ = tick;
     if (currentAction_ < 0 || index >= doc.frameCount(currentAction_)) {
         setCurrent(currentAction_, -1);
         setFrameMaximum(0);
@@ -386,6 +392,7 @@ bool AIRTab::ShowFrame(std::uint16_t index) {
     FrameLoop_->setChecked(f.LoopStart);
     FrameClsn1_->setChecked(f.Clsn1Default);
     FrameClsn2_->setChecked(f.Clsn2Default);
+    transform_->show(f);
 
     if (f.Group == -1 || f.Image == -1)
         workspace().ShowSprite(-1);
@@ -397,16 +404,19 @@ bool AIRTab::ShowFrame(std::uint16_t index) {
     return true;
 }
 
+// The sprite the view shows, drawn as the frame says at the tick shown:
+// mirrored by the flip given, scaled and turned about its axis, at the offset.
 void AIRTab::DrawFlip(const QString& flip) {
     if (currentAction_ < 0 || currentFrame_ < 0) return;
-    const TAIRFrame& f = animation().frame(currentAction_, currentFrame_);
+    FrameDrawing d = DrawingAt(animation().action(currentAction_), currentFrame_, tick_, SelFrame_->minimum());
+    d.flip = FrameFlipOf(text8::fromQString(flip));
     SpriteView& view = *workspace().view;
-    const FramePlacement place = PlaceFrame(view.crossTopLeft(), view.axis(), view.picture().size(),
-                                            QPoint(f.X, f.Y), text8::fromQString(flip));
-    view.setAirOffset(QPoint(f.X, f.Y));
-    if (place.flip != FrameFlip::None)
-        view.setPicture(view.picture().mirrored(place.flip != FrameFlip::Vertical, place.flip != FrameFlip::Horizontal));
-    view.movePictureBy(place.picture - view.pictureTopLeft());
+    const QPoint offset = d.offset.toPoint();
+    view.setAirOffset(offset);
+    const DrawnSprite drawn = DrawSprite(view.picture(), view.axis(), d);
+    view.setPicture(drawn.picture);
+    const QPoint mark = view.crossTopLeft() + offset + QPoint(kCrossMark, kCrossMark);
+    view.movePictureBy(mark + drawn.topLeft - view.pictureTopLeft());
 }
 
 void AIRTab::showPlace(int action, int frame) {

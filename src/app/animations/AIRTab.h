@@ -19,6 +19,7 @@ class AnimationDocument;
 class AnimationPlayer;
 class ClsnEditor;
 class FileLabel;
+class FrameTransformFields;
 class TTextAction;
 
 // The AIR tab: steps through the actions and frames of the animation
@@ -52,7 +53,10 @@ public:
     // beyond every list.
     void ShowAction(std::uint16_t index);
     // False when no frame became current.
-    bool ShowFrame(std::uint16_t index);
+    bool ShowFrame(std::uint16_t index) { return ShowFrameAt(index, 0); }
+    // The frame at a tick of its time, moved towards the next where that one
+    // interpolates (playback shows a moving frame at every tick).
+    bool ShowFrameAt(std::uint16_t index, int tick);
     // The position of SelFrame, and the loop start playback keeps as its minimum.
     int framePosition() const;
     void setLoopStart(int minimum);
@@ -135,9 +139,11 @@ private:
     FileLabel* fileLabel_;
     TTextAction* textDialog_ = nullptr;
     ClsnEditor* boxes_ = nullptr;
+    FrameTransformFields* transform_ = nullptr;
     AnimationPlayer* player_ = nullptr;
     int currentAction_ = -1;
     int currentFrame_ = -1;
+    int tick_ = 0;  // of the frame shown
     bool active_ = false;
 };
 

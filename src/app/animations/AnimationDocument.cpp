@@ -177,42 +177,69 @@ AnimationDocument::FrameValues AnimationDocument::valuesOf(const TAIRFrame& f) {
     return {f.Group, f.Image, f.X, f.Y, f.Time, f.Flip, f.Color};
 }
 
-void AnimationDocument::setFrameValues(int action, int frame, const FrameValues& v) {
+void AnimationDocument::editFrame(const QString& text, int action, int frame,
+                                  const std::function<void(TAIRFrame&)>& edit) {
     if (!hasFrame(action, frame)) return;
     TAIRFrame f = frameAt(action, frame);
-    f.Group = v.group;
-    f.Image = v.image;
-    f.X = v.x;
-    f.Y = v.y;
-    f.Time = v.time;
-    f.Flip = cut(v.flip);
-    f.Color = cut(v.color);
-    frameStep(tr("alterar frame"), action, frame, std::move(f));
+    edit(f);
+    frameStep(text, action, frame, std::move(f));
+}
+
+void AnimationDocument::setFrameValues(int action, int frame, const FrameValues& v) {
+    editFrame(tr("alterar frame"), action, frame, [&](TAIRFrame& f) {
+        f.Group = v.group;
+        f.Image = v.image;
+        f.X = v.x;
+        f.Y = v.y;
+        f.Time = v.time;
+        f.Flip = cut(v.flip);
+        f.Color = cut(v.color);
+    });
 }
 
 void AnimationDocument::setLoopStart(int action, int frame, bool loopStart) {
-    if (!hasFrame(action, frame)) return;
-    TAIRFrame f = frameAt(action, frame);
-    f.LoopStart = loopStart;
-    frameStep(tr("alterar LoopStart"), action, frame, std::move(f));
+    editFrame(tr("alterar LoopStart"), action, frame, [&](TAIRFrame& f) { f.LoopStart = loopStart; });
+}
+
+AnimationDocument::FrameTransform AnimationDocument::transformOf(const TAIRFrame& f) {
+    return {f.XScale, f.YScale, f.Angle};
+}
+
+void AnimationDocument::setFrameTransform(int action, int frame, const FrameTransform& t) {
+    editFrame(tr("alterar escala e ângulo"), action, frame, [&](TAIRFrame& f) {
+        f.XScale = t.xScale;
+        f.YScale = t.yScale;
+        f.Angle = t.angle;
+    });
+}
+
+void AnimationDocument::setInterpolation(int action, int frame, std::uint8_t interpolate) {
+    editFrame(tr("alterar interpolação"), action, frame, [&](TAIRFrame& f) { f.Interpolate = interpolate; });
 }
 
 void AnimationDocument::setDefaults(int action, int frame, bool clsn1Default, bool clsn2Default) {
-    if (!hasFrame(action, frame)) return;
-    TAIRFrame f = frameAt(action, frame);
-    f.Clsn1Default = clsn1Default;
-    f.Clsn2Default = clsn2Default;
-    frameStep(tr("alterar Clsn padrão"), action, frame, std::move(f));
+    editFrame(tr("alterar Clsn padrão"), action, frame, [&](TAIRFrame& f) {
+        if (f.Clsn1Default == clsn1Default && f.Clsn2Default == clsn2Default) return;
+        f.Clsn1Default = clsn1Default;
+        f.Clsn2Default = clsn2Default;
+        // Headers kept as read would write the flags they were read with.
+        f.Kept.forgetAsRead([](AirSlot s) { return s == airslot::BoxHeader(1) || s == airslot::BoxHeader(2); });
+    });
 }
 
 void AnimationDocument::setBoxes(BoxEdit edit, int action, int frame, std::optional<TRectStream> clsn1,
                                  std::optional<TRectStream> clsn2) {
-    if (!hasFrame(action, frame)) return;
     static const char* const texts[] = {"adicionar Clsn", "apagar Clsn", "mover Clsn", "redimensionar Clsn"};
-    TAIRFrame f = frameAt(action, frame);
-    f.Clsn1 = std::move(clsn1);
-    f.Clsn2 = std::move(clsn2);
-    frameStep(tr(texts[int(edit)]), action, frame, std::move(f));
+    editFrame(tr(texts[int(edit)]), action, frame, [&](TAIRFrame& f) {
+        if (f.Clsn1 == clsn1 && f.Clsn2 == clsn2) return;
+        f.Clsn1 = std::move(clsn1);
+        f.Clsn2 = std::move(clsn2);
+        // The boxes as read are gone: their lines are written in the layout now.
+        f.Kept.forgetAsRead([](AirSlot s) {
+            return s == airslot::BoxHeader(1) || s == airslot::BoxHeader(2) || airslot::IsBox(s, 1) ||
+                   airslot::IsBox(s, 2);
+        });
+    });
 }
 
 }  // namespace tessaron::app

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,17 @@ public:
     // Flip and colour are kept as typed, cut to ten characters.
     void setFrameValues(int action, int frame, const FrameValues& values);
     void setLoopStart(int action, int frame, bool loopStart);
+    // The engine's 1.1 fields: x and y scale and angle; none is absent.
+    struct FrameTransform {
+        std::optional<float> xScale;
+        std::optional<float> yScale;
+        std::optional<float> angle;
+        bool operator==(const FrameTransform&) const = default;
+    };
+    static FrameTransform transformOf(const TAIRFrame& frame);
+    void setFrameTransform(int action, int frame, const FrameTransform& transform);
+    // FrameInterpolation bits: the Interpolate lines above the frame.
+    void setInterpolation(int action, int frame, std::uint8_t interpolate);
     void setDefaults(int action, int frame, bool clsn1Default, bool clsn2Default);
     // Both box lists of the frame at once (a rebuild from the view writes
     // both), after the edit of the boxes that the step is named after.
@@ -106,6 +118,8 @@ private:
     void placedStep(const QString& text, std::function<void()> apply, std::function<void()> revert, Place after);
     // One step that makes the frame at (action, frame) edited.
     void frameStep(const QString& text, int action, int frame, TAIRFrame edited);
+    // The frame edited in a copy, then one step when it changed.
+    void editFrame(const QString& text, int action, int frame, const std::function<void(TAIRFrame&)>& edit);
     // The frame becomes f; says which of its parts changed.
     void putFrame(int action, int frame, const TAIRFrame& f);
     void insertActions(int index, const std::vector<TAIRAction>& actions);

@@ -58,17 +58,22 @@ void AnimationPlayer::Timer1Timer() {
         StopBtnAIRClick();
         return;
     }
-    follow(PlaybackTick(tab_.animation().action(action), tab_.framePosition(), tab_.SelFrame()->minimum()));
+    follow(PlaybackTick(tab_.animation().action(action), tab_.framePosition(), tab_.SelFrame()->minimum(), tick_));
 }
 
 void AnimationPlayer::follow(const std::optional<PlaybackStep>& step) {
     // No frame to show: playback stops.
-    if (!step || !tab_.ShowFrame(std::uint16_t(step->frame))) {
+    if (!step) {
+        StopBtnAIRClick();
+        return;
+    }
+    tab_.setLoopStart(step->loopStart);
+    tick_ = step->tick;
+    if (!tab_.ShowFrameAt(std::uint16_t(step->frame), step->tick)) {
         StopBtnAIRClick();
         return;
     }
     Label21_->setText(QString::number(tab_.framePosition()));
-    tab_.setLoopStart(step->loopStart);
     switch (step->wait) {
     case PlaybackWait::Stop: StopBtnAIRClick(); break;
     // A timer with interval 0 would fire without end: the frame holds until Stop.
@@ -81,6 +86,7 @@ void AnimationPlayer::StopBtnAIRClick() {
     StopBtnAIR_->setChecked(true);
     Timer1_->stop();
     tab_.setLoopStart(0);
+    tick_ = 0;
 }
 
 void AnimationPlayer::BitBtn23Click() {

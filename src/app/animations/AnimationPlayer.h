@@ -50,6 +50,7 @@ private:
     QLabel* Label21_;
     QTimer* Timer1_;
     TPrevGIF* preview_ = nullptr;
+    int tick_ = 0;  // of the frame shown, while it moves towards the next
 };
 
 }  // namespace tessaron::app

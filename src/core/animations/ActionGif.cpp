@@ -2,7 +2,10 @@
 
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "animations/BoxGeometry.h"
 #include "sprites/PCX.h"
+
+#include <algorithm>
 
 namespace tessaron {
 
@@ -13,34 +16,78 @@ int frameSprite(const TAIRFrame& frame, const TSFF& sff) {
     return sff.FindSprite(std::uint16_t(std::uint32_t(frame.Group)), std::uint16_t(std::uint32_t(frame.Image)));
 }
 
+// The loop start when the last frame shows: the last frame marked Loopstart.
+int lastLoopStart(const TAIRAction& action) {
+    int loopStart = 0;
+    for (int i = 0; i < int(action.Frames.size()); ++i)
+        if (action.Frames[std::size_t(i)].LoopStart) loopStart = i;
+    return loopStart;
+}
+
+constexpr int kMaxSteps = 120;
+
 }  // namespace
 
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state, QPoint spriteCross) {
+    return ShowFramePicture(frame, DrawingOf(frame), sff, state, spriteCross);
+}
+
+ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing, const TSFF& sff,
+                            TSpriteDisplayState& state, QPoint spriteCross) {
     ShownFrame shown;
     shown.sprite = frameSprite(frame, sff);
     QPoint axis;
+    QImage sprite;
     if (shown.sprite >= 0) {
         const TSFFSprite& s = sff.sprite(shown.sprite);
         axis = QPoint(s.AxisX, s.AxisY);
         if (const auto data = ShownSpriteData(sff, shown.sprite, state)) {
             TPCX pcx;
             // Data that does not decode shows nothing rather than the frame before.
-            if (pcx.LoadFromBytes(*data)) shown.picture = pcx.toQImage();
+            if (pcx.LoadFromBytes(*data)) sprite = pcx.toQImage();
         }
     }
-    shown.placement = PlaceFrame(spriteCross, axis, shown.picture.size(), QPoint(frame.X, frame.Y), frame.Flip);
-    const FrameFlip flip = shown.placement.flip;
-    if (!shown.picture.isNull() && flip != FrameFlip::None)
-        shown.picture = shown.picture.mirrored(flip != FrameFlip::Vertical, flip != FrameFlip::Horizontal);
+    const DrawnSprite drawn = DrawSprite(sprite, axis, drawing);
+    shown.picture = drawn.picture;
+    shown.placement.flip = drawing.flip;
+    shown.placement.airCross = spriteCross + drawing.offset.toPoint();
+    shown.placement.picture = shown.placement.airCross + QPoint(kCrossMark, kCrossMark) + drawn.topLeft;
     return shown;
+}
+
+std::vector<GifPicture> GifPictures(const TAIRAction& action) {
+    const int loopStart = lastLoopStart(action);
+    std::vector<GifPicture> out;
+    for (int i = 0; i < int(action.Frames.size()); ++i) {
+        const std::int32_t time = action.Frames[std::size_t(i)].Time;
+        if (!FrameMoves(action, i, loopStart)) {
+            out.push_back({i, 0, GifDelay(time)});
+            continue;
+        }
+        // Two ticks a picture (three for the last of an odd time), each
+        // ending where its ticks end in hundredths. A frame of a long time
+        // takes longer steps, so that no frame gives more than kMaxSteps.
+        const int step = std::max(2, (time + kMaxSteps - 1) / kMaxSteps);
+        for (int t = 0; t < time;) {
+            int end = std::min(t + step, time);
+            if (time - end == 1) end = time;
+            const auto delay = std::uint16_t(GifDelay(end) - GifDelay(t));
+            out.push_back({i, t, delay});
+            t = end;
+        }
+    }
+    return out;
 }
 
 AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
     AnimatedGif gif;
-    gif.frames.reserve(action.Frames.size());
-    for (const TAIRFrame& f : action.Frames) {
-        ShownFrame shown = ShowFramePicture(f, sff, state);
-        gif.frames.push_back({std::move(shown.picture), shown.placement.picture, GifDelay(f.Time)});
+    const std::vector<GifPicture> pictures = GifPictures(action);
+    const int loopStart = lastLoopStart(action);
+    gif.frames.reserve(pictures.size());
+    for (const GifPicture& p : pictures) {
+        const TAIRFrame& f = action.Frames[std::size_t(p.frame)];
+        ShownFrame shown = ShowFramePicture(f, DrawingAt(action, p.frame, p.tick, loopStart), sff, state, {});
+        gif.frames.push_back({std::move(shown.picture), shown.placement.picture, p.delay});
     }
     return gif;
 }

@@ -2,6 +2,7 @@
 
 #include "animations/Air.h"
 #include "animations/AnimatedGif.h"
+#include "animations/FrameDrawing.h"
 #include "animations/FramePlacement.h"
 #include "sprites/SFF.h"
 #include "sprites/SpriteDisplay.h"
@@ -25,9 +26,26 @@ struct ShownFrame {
 // does not decode all give an empty view.
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state,
                             QPoint spriteCross = {});
+// The same, drawn as given (the frame at a tick of its time): scaled and
+// turned about the axis, the AIR cross at the offset, rounded to whole pixels.
+ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing, const TSFF& sff,
+                            TSpriteDisplayState& state, QPoint spriteCross);
 
-// One GIF frame per frame of the action, shown in order as the view shows
-// them, placed as the view places them (before FitGIFBounds).
+// The pictures of an action's GIF: one per frame, and for a frame whose
+// picture moves towards the next (FrameMoves) one every other tick, so that
+// it moves as playback shows it at the fastest rate GIF viewers keep (a
+// delay of 2 hundredths or more). The delays of a frame's pictures add up to
+// the frame's delay. The loop start is the last frame marked Loopstart.
+struct GifPicture {
+    int frame = 0;
+    int tick = 0;
+    std::uint16_t delay = 0;
+    bool operator==(const GifPicture&) const = default;
+};
+std::vector<GifPicture> GifPictures(const TAIRAction& action);
+
+// One GIF frame per GifPicture, shown as the view shows them, placed as the
+// view places them (before FitGIFBounds).
 AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state);
 
 // The GIF file of the action, as the preview plays it and "Salvar" writes it:

@@ -79,6 +79,18 @@ public:
         std::erase_if(*entries_, [&](const Entry& e) { return pred(e.first); });
         if (entries_->empty()) entries_.reset();
     }
+    // The lines of the slots pred accepts are written in the layout from now
+    // on (their values were edited); their comments and following lines stay.
+    template <class Pred>
+    void forgetAsRead(Pred pred) {
+        if (!entries_) return;
+        for (Entry& e : *entries_)
+            if (pred(e.first)) {
+                e.second.verbatim.clear();
+                e.second.absorbed = e.second.shared = false;
+            }
+        prune();
+    }
     // Entries that keep nothing are dropped.
     void prune();
     const std::vector<Entry>& entries() const;

@@ -1,5 +1,7 @@
 #include "animations/Playback.h"
 
+#include "animations/FrameDrawing.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,13 +9,16 @@ namespace tessaron {
 
 namespace {
 
-PlaybackStep show(const TAIRAction& action, int frame, int loopStart) {
+PlaybackStep show(const TAIRAction& action, int frame, int loopStart, int tick = 0) {
     const TAIRFrame& f = action.Frames[std::size_t(frame)];
     PlaybackStep step;
     step.frame = frame;
+    step.tick = tick;
     step.loopStart = f.LoopStart ? frame : loopStart;
     step.wait = PlaybackWaitFor(f.Time);
     step.intervalMs = PlaybackIntervalMs(f.Time);
+    // A frame that moves shows again at every tick of its time.
+    if (FrameMoves(action, frame, step.loopStart)) step.intervalMs = kPlaybackTickMs;
     return step;
 }
 
@@ -24,11 +29,14 @@ std::optional<PlaybackStep> PlaybackStart(const TAIRAction& action) {
     return show(action, 0, 0);
 }
 
-std::optional<PlaybackStep> PlaybackTick(const TAIRAction& action, int shown, int loopStart) {
+std::optional<PlaybackStep> PlaybackTick(const TAIRAction& action, int shown, int loopStart, int tick) {
     if (action.Frames.empty()) return std::nullopt;
     const int last = int(action.Frames.size()) - 1;
     // The action may have lost frames since the loop start was set.
     loopStart = std::clamp(loopStart, 0, last);
+    if (shown >= 0 && shown <= last && FrameMoves(action, shown, loopStart) &&
+        tick + 1 < action.Frames[std::size_t(shown)].Time)
+        return show(action, shown, loopStart, tick + 1);
     return shown >= last ? show(action, loopStart, loopStart) : show(action, std::max(shown + 1, 0), loopStart);
 }
 

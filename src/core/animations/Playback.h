@@ -25,6 +25,7 @@ struct PlaybackStep {
     int loopStart = 0;  // the loop start once it is shown (the scroll bar's minimum)
     PlaybackWait wait = PlaybackWait::Interval;
     int intervalMs = 0;  // above 0, for Interval only
+    int tick = 0;        // the tick of the frame's time it shows at (a frame that moves shows at every tick)
 
     bool operator==(const PlaybackStep&) const = default;
 };
@@ -33,10 +34,12 @@ struct PlaybackStep {
 // an action without frames: playback stops.
 std::optional<PlaybackStep> PlaybackStart(const TAIRAction& action);
 
-// A tick, with the frame shown and the loop start in force: the frame after
-// it, or the loop start after the last frame. None for an action without
-// frames: playback stops.
-std::optional<PlaybackStep> PlaybackTick(const TAIRAction& action, int shown, int loopStart);
+// A tick, with the frame shown, the loop start in force and the tick the
+// frame shows at: the frame after it, or the loop start after the last
+// frame. A frame that moves towards the next (FrameMoves) is shown again at
+// each tick of its time first. None for an action without frames: playback
+// stops.
+std::optional<PlaybackStep> PlaybackTick(const TAIRAction& action, int shown, int loopStart, int tick = 0);
 
 // How long a frame of that Time stays before the next tick.
 PlaybackWait PlaybackWaitFor(std::int32_t time);

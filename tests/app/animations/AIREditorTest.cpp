@@ -49,6 +49,7 @@ std::unique_ptr<TSFFSprite> sprite(std::uint16_t group, std::uint16_t image, int
 }  // namespace
 
 QObject* makeAIRUndoTest();
+QObject* makeFrameTransformTest();
 
 class AIREditorTest : public QObject {
     Q_OBJECT
@@ -338,6 +339,21 @@ private slots:
         QCOMPARE(frame(0, 0).Clsn1->RectCount(), 2);
     }
 
+    void theDefaultCheckBoxesShowEachTheirOwnFlag() {
+        shown();
+        openAir("[Begin Action 0]\r\nClsn2Default: 1\r\n Clsn2[0] = 0,0,1,1\r\n0,0, 0,0, 4\r\n"
+                "Clsn1Default: 1\r\n Clsn1[0] = 0,0,1,1\r\nClsn2: 0\r\n0,0, 0,0, 4\r\n0,0, 0,0, 4\r\n");
+        struct Case { int frame; bool clsn1, clsn2; };
+        // Frame 2 holds the defaults of both kinds, but sets neither flag itself.
+        for (const Case c : {Case{0, false, true}, Case{1, true, false}, Case{2, false, false}, Case{0, false, true}}) {
+            control<QScrollBar>("SelFrame")->setValue(c.frame);
+            QCOMPARE(control<QCheckBox>("FrameClsn1")->isChecked(), c.clsn1);
+            QCOMPARE(control<QCheckBox>("FrameClsn2")->isChecked(), c.clsn2);
+            QCOMPARE(frame(0, c.frame).Clsn1Default, c.clsn1);
+            QCOMPARE(frame(0, c.frame).Clsn2Default, c.clsn2);
+        }
+    }
+
     void playbackLoopsBackToTheLoopStart() {
         shown();
         openAir("[Begin Action 0]\r\n0,0, 0,0, 3\r\n0,1, 0,0, 3\r\nLoopstart\r\n0,2, 0,0, 3\r\n0,3, 0,0, 3\r\n");
@@ -526,6 +542,6 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new AIREditorTest, makeAIRUndoTest())
+TESSARON_APP_TEST_MAIN(new AIREditorTest, makeAIRUndoTest(), makeFrameTransformTest())
 
 #include "AIREditorTest.moc"

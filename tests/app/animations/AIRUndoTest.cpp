@@ -153,6 +153,49 @@ private slots:
         QVERIFY(!doc().isModified());
     }
 
+    void anUndoneActionNumberComesBackInTheDocumentAndItsField() {
+        TForm1& window = main_.show();
+        window.openers().OpenAIR(fixtureFile());
+        goTo(1, 0);
+        enter("ActionNo", "300");
+        QCOMPARE(doc().action(1).Number, 300);
+        QCOMPARE(history().undoText(), QString::fromUtf8("alterar ação"));
+        history().undo();
+        QCOMPARE(doc().action(1).Number, 20);
+        QCOMPARE(doc().action(1).Name, std::string("Walk"));
+        QCOMPARE(control<QLineEdit>("ActionNo")->text(), QString("20"));
+        history().redo();
+        QCOMPARE(doc().action(1).Number, 300);
+        QCOMPARE(control<QLineEdit>("ActionNo")->text(), QString("300"));
+    }
+
+    void editedDefaultsAndBoxesAreSavedAsEditedWhereTheFileSpeltThemOtherwise() {
+        // A Clsn1 header over Clsn2 boxes, and a box line spelt with a leading zero:
+        // both are kept as read until the frame's flags or boxes change.
+        Messages messages;
+        TForm1& window = main_.show();
+        const QString file = dir_.filePath("spelt.air");
+        writeFileAtomic(file, std::string("[Begin Action 1]\r\nClsn1: 1\r\n Clsn2[0] = 1,2,3,4\r\n0,0, 0,0, 5\r\n"
+                                          "Clsn1: 1\r\n Clsn1[0] = 05,6,7,8\r\n0,1, 0,0, 5\r\n"));
+        window.openers().OpenAIR(file);
+        QCOMPARE(messages.texts, QStringList());
+        const QString out = dir_.filePath("out.air");
+        doc().save(out);
+        const QByteArray asRead = QByteArray::fromStdString(readWholeTextFile(out));
+        QVERIFY(asRead.contains("Clsn1: 1\r\n Clsn2[0]") && asRead.contains(" Clsn1[0] = 05,6,7,8\r\n"));
+
+        doc().setDefaults(0, 0, false, true);
+        TRectStream moved;
+        moved.AddRect({-5, -6, 7, 8});
+        doc().setBoxes(AnimationDocument::BoxEdit::Move, 0, 1, moved, std::nullopt);
+        doc().save(out);
+        TAIR back;
+        back.LoadFromFile(out);
+        QCOMPARE(back.Actions[0].Frames[0].Clsn2Default, true);
+        QCOMPARE(back.Actions[0].Frames[0].Clsn2->GetRect(0), (Rect{1, 2, 3, 4}));
+        QCOMPARE(back.Actions[0].Frames[1].Clsn1->GetRect(0), (Rect{-5, -6, 7, 8}));
+    }
+
     void anUndoneRemovalOfTheFirstFrameGoesBackToIt() {
         TForm1& window = main_.show();
         window.openers().OpenAIR(fixtureFile());
