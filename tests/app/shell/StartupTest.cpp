@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("pal is no palette kind") << QStringList{"kfm.pal"} << K::None;
         QTest::newRow("st") << QStringList{"kfm.st"} << K::None;
         QTest::newRow("only the last extension") << QStringList{"kfm.sff.bak"} << K::None;
+        QTest::newRow("a dot before the extension") << QStringList{"kfm.v2.sff"} << K::SFF;
+        QTest::newRow("a dot in a folder's name") << QStringList{"/chars/kfm.1/kfm.air"} << K::AIR;
         QTest::newRow("no extension") << QStringList{"sff"} << K::None;
         QTest::newRow("no argument") << QStringList{} << K::None;
         QTest::newRow("only the first argument") << QStringList{"notes.txt", "kfm.sff"} << K::None;

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace tessaron;
@@ -396,6 +397,32 @@ private slots:
         QCOMPARE(view.ImgView()->size(), QSize(40, 30));
         QCOMPARE(view.Cruz()->pos(), mark);
         QCOMPARE(view.Cruz()->pos(), view.ImgView()->pos() + QPoint(12 - 7, 19 - 7));
+    }
+
+    void aNewSpriteGoesInAfterTheCurrentOneAndIsShown_data() {
+        QTest::addColumn<int>("current");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+    void aNewSpriteGoesInAfterTheCurrentOneAndIsShown() {
+        QFETCH(int, current);
+        shown();
+        TSFF sff;
+        for (std::uint16_t group : {10, 20, 30}) sff.Sprites.push_back(spriteWith(pcx8(3, 3), group, 0));
+        open(saved(sff, "new.sff"));
+        show(current);
+        QTest::mouseClick(control<QToolButton>("BitBtn6"), Qt::LeftButton);
+        QCOMPARE(doc().count(), 4);
+        const int added = current + 1;
+        QVERIFY(!doc().sprite(added).hasData());
+        QList<int> groups;
+        for (int i = 0; i < doc().count(); ++i)
+            if (i != added) groups << doc().sprite(i).Group;
+        QCOMPARE(groups, QList<int>({10, 20, 30}));
+        QCOMPARE(control<QScrollBar>("SelImg")->value(), added);
+        QCOMPARE(ws().CurrentSprite, added);
+        QCOMPARE(control<QLabel>("Label1")->text(), QString("%1 / 3").arg(added));
     }
 
     void deleteAsksAndKeepsTheLastSprite() {

@@ -178,6 +178,27 @@ TEST(SffSave, FailedSaveLeavesTheOldFileAndReportsIt) {
     EXPECT_EQ(f.readAll(), before);
 }
 
+TEST(SffStrip, IndividualPalettesKeepThePaletteOfEveryImageZeroWhateverItsGroup) {
+    // Image 0 of each group starts that group's palette; the group number decides nothing.
+    const struct {
+        std::uint16_t group, image;
+        bool stripped;
+    } cases[] = {{0, 0, false}, {0, 1, true}, {5, 0, false}, {5, 1, true}, {200, 0, false}, {1, 7, true}};
+    TSFF sff;
+    for (const auto& c : cases) sff.Sprites.push_back(spriteWith(filled(1000, 1), c.group, c.image, 0));
+    sff.setPaletteType(PaletteType::Individual);
+    std::uint32_t removed = 0;
+    EXPECT_TRUE(sff.StripPalettes(removed));
+    std::uint32_t expected = 0;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(::testing::Message() << "group " << cases[i].group << ", image " << cases[i].image);
+        EXPECT_EQ(sff.sprite(i).PcxData->size(), cases[i].stripped ? 232u : 1000u);
+        EXPECT_EQ(sff.sprite(i).SamePalette, cases[i].stripped ? 1 : 0);
+        if (cases[i].stripped) expected += 768;
+    }
+    EXPECT_EQ(removed, expected);
+}
+
 TEST(SffStrip, RemovesOnlyWhatThePaletteTypeAllows) {
     auto make = [](PaletteType type) {
         TSFF sff;

@@ -108,6 +108,38 @@ TEST(SpriteDisplay, LinkedSpritesShowTheEndOfTheirChain) {
     EXPECT_EQ(noFirst.ResolveLink(1), 0) << "sprite 0 ends the chain though it has no data";
 }
 
+TEST(SpriteDisplay, ALinkedSpriteShowsItsTargetWithTheTargetsPaletteRule) {
+    TSFF sff;
+    sff.Sprites.push_back(spriteWith(withPalette(10, 0xA0)));
+    sff.Sprites.push_back(spriteWith(Bytes(10, 0x11), 0, 1, 1));      // shares the palette before it
+    sff.Sprites.push_back(spriteWith(withPalette(20, 0x22), 0, 2, 0));  // its own
+    // Links to both, their own palette flags either way: the target's flag decides.
+    const struct {
+        int target;
+        std::uint8_t samePalette;
+        Bytes shown;
+    } cases[] = {
+        {1, 0, [] { Bytes d(10, 0x11); d.insert(d.end(), 768, 0x22); return d; }()},
+        {1, 1, [] { Bytes d(10, 0x11); d.insert(d.end(), 768, 0x22); return d; }()},
+        {2, 1, withPalette(20, 0x22)},
+        {2, 0, withPalette(20, 0x22)},
+    };
+    for (const auto& c : cases) {
+        auto link = spriteWith(std::nullopt, 5, std::uint16_t(sff.count()), c.samePalette);
+        link->LinkIndex = std::uint16_t(c.target);
+        sff.Sprites.push_back(std::move(link));
+    }
+    // The palette is fetched from the linked sprite down: sprite 2's, put after sprite 1's whole picture.
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int index = 3 + int(i);
+        TSpriteDisplayState s;
+        s.HoldDisplayPalette = false;
+        const auto shown = ShownSpriteData(sff, index, s);
+        ASSERT_TRUE(shown) << index;
+        EXPECT_EQ(*shown, cases[i].shown) << "sprite " << index << " linked to " << cases[i].target;
+    }
+}
+
 TEST(SpriteDisplay, OpeningTakesTheFirstSpritesPaletteOrAsksForOne) {
     struct Case {
         PaletteType type;
