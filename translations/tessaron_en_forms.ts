@@ -309,7 +309,7 @@
         <message>
             <source>Begin Action (nº):</source>
             <comment>.text</comment>
-            <translation>Begin Action (no.):</translation>
+            <translation>Begin Action no.:</translation>
         </message>
         <message>
             <source>Frames:</source>
@@ -444,12 +444,12 @@ S - To subtract colour</translation>
         <message>
             <source>Clsn 1 Padrão</source>
             <comment>FrameClsn1.text</comment>
-            <translation>Default Clsn 1</translation>
+            <translation>Clsn1 default</translation>
         </message>
         <message>
             <source>Clsn 2 Padrão</source>
             <comment>FrameClsn2.text</comment>
-            <translation>Default Clsn 2</translation>
+            <translation>Clsn2 default</translation>
         </message>
         <message>
             <source>Adicionar Clsn 1 (Ataque)</source>

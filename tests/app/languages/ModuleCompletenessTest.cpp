@@ -3,8 +3,12 @@
 #include "FormTexts.h"
 
 #include "shell/Languages.h"
+#include "shell/TForm1.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
@@ -73,23 +77,27 @@ QList<ModuleText> sourceTexts(QString& problem) {
     return texts;
 }
 
-// The captions that do not fit (a one-line label, a check box or a button
-// narrower than its text, or reaching past the right edge of what holds it),
-// as "window.control", in every page of every window.
-QSet<QString> captionsCutOff(const std::vector<std::unique_ptr<QWidget>>& windows) {
-    QSet<QString> cut;
+// The captions of every page of every window (one-line labels, check boxes
+// and buttons with a text) that `fails`, as "window.control". Captions
+// without a name of their own (the labels of edits) are looked at when
+// `unnamedToo`, as "window.holder@x,y".
+QSet<QString> captionsThat(const std::vector<std::unique_ptr<QWidget>>& windows,
+                           const std::function<bool(const QWidget&)>& fails, bool unnamedToo = false) {
+    QSet<QString> found;
     for (const auto& window : windows) {
         auto look = [&] {
             QCoreApplication::processEvents();
             for (QWidget* w : window->findChildren<QWidget*>()) {
-                if (!w->isVisible() || w->objectName().isEmpty()) continue;
+                const bool named = !w->objectName().isEmpty();
+                if (!w->isVisible() || (!named && !unnamedToo) || w->objectName().startsWith("qt_")) continue;
                 const auto* label = qobject_cast<QLabel*>(w);
                 const auto* button = qobject_cast<QAbstractButton*>(w);
                 const bool caption = (label && !label->wordWrap() && !label->text().isEmpty()) ||
-                                     (button && !button->text().isEmpty());
-                const bool inside = w->parentWidget() == nullptr || w->x() + w->width() <= w->parentWidget()->width();
-                if (caption && (w->sizeHint().width() > w->width() || !inside))
-                    cut << app::formName(window.get()) + "." + w->objectName();
+                                     (button && !button->text().isEmpty() && (named || !label));
+                if (!caption || (!named && !label) || !fails(*w)) continue;
+                const QString where = named ? w->objectName()
+                                            : QString("%1@%2,%3").arg(w->parentWidget()->objectName()).arg(w->x()).arg(w->y());
+                found << app::formName(window.get()) + "." + where;
             }
         };
         window->show();
@@ -101,7 +109,40 @@ QSet<QString> captionsCutOff(const std::vector<std::unique_ptr<QWidget>>& window
             }
         window->hide();
     }
-    return cut;
+    return found;
+}
+
+// A caption that does not fit: narrower than its text, or reaching past the
+// right edge of what holds it.
+bool cutOff(const QWidget& w) {
+    const bool inside = w.parentWidget() == nullptr || w.x() + w.width() <= w.parentWidget()->width();
+    return w.sizeHint().width() > w.width() || !inside;
+}
+
+// A caption whose text comes within two pixels of another control beside it
+// (one placed by position, as most captions are).
+bool crowded(const QWidget& w) {
+    const QWidget* parent = w.parentWidget();
+    if (!parent || parent->layout()) return false;
+    // Where the text ends: a check box's after its box, from the style; a label's where its size hint says.
+    int extent = w.sizeHint().width();
+    if (const auto* box = qobject_cast<const QCheckBox*>(&w)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        extent = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left() +
+                 box->fontMetrics().horizontalAdvance(box->text());
+    }
+    const QRect text(w.pos(), QSize(std::min(extent, w.width()), w.height()));
+    const QRect clearance = text.adjusted(0, 0, 2, 0);
+    for (const QObject* o : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == &w || !other->isVisible() || other->objectName().isEmpty()) continue;
+        const QRect g = other->geometry();
+        // Only what stands on the caption's line, to its right.
+        if (g.x() > text.x() && g.intersects(clearance)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -178,15 +219,31 @@ namespace tessaron::testing {
 // screen.
 void ModuleCompletenessTest::everyEnglishCaptionFitsWhereThePortugueseOneFits() {
     const auto windows = everyWindow();
-    const QSet<QString> portuguese = captionsCutOff(windows);
+    QStringList names = englishCaptionsThat(windows, cutOff);
+    QVERIFY2(names.isEmpty(), qPrintable("English captions cut off by their controls: " + names.join(", ")));
+}
+
+void ModuleCompletenessTest::everyEnglishCaptionOfTheMainWindowKeepsClearOfItsNeighbours() {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<app::TForm1>());
+    QStringList names = englishCaptionsThat(windows, crowded, true);
+    QVERIFY2(names.isEmpty(), qPrintable("English captions touching the control beside them: " + names.join(", ")));
+}
+
+// The captions that fail in English and not in Portuguese, sorted.
+QStringList ModuleCompletenessTest::englishCaptionsThat(const std::vector<std::unique_ptr<QWidget>>& windows,
+                                                        const std::function<bool(const QWidget&)>& fails,
+                                                        bool unnamedToo) {
+    const QSet<QString> portuguese = captionsThat(windows, fails, unnamedToo);
     QCoreApplication::installTranslator(&module_);
     for (const auto& window : windows) app::ReloadForm(window.get());
-    QSet<QString> english = captionsCutOff(windows);
+    QSet<QString> english = captionsThat(windows, fails, unnamedToo);
     QCoreApplication::removeTranslator(&module_);
+    for (const auto& window : windows) app::ReloadForm(window.get());
     english.subtract(portuguese);
     QStringList names(english.begin(), english.end());
     names.sort();
-    QVERIFY2(names.isEmpty(), qPrintable("English captions cut off by their controls: " + names.join(", ")));
+    return names;
 }
 
 }  // namespace tessaron::testing

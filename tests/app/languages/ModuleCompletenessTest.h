@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace tessaron::testing {
 
@@ -16,8 +23,12 @@ private slots:
     void everyMessageIsInTheEnglishModule();
     void messagesAreShownThroughTheirIdentifiers();
     void everyEnglishCaptionFitsWhereThePortugueseOneFits();
+    void everyEnglishCaptionOfTheMainWindowKeepsClearOfItsNeighbours();
 
 private:
+    QStringList englishCaptionsThat(const std::vector<std::unique_ptr<QWidget>>& windows,
+                                    const std::function<bool(const QWidget&)>& fails, bool unnamedToo = false);
+
     QTranslator module_;
 };
 
