@@ -58,6 +58,9 @@ AnchoredLines anchoredLinesOf(const WorkingLines& lines, const std::vector<KeptL
     AnchoredLines out;
     out.reserve(kept.size());
     for (const auto& k : kept) out.push_back({k.before, std::string(lines.raw(k.line))});
+    // In the order they are written, which the next read gives them in.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const AnchoredLine& a, const AnchoredLine& b) { return a.before < b.before; });
     return out;
 }
 

@@ -55,6 +55,7 @@ private:
 
 // The kept lines of a slot as a block holds them.
 text::KeptLines linesOf(const WorkingLines& lines, const std::vector<KeptLineSlots::Kept>& kept);
+// Those of a block, by their anchors (see writeAnchored).
 AnchoredLines anchoredLinesOf(const WorkingLines& lines, const std::vector<KeptLineSlots::Kept>& kept);
 
 // Comment lines that a block would write last, with nothing of its own after

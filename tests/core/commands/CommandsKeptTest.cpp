@@ -100,3 +100,13 @@ TEST(CommandsKept, WhatTodaysEnginesReadStaysWhereItStood) {
         }
     }
 }
+
+// A state's kept lines come back in the order the save writes them: a type
+// line that a later one replaces goes before the state's own lines, ahead of
+// a comment kept among its triggers.
+TEST(CommandsKept, LinesKeptAmongAStatesOwnReadBackAsTheyWereSaved) {
+    const std::string state = "trigger1 = 1\r\n; about the second\r\ntrigger2 = time > 2\r\ntype = Null\r\n"
+                              "type = ChangeState\r\n";
+    expectKeptWhole<TCNS>("[Statedef 0]\r\n[State 0, a]\r\n" + state + "value = 5\r\n");
+    expectKeptWhole<TCMD>("[Statedef -1]\r\n[State -1, a]\r\n" + state + "value = 5\r\nvalue = 6\r\n");
+}
