@@ -248,20 +248,22 @@ void BM_ShowSprite(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowSprite)->Args({100, 120})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 
-// 2,000 files of 3 KB through one batch: the flush of the file system once,
-// or each file's data at commit.
+// 2,000 files of 3 KB through one batch, into an empty folder (nothing is
+// flushed) or over the files of the run before (each one's data is).
 void BM_BatchFlush(benchmark::State& state) {
-    const BatchFlush how = state.range(0) == 0 ? BatchFlush::FileSystem : BatchFlush::EachFile;
-    setBatchFlush(how);
+    const bool replacing = state.range(0) == 1;
     const Bytes data(3000, 7);
     QTemporaryDir dir(QDir::currentPath() + "/bench-XXXXXX");  // on the disk, not a tmpfs
-    for (auto _ : state) {
+    auto writeInto = [&](const QString& folder) {
+        QDir().mkpath(folder);
         AtomicFileBatch batch;
-        for (int i = 0; i < 2000; ++i) batch.add(dir.filePath(QString("f%1.pcx").arg(i)), data);
+        for (int i = 0; i < 2000; ++i) batch.add(folder + QString("/f%1.pcx").arg(i), data);
         batch.commit();
-    }
-    setBatchFlush(BatchFlush::FileSystem);
-    state.SetLabel(how == BatchFlush::FileSystem ? "syncfs once" : "fdatasync each at commit");
+    };
+    if (replacing) writeInto(dir.path());
+    int run = 0;
+    for (auto _ : state) writeInto(replacing ? dir.path() : dir.filePath(QString::number(run++)));
+    state.SetLabel(replacing ? "replacing: fdatasync each at commit" : "new files: no flush");
 }
 BENCHMARK(BM_BatchFlush)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,8 @@ struct BatchFile {
 };
 
 // Saves many files as one AtomicFileBatch (common/FileIO.h): each through its
-// temporary file, one flush to the disk for all, then the renames. Large
+// temporary file, then the renames (the files that replace others flushed
+// to the disk first). Large
 // batches, and files whose bytes must still be made, are written on several
 // threads. All or nothing: when any file cannot be made or written (a full
 // disk above all), no target is touched and Error names the first failure.

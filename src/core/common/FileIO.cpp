@@ -23,7 +23,6 @@ namespace tessaron {
 namespace {
 
 std::atomic<int> gInjected[3];
-std::atomic<BatchFlush> gBatchFlush{BatchFlush::FileSystem};
 
 int injected(fileio_testing::Step step) { return gInjected[int(step)].load(); }
 
@@ -230,6 +229,7 @@ void writeFileAtomic(const QString& path, const std::string& text) {
 struct AtomicFileBatch::Pending {
     QString path;
     QByteArray target, temp;
+    bool replaces = false;  // a file stood at the target when it was added
 };
 
 AtomicFileBatch::AtomicFileBatch() = default;
@@ -270,6 +270,7 @@ void AtomicFileBatch::add(const QString& path, std::span<const std::uint8_t> dat
     auto p = std::make_unique<Pending>();
     p->path = path;
     p->target = t.path;
+    p->replaces = t.existed;
     int err = 0;
     const QByteArray folder = temporaryFolder(folderOf(t.path));
     const int fd = createTemporary(t, p->temp, err, folder);
@@ -283,33 +284,23 @@ void AtomicFileBatch::add(const QString& path, std::span<const std::uint8_t> dat
 }
 
 void AtomicFileBatch::commit() {
-    std::set<QByteArray> folders;
-    for (const auto& p : pending_) folders.insert(folderOf(p->target));
+    std::vector<const Pending*> replacing;
+    std::set<QByteArray> replacedIn;
+    for (const auto& p : pending_)
+        if (p->replaces) replacing.push_back(p.get()), replacedIn.insert(folderOf(p->target));
     int err = 0;
     QString failedPath;
-    if (gBatchFlush.load() == BatchFlush::FileSystem) {
-        for (const QByteArray& folder : folders) {
-            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) continue;
-            if (const int e = injected(fileio_testing::Step::Flush)) err = e;
-            else if (::syncfs(fd) != 0) err = errno;
-            ::close(fd);
-            if (err != 0) break;
-        }
-        if (err != 0 && !pending_.empty()) failedPath = pending_.front()->path;
-    } else {
-        // Concurrent flushes let the file system gather them into few journal commits.
-        std::mutex failure;
-        forEachOnThreads(pending_.size(), threadsFor(pending_.size()), [&](std::size_t i) {
-            int e = 0;
-            const int fd = ::open(pending_[i]->temp.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) e = errno;
-            else syncFd(fd, e), ::close(fd);
-            if (e == 0) return;
-            const std::lock_guard lock(failure);
-            if (err == 0) err = e, failedPath = pending_[i]->path;
-        });
-    }
+    // Concurrent flushes let the file system gather them into few journal commits.
+    std::mutex failure;
+    forEachOnThreads(replacing.size(), threadsFor(replacing.size()), [&](std::size_t i) {
+        int e = 0;
+        const int fd = ::open(replacing[i]->temp.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) e = errno;
+        else syncFd(fd, e), ::close(fd);
+        if (e == 0) return;
+        const std::lock_guard lock(failure);
+        if (err == 0) err = e, failedPath = replacing[i]->path;
+    });
     if (err != 0) {
         for (const auto& p : pending_) ::unlink(p->temp.constData());
         pending_.clear();
@@ -324,11 +315,9 @@ void AtomicFileBatch::commit() {
     }
     pending_.clear();
     removeTemporaryFolders();
-    for (const QByteArray& folder : folders) syncFolder(folder);
+    for (const QByteArray& folder : replacedIn) syncFolder(folder);
     if (err != 0) failSave(failedPath, err);
 }
-
-void setBatchFlush(BatchFlush how) { gBatchFlush = how; }
 
 namespace fileio_testing {
 void injectFailure(Step step, int err) { gInjected[int(step)] = err; }

@@ -86,9 +86,12 @@ void writeFileAtomic(const QString& path, const std::function<void(QIODevice&)>&
 void writeAll(QIODevice& dev, std::span<const std::uint8_t> data);
 
 // Many files written as one: each goes to its temporary file at once (add
-// may be called from several threads), and commit flushes them all to the
-// disk in one step before renaming them over their targets. A file whose
-// write failed is reported and leaves nothing behind; the others still land.
+// may be called from several threads), and commit renames them over their
+// targets. Only the data of files that replace an existing one is flushed to
+// the disk before (on several threads at once), and their folders after: a
+// new file has nothing to lose, and a flush of the whole file system would
+// wait on every other program's writes. A file whose write failed is
+// reported and leaves nothing behind; the others still land.
 class AtomicFileBatch {
 public:
     AtomicFileBatch();
@@ -121,12 +124,6 @@ private:
     std::map<std::pair<QByteArray, std::thread::id>, Folder> folders_;
     std::set<QByteArray> swept_;  // the target folders cleared of earlier temporaries
 };
-
-// How the files of a batch reach the disk: one flush of their file system,
-// or each file's data flushed at commit (by several threads at once).
-// Measured in the benchmarks.
-enum class BatchFlush { FileSystem, EachFile };
-void setBatchFlush(BatchFlush how);
 
 // Tests make one step of every save fail with the given errno (0: none).
 namespace fileio_testing {

@@ -124,27 +124,45 @@ TEST(FileIO, BatchWritesLandOnlyAtCommit) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.pcx"), b = dir.filePath("b.pcx");
     writeFileAtomic(a, std::string("old"));
-    for (const BatchFlush how : {BatchFlush::FileSystem, BatchFlush::EachFile}) {
-        setBatchFlush(how);
-        {
-            AtomicFileBatch abandoned;
-            abandoned.add(a, Bytes(5, 'x'));
-        }
-        expectOldFileOnly(a, "old");
-        AtomicFileBatch batch;
-        batch.add(a, Bytes(2, 'a'));
-        batch.add(b, Bytes(3, 'b'));
-        EXPECT_EQ(textOf(a), "old");
-        batch.commit();
-        EXPECT_EQ(textOf(a), "aa");
-        EXPECT_EQ(textOf(b), "bbb");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                  (QStringList{"a.pcx", "b.pcx"}))
-            << "no temporary folder left";
-        writeFileAtomic(a, std::string("old"));
-        QFile::remove(b);
+    {
+        AtomicFileBatch abandoned;
+        abandoned.add(a, Bytes(5, 'x'));
     }
-    setBatchFlush(BatchFlush::FileSystem);
+    expectOldFileOnly(a, "old");
+    AtomicFileBatch batch;
+    batch.add(a, Bytes(2, 'a'));
+    batch.add(b, Bytes(3, 'b'));
+    EXPECT_EQ(textOf(a), "old");
+    batch.commit();
+    EXPECT_EQ(textOf(a), "aa");
+    EXPECT_EQ(textOf(b), "bbb");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"a.pcx", "b.pcx"}))
+        << "no temporary folder left";
+}
+
+// A batch flushes to the disk only the files that replace one: a flush that
+// fails stops a batch that replaces a file and no other.
+TEST(FileIO, BatchFlushesOnlyTheFilesThatReplaceOne) {
+    QTemporaryDir dir;
+    const QString old = dir.filePath("old.pcx");
+    writeFileAtomic(old, std::string("old"));
+    fileio_testing::injectFailure(fileio_testing::Step::Flush, EIO);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("new")));
+    AtomicFileBatch fresh;
+    fresh.add(dir.filePath("new/n1.pcx"), Bytes(2, 'n'));
+    fresh.add(dir.filePath("new/n2.pcx"), Bytes(2, 'm'));
+    EXPECT_NO_THROW(fresh.commit());
+    AtomicFileBatch replacing;
+    replacing.add(dir.filePath("n3.pcx"), Bytes(2, 'o'));
+    replacing.add(old, Bytes(2, 'x'));
+    EXPECT_THROW(replacing.commit(), Error);
+    fileio_testing::injectFailure(fileio_testing::Step::Flush, 0);
+    EXPECT_EQ(textOf(dir.filePath("new/n1.pcx")), "nn");
+    EXPECT_EQ(textOf(dir.filePath("new/n2.pcx")), "mm");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("n3.pcx")));
+    QFile::remove(dir.filePath("new/n1.pcx")), QFile::remove(dir.filePath("new/n2.pcx")), QDir().rmdir(dir.filePath("new"));
+    expectOldFileOnly(old, "old");
 }
 
 TEST(FileIO, SaveKeepsLinksAndPermissions) {
