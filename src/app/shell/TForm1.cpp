@@ -304,6 +304,11 @@ void TForm1::setTabRows() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The window's first resize comes before its panes have their sizes, so
+    // that it centres the view on a size the view does not keep; once shown,
+    // the view is centred again, unless only the window system showed it
+    // again (a minimised window restored).
+    if (!event->spontaneous()) ScrollBox1_->Reposicionarimagem1Click();
     FormShow();
 }
 

@@ -1,3 +1,5 @@
+#include "AppTesting.h"
+#include "SpriteTesting.h"
 #include "TestMain.h"
 
 #include "commands/TForm9.h"
@@ -9,12 +11,14 @@
 #include "shell/TNoteBook.h"
 #include "shell/TSobreDlg.h"
 #include "shell/Workspace.h"
+#include "sprites/SpriteView.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -211,6 +215,28 @@ private slots:
         QVERIFY2(readAt < splashTime.count(), qPrintable(QString("read after %1 ms").arg(readAt)));
         QVERIFY2(ended >= splashTime.count(), qPrintable(QString("the splash went after %1 ms").arg(ended)));
         QVERIFY(!splash());
+    }
+
+    // A sprite file read before the main window first shows, as the command
+    // line reads it: once the window stands (at its own size, as a window
+    // manager that maximises nothing leaves it), the sprite sits under the
+    // cross in the middle of the view.
+    void theFirstSpriteIsInTheMiddleOfTheViewWhenTheWindowFirstShows() {
+        QTemporaryDir dir;
+        tessaron::TSFF sff;
+        sff.Sprites.push_back(tessaron::testing::spriteWith(tessaron::testing::pcx8(6, 4, 9)));
+        sff.Save(dir.filePath("one.sff"));
+        TForm1 window;
+        QVERIFY(window.openers().OpenSFF(dir.filePath("one.sff")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QWidget* viewport = window.ScrollBox1()->viewport();
+        const auto* picture = tessaron::testing::controlOf<QWidget>(&window, "ImgView");
+        const QPoint at = picture->mapTo(viewport, QPoint());
+        const QPoint middle(viewport->width() / 2, viewport->height() / 2);
+        QVERIFY2((at - middle).manhattanLength() <= 16,
+                 qPrintable(QString("the sprite at %1,%2 in a view of %3 x %4")
+                                .arg(at.x()).arg(at.y()).arg(viewport->width()).arg(viewport->height())));
     }
 
     void aStaleSampleGoesAtTheEnd() {
