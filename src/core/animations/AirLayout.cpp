@@ -1,23 +1,47 @@
 #include "animations/AirLayout.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace tessaron::air {
 
 namespace {
 
-void appendInt(std::string& out, std::int64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
+// A line of the layout built in place, and added to its string in one piece
+// when done. Its length has a bound: a number takes at most 20 characters,
+// texts are cut to TAIRFrame::kTextMax, and a line has at most ten fields.
+class LineText {
+public:
+    explicit LineText(std::string& out) : out_(out) {}
+    ~LineText() { out_.append(buf_, size_); }
+    LineText(const LineText&) = delete;
+    LineText& operator=(const LineText&) = delete;
 
-// The shortest text that reads back as the same float.
-void appendFloat(std::string& out, float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
+    LineText& operator<<(std::string_view s) {
+        const std::size_t n = std::min(s.size(), sizeof buf_ - size_);
+        std::memcpy(buf_ + size_, s.data(), n);
+        size_ += n;
+        return *this;
+    }
+    LineText& operator<<(const char* s) { return *this << std::string_view(s); }
+    LineText& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    LineText& operator<<(std::int32_t v) { return number(v); }
+    // The shortest text that reads back as the same float.
+    LineText& operator<<(float v) { return number(v); }
+
+private:
+    template <class Number>
+    LineText& number(Number v) {
+        const auto r = std::to_chars(buf_ + size_, buf_ + sizeof buf_, v);
+        if (r.ec == std::errc()) size_ = std::size_t(r.ptr - buf_);
+        return *this;
+    }
+
+    std::string& out_;
+    char buf_[256];
+    std::size_t size_ = 0;
+};
 
 std::string_view cut(const std::string& s) { return std::string_view(s).substr(0, TAIRFrame::kTextMax); }
 
@@ -26,60 +50,36 @@ bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // What is left after the common part may only be empty fields.
-bool onlyEmptyFields(std::string_view s, std::size_t from) {
-    for (std::size_t i = from; i < s.size(); ++i)
-        if (!blank(s[i]) && s[i] != ',') return false;
+bool onlyEmptyFields(std::string_view s) {
+    for (char c : s)
+        if (!blank(c) && c != ',') return false;
     return true;
 }
 
 }  // namespace
 
-void appendHeaderLine(std::string& out, std::int32_t number) {
-    out += "[Begin Action ";
-    appendInt(out, number);
-    out += ']';
-}
+void appendHeaderLine(std::string& out, std::int32_t number) { LineText(out) << "[Begin Action " << number << ']'; }
 
 void appendBoxHeaderLine(std::string& out, int kind, bool isDefault, int count) {
-    out += kind == 1 ? "Clsn1" : "Clsn2";
-    out += isDefault ? "Default: " : ": ";
-    appendInt(out, count);
+    LineText(out) << (kind == 1 ? "Clsn1" : "Clsn2") << (isDefault ? "Default: " : ": ") << count;
 }
 
 void appendBoxLine(std::string& out, int kind, int index, const Rect& box) {
-    out += kind == 1 ? " Clsn1[" : " Clsn2[";
-    appendInt(out, index);
-    out += "] = ";
-    appendInt(out, box.left);
-    out += ", ";
-    appendInt(out, box.top);
-    out += ", ";
-    appendInt(out, box.right);
-    out += ", ";
-    appendInt(out, box.bottom);
+    LineText(out) << (kind == 1 ? " Clsn1[" : " Clsn2[") << index << "] = " << box.left << ", " << box.top << ", "
+                  << box.right << ", " << box.bottom;
 }
 
 void appendFrameLine(std::string& out, const TAIRFrame& f) {
-    appendInt(out, f.Group);
-    out += ", ";
-    appendInt(out, f.Image);
-    out += ", ";
-    appendInt(out, f.X);
-    out += ", ";
-    appendInt(out, f.Y);
-    out += ", ";
-    appendInt(out, f.Time);
-    out += ", ";
-    out += cut(f.Flip);
-    out += ", ";
-    out += cut(f.Color);
+    LineText line(out);
+    line << f.Group << ", " << f.Image << ", " << std::int32_t(f.X) << ", " << std::int32_t(f.Y) << ", " << f.Time
+         << ", " << cut(f.Flip) << ", " << cut(f.Color);
     const std::optional<float>* fields[] = {&f.XScale, &f.YScale, &f.Angle};
     int last = -1;
     for (int i = 0; i < 3; ++i)
         if (fields[i]->has_value()) last = i;
     for (int i = 0; i <= last; ++i) {
-        out += ", ";
-        if (*fields[i]) appendFloat(out, **fields[i]);
+        line << ", ";
+        if (*fields[i]) line << **fields[i];
     }
 }
 
@@ -90,17 +90,25 @@ std::string_view interpolateLine(int bit) {
 }
 
 bool sameContent(std::string_view read, std::string_view layout, bool commented) {
-    std::size_t i = 0, j = 0;
+    const char* r = read.data();
+    const char* const rEnd = r + read.size();
+    const char* l = layout.data();
+    const char* const lEnd = l + layout.size();
     for (;;) {
-        while (i < read.size() && blank(read[i])) ++i;
-        while (j < layout.size() && blank(layout[j])) ++j;
-        if (i == read.size() || j == layout.size()) break;
-        if (lower(read[i]) != lower(layout[j])) break;
-        ++i;
-        ++j;
+        // Runs written the same byte for byte first: the usual case.
+        while (r != rEnd && l != lEnd && *r == *l) {
+            ++r;
+            ++l;
+        }
+        while (r != rEnd && blank(*r)) ++r;
+        while (l != lEnd && blank(*l)) ++l;
+        if (r == rEnd || l == lEnd || lower(*r) != lower(*l)) break;
+        ++r;
+        ++l;
     }
-    if (commented) return i == read.size() && j == layout.size();
-    return onlyEmptyFields(read, i) && onlyEmptyFields(layout, j);
+    if (commented) return r == rEnd && l == lEnd;
+    return onlyEmptyFields(std::string_view(r, std::size_t(rEnd - r))) &&
+           onlyEmptyFields(std::string_view(l, std::size_t(lEnd - l)));
 }
 
 }  // namespace tessaron::air

@@ -185,9 +185,40 @@ private:
     // takes its place; the earlier one is kept as read.
     void record(AirSlot s, int line, std::string_view layout) {
         beginRecord(s, line);
+        keepBeyond(s, line, layout);
+    }
+
+    // What a line of the layout for the next frame holds beyond the layout's
+    // line: its comment, and its text when the layout would write it
+    // otherwise (or when its fields did not all read). Most lines hold
+    // nothing more and take no place in the table.
+    void keepBeyond(AirSlot s, int line, std::string_view layout, bool whole = true) {
+        std::string comment = commentOf(raw(line));
+        const bool asRead = !whole || !sameContent(cut(line), layout, !comment.empty());
+        if (comment.empty() && !asRead) return;
         AirKeptLine& k = pending_.kept.at(s);
-        k.comment = commentOf(raw(line));
-        if (!sameContent(cut(line), layout, !k.comment.empty())) k.verbatim = std::string(cut(line));
+        k.comment = std::move(comment);
+        if (asRead) k.verbatim = std::string(cut(line));
+    }
+
+    bool hasRecord(AirSlot s) const {
+        for (const Record& r : pending_.records)
+            if (r.slot == s) return true;
+        return false;
+    }
+
+    // The layout's line of a kind, built in a buffer that lasts from line to line.
+    std::string& layoutBuffer() {
+        layout_.clear();
+        return layout_;
+    }
+
+    // Ready for the next frame, the records' room kept.
+    void resetPending() {
+        std::vector<Record> records = std::move(pending_.records);
+        records.clear();
+        pending_ = {};
+        pending_.records = std::move(records);
     }
 
     void beginRecord(AirSlot s, int line) {
@@ -271,7 +302,7 @@ private:
         const auto number = readHeaderNumber(raw(h));
         action.Number = number.value_or(0);
         action.HeaderKept.comment = commentOf(raw(h));
-        std::string layout;
+        std::string& layout = layoutBuffer();
         appendHeaderLine(layout, action.Number);
         if (!number || !sameContent(cut(h), layout, !action.HeaderKept.comment.empty()))
             action.HeaderKept.verbatim = std::string(cut(h));
@@ -339,14 +370,15 @@ private:
             if (has(key(i), "clsn1[")) firstKind = 1;
             else if (has(key(i), "clsn2[")) firstKind = 2;
             if (firstKind) {
-                const bool hadHeader = pending_.kept.find(airslot::BoxHeader(firstKind)) != nullptr;
+                const bool hadHeader = hasRecord(airslot::BoxHeader(firstKind));
                 beginRecord(airslot::BoxHeader(firstKind), header);
                 dropPending([firstKind](AirSlot s) { return airslot::IsBox(s, firstKind); });
                 // A list read under the header that left is under no header now.
                 if (hadHeader)
                     if (auto* other = pending_.kept.findMutable(airslot::Box(3 - firstKind, 0))) other->shared = false;
                 current_ = pendingAnchor(airslot::BoxHeader(firstKind));
-                pending_.kept.at(airslot::BoxHeader(firstKind)).comment = commentOf(raw(header));
+                if (std::string c = commentOf(raw(header)); !c.empty())
+                    pending_.kept.at(airslot::BoxHeader(firstKind)).comment = std::move(c);
                 readBoxList(firstKind, i, *count, last, skipped);
                 skipBlank(i, skipped);
                 const int second = 3 - firstKind;
@@ -363,7 +395,8 @@ private:
             const std::string_view k = key(header);
             if (!(has(k, ",") && !has(k, "="))) {
                 beginRecord(airslot::ListlessHeader(headerKind), header);
-                pending_.kept.at(airslot::ListlessHeader(headerKind)).comment = commentOf(raw(header));
+                if (std::string c = commentOf(raw(header)); !c.empty())
+                    pending_.kept.at(airslot::ListlessHeader(headerKind)).comment = std::move(c);
             }
         }
         if (defaultKind) pending_.clsnDefault[defaultKind] = true;
@@ -400,11 +433,9 @@ private:
             if (i >= end_) continue;
             const AirSlot s = airslot::Box(kind, n);
             pending_.records.push_back({s, i, stable_});
-            AirKeptLine& k = pending_.kept.at(s);
-            k.comment = commentOf(raw(i));
-            std::string layout;
+            std::string& layout = layoutBuffer();
             appendBoxLine(layout, kind, n, r);
-            if (!sameContent(cut(i), layout, !k.comment.empty())) k.verbatim = std::string(cut(i));
+            keepBeyond(s, i, layout);
             current_ = pendingAnchor(s);
             pending_.lastBox = s;
             pending_.lastBoxLine = i;
@@ -421,7 +452,7 @@ private:
             // the file, with the lines gathered for it.
             const bool inBoxes = alsoBox && pending_.lastBoxLine == i;
             dropPending([](AirSlot) { return true; });
-            pending_ = {};
+            resetPending();
             if (!inBoxes) read_.preamble.emplace_back(raw(i));
             warn(i);
             return;
@@ -435,12 +466,10 @@ private:
         frame.Interpolate = pending_.interpolate;
         settleHeaders(frame);
         const bool whole = readFrameLine(key(i), frame);
-        AirKeptSlots kept = std::move(pending_.kept);
-        AirKeptLine& line = kept.at(airslot::Frame);
-        line.comment = commentOf(raw(i));
-        std::string layout;
+        std::string& layout = layoutBuffer();
         appendFrameLine(layout, frame);
-        if (!whole || !sameContent(cut(i), layout, !line.comment.empty())) line.verbatim = std::string(cut(i));
+        keepBeyond(airslot::Frame, i, layout, whole);
+        AirKeptSlots kept = std::move(pending_.kept);
         if (alsoBox && pending_.lastBoxLine == i) {
             AirKeptLine& box = kept.at(pending_.lastBox);
             const bool shared = box.shared;
@@ -450,7 +479,7 @@ private:
         }
         kept.prune();
         frame.Kept = std::move(kept);
-        pending_ = {};
+        resetPending();
         read_.actions.back().Frames.push_back(std::move(frame));
         if (where_) where_->frames.back().push_back(i);
         stable_.kind = Anchor::Frame;
@@ -481,8 +510,9 @@ private:
                 if (r.slot != airslot::BoxHeader(kind)) continue;
                 std::string layout;
                 appendBoxHeaderLine(layout, kind, flag[kind], (kind == 1 ? frame.Clsn1 : frame.Clsn2)->RectCount());
-                AirKeptLine& k = pending_.kept.at(r.slot);
-                if (!sameContent(cut(r.line), layout, !k.comment.empty())) k.verbatim = std::string(cut(r.line));
+                const AirKeptLine* k = pending_.kept.find(r.slot);
+                if (!sameContent(cut(r.line), layout, k && !k->comment.empty()))
+                    pending_.kept.at(r.slot).verbatim = std::string(cut(r.line));
             }
         }
         dropPending([&](AirSlot s) {
@@ -570,6 +600,7 @@ private:
     ReadText read_;
     Pending pending_;
     std::vector<int> tail_;
+    std::string layout_;
     Anchor current_;
     Anchor stable_;
     struct Dropped {
