@@ -1,6 +1,5 @@
 #include "animations/AirLayout.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -19,9 +18,10 @@ public:
     LineText& operator=(const LineText&) = delete;
 
     LineText& operator<<(std::string_view s) {
-        const std::size_t n = std::min(s.size(), sizeof buf_ - size_);
-        std::memcpy(buf_ + size_, s.data(), n);
-        size_ += n;
+        if (s.size() <= sizeof buf_ - size_) {
+            std::memcpy(buf_ + size_, s.data(), s.size());
+            size_ += s.size();
+        }
         return *this;
     }
     LineText& operator<<(const char* s) { return *this << std::string_view(s); }

@@ -25,10 +25,10 @@ std::string upperAscii(std::string_view s) {
     return out;
 }
 
-// Trimmed again after the cut: a blank at the cut would not read back, and
-// the next save would differ from this one.
+// In capitals. Trimmed again after the cut: a blank at the cut would not
+// read back, and the next save would differ from this one.
 std::string frameText(std::string_view s) {
-    return std::string(text::trim(text::trim(s).substr(0, TAIRFrame::kTextMax)));
+    return upperAscii(text::trim(text::trim(s).substr(0, TAIRFrame::kTextMax)));
 }
 
 // A 1.1 field: empty for none; a number the float holds (the engine reads
@@ -54,8 +54,7 @@ bool readFrameLine(std::string_view key, TAIRFrame& frame) {
     frame.XScale.reset();
     frame.YScale.reset();
     frame.Angle.reset();
-    const std::string line = upperAscii(text::trim(key));
-    std::string_view rest = line;
+    std::string_view rest = text::trim(key);
 
     auto group = takeField(rest);
     if (!group) return false;

@@ -23,8 +23,8 @@ std::string_view cutAtComment(std::string_view line) {
 
 std::string toLowerAscii(std::string_view s) {
     std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    // Without a branch, so that the loop runs many letters at a time.
+    for (char& c : out) c = char(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
     return out;
 }
 
