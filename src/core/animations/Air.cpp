@@ -12,6 +12,17 @@
 
 namespace tessaron {
 
+namespace {
+// The items of from at the end of to; into an empty list they move whole.
+template <class List>
+void appendMoved(List& to, List& from) {
+    if (to.empty())
+        to = std::move(from);
+    else
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+}  // namespace
+
 void TAIR::LoadFromFile(const QString& path, const text::WarningHandler& warn, AirLines* lines) {
     LoadFromText(readWholeTextFile(path), warn, lines);
 }
@@ -25,10 +36,8 @@ void TAIR::LoadFromText(std::string_view text, const text::WarningHandler& warn,
     auto read = air::readActions(text::TextLines(text), warn, lines);
     // A file we wrote begins with our header, which is no comment of its first action.
     if (!read.actions.empty()) read.actions.front().Comment = text::withoutOwnHeader(read.actions.front().Comment);
-    Actions.insert(Actions.end(), std::make_move_iterator(read.actions.begin()),
-                   std::make_move_iterator(read.actions.end()));
-    Preamble.insert(Preamble.end(), std::make_move_iterator(read.preamble.begin()),
-                    std::make_move_iterator(read.preamble.end()));
+    appendMoved(Actions, read.actions);
+    appendMoved(Preamble, read.preamble);
 }
 
 void TAIR::SaveToFile(const QString& path) const { writeFileAtomic(path, SaveToText()); }

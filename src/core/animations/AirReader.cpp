@@ -18,11 +18,6 @@ bool isCommentOrBlank(std::string_view raw) {
     return t.empty() || t.front() == ';';
 }
 
-std::string commentOf(std::string_view raw) {
-    const auto semi = raw.find(';');
-    return semi == std::string_view::npos ? std::string() : std::string(raw.substr(semi));
-}
-
 bool isBoxLine(std::string_view key) { return has(key, "clsn1[") || has(key, "clsn2["); }
 
 // The flag a line of the form "Interpolate …" sets, as the engine reads it
@@ -103,6 +98,8 @@ private:
         throw PastEnd{};
     }
     std::string_view cut(int i) const { return i < end_ ? lines_.cut(i) : std::string_view(); }
+    // The line's comment from its ";" on, where the cut line ends.
+    std::string commentOf(int i) const { return std::string(raw(i).substr(cut(i).size())); }
     void warn(int line) const {
         if (warn_) warn_(line);
     }
@@ -193,7 +190,7 @@ private:
     // otherwise (or when its fields did not all read). Most lines hold
     // nothing more and take no place in the table.
     void keepBeyond(AirSlot s, int line, std::string_view layout, bool whole = true) {
-        std::string comment = commentOf(raw(line));
+        std::string comment = commentOf(line);
         const bool asRead = !whole || !sameContent(cut(line), layout, !comment.empty());
         if (comment.empty() && !asRead) return;
         AirKeptLine& k = pending_.kept.at(s);
@@ -213,12 +210,11 @@ private:
         return layout_;
     }
 
-    // Ready for the next frame, the records' room kept.
+    // Ready for the next frame. A copy of an empty one, which leaves the
+    // records the room they had.
     void resetPending() {
-        std::vector<Record> records = std::move(pending_.records);
-        records.clear();
-        pending_ = {};
-        pending_.records = std::move(records);
+        static const Pending empty;
+        pending_ = empty;
     }
 
     void beginRecord(AirSlot s, int line) {
@@ -301,7 +297,7 @@ private:
         tail_.clear();  // the name line and the comment are the action's
         const auto number = readHeaderNumber(raw(h));
         action.Number = number.value_or(0);
-        action.HeaderKept.comment = commentOf(raw(h));
+        action.HeaderKept.comment = commentOf(h);
         std::string& layout = layoutBuffer();
         appendHeaderLine(layout, action.Number);
         if (!number || !sameContent(cut(h), layout, !action.HeaderKept.comment.empty()))
@@ -377,7 +373,7 @@ private:
                 if (hadHeader)
                     if (auto* other = pending_.kept.findMutable(airslot::Box(3 - firstKind, 0))) other->shared = false;
                 current_ = pendingAnchor(airslot::BoxHeader(firstKind));
-                if (std::string c = commentOf(raw(header)); !c.empty())
+                if (std::string c = commentOf(header); !c.empty())
                     pending_.kept.at(airslot::BoxHeader(firstKind)).comment = std::move(c);
                 readBoxList(firstKind, i, *count, last, skipped);
                 skipBlank(i, skipped);
@@ -395,7 +391,7 @@ private:
             const std::string_view k = key(header);
             if (!(has(k, ",") && !has(k, "="))) {
                 beginRecord(airslot::ListlessHeader(headerKind), header);
-                if (std::string c = commentOf(raw(header)); !c.empty())
+                if (std::string c = commentOf(header); !c.empty())
                     pending_.kept.at(airslot::ListlessHeader(headerKind)).comment = std::move(c);
             }
         }
@@ -494,6 +490,7 @@ private:
     // a header that made no list is kept as read unless it is the one the
     // layout writes for a Default flag without boxes.
     void settleHeaders(const TAIRFrame& frame) {
+        if (pending_.records.empty()) return;
         const bool flag[3] = {false, frame.Clsn1Default, frame.Clsn2Default};
         const bool list[3] = {false, frame.Clsn1.has_value(), frame.Clsn2.has_value()};
         // A Default header above this action's header whose flag the frame
