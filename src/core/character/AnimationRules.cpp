@@ -70,7 +70,8 @@ void checkAnimations(Context& ctx) {
                 if (pairs.count(pairKey(frame.Group, frame.Image))) continue;
                 ctx.add(FindingLevel::Error, K::Animations, frameLine(ctx, a, f),
                         {Item::Kind::Frame, int(a), int(f),
-                         said(Mensagens::tr("ação %1 frame %2", "character.frameItem").arg(action.Number).arg(f + 1))},
+                         // Counted from 0, as the AIR tab counts its frames.
+                         said(Mensagens::tr("ação %1 frame %2", "character.frameItem").arg(action.Number).arg(f))},
                         said(Mensagens::tr("o sprite %1,%2 não está em %3", "character.spriteMissing")
                                  .arg(frame.Group)
                                  .arg(frame.Image)

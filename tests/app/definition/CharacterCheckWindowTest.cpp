@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -134,7 +135,8 @@ private slots:
         w.NoteBook1()->setCurrentIndex(DEFTabIndex);
 
         VerificarCharDlg* dialog = check();
-        QTreeWidgetItem* r = row(dialog, "ação 200 frame 2", "o sprite 0,7 não está em c.sff");
+        // Frame 1 as the AIR tab counts (from 0).
+        QTreeWidgetItem* r = row(dialog, "ação 200 frame 1", "o sprite 0,7 não está em c.sff");
         QVERIFY(r);
         QCOMPARE(r->text(0), QString("erro"));
         QCOMPARE(r->text(1), QString("c.air"));
@@ -144,6 +146,7 @@ private slots:
         auto* airTab = controlOf<AIRTab>(&w, "AIRTab");
         QCOMPARE(airTab->currentAction(), 1);
         QCOMPARE(airTab->currentFrame(), 1);
+        QCOMPARE(controlOf<QLabel>(&w, "Label21")->text(), QString("1"));
         QCOMPARE(controlOf<QLineEdit>(&w, "FrameImg")->text(), QString("7"));
         QCOMPARE(readWholeTextFile(path("c.air")), onDisk);
         QVERIFY(messages.texts.isEmpty());

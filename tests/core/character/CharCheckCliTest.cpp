@@ -147,7 +147,7 @@ TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
     EXPECT_EQ(found, (std::vector<std::string>{
                          "aviso: c.act: o arquivo que \"pal1\" indica não existe (procurado em " +
                              dir.filePath("c.act").toStdString() + ")",
-                         "erro: c.air: ação 0 frame 1: o sprite 3,0 não está em c.sff",
+                         "erro: c.air: ação 0 frame 0: o sprite 3,0 não está em c.sff",
                          "erro: c.cns:5: estado 0, snd: o comando \"x\" não está em c.cmd",
                      }));
 
@@ -286,7 +286,7 @@ TEST(CharacterCorpus, ACopyOfKungFuManWithThreeBrokenReferencesReportsThem) {
 
     const std::string def = dir.filePath("kfm.def").toStdString();
     EXPECT_EQ(corpusFindings(dir.filePath("kfm.def"), FindingLevel::Error),
-              (std::vector<std::string>{"erro: kfm.air:10: ação 0 frame 1: o sprite 0,99 não está em kfm.sff",
+              (std::vector<std::string>{"erro: kfm.air:10: ação 0 frame 0: o sprite 0,99 não está em kfm.sff",
                                         "erro: kfm.cmd:359: estado -1, Smash Kung Fu Upper: o estado 3999 não está definido em "
                                         "nenhum arquivo de estados",
                                         "erro: kfm.cns:266: estado 200, 1: o som 0,99 não está em kfm.snd"}));

@@ -110,7 +110,7 @@ TEST(CharacterCheck, EachRuleGivesItsFinding) {
     const std::vector<Case> cases = {
         {"a frame names a sprite the SFF lacks",
          [](Texts& t) { replace(t.air, "-1,-1, 0,0, 5", "200,9, 0,0, 5"); },
-         {"erro: c.air:121: ação 200 frame 2: o sprite 200,9 não está em c.sff"}},
+         {"erro: c.air:121: ação 200 frame 1: o sprite 200,9 não está em c.sff"}},
         {"two actions of one number",
          [](Texts& t) { t.air += "\r\n[Begin Action 200]\r\n200,0, 0,0, 1\r\n"; },
          {"erro: c.air:123: ação 200: uma ação antes dela tem o mesmo número (linha 119); o engine usa só "
@@ -210,7 +210,7 @@ TEST(CharacterCheck, DocumentsWithoutLinesAndMissingDocuments) {
     d.cmdLines = nullptr;
     std::vector<Finding> found = checkCharacter(d);
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(findingLine(found[0]), "erro: c.air: ação 200 frame 2: o sprite 200,9 não está em c.sff");
+    EXPECT_EQ(findingLine(found[0]), "erro: c.air: ação 200 frame 1: o sprite 200,9 não está em c.sff");
     EXPECT_EQ(found[0].fileKind, CharacterFileKind::Animations);
     EXPECT_EQ(found[0].item.kind, FindingItem::Kind::Frame);
     EXPECT_EQ(found[0].item.index, int(c.air.Actions.size()) - 1);

@@ -92,7 +92,7 @@ TEST(CliLanguage, ChecksACharacterInTheUsersLanguageAndInPortugueseWithoutAModul
     const Outcome english = runIn("en_US.UTF-8", check);
     EXPECT_EQ(english.code, 3);
     EXPECT_EQ(linesOf(english.out, "error"),
-              std::vector<std::string>{"error: kfm.air:312: action 200 frame 3: sprite 200,9 is not in kfm.sff"});
+              std::vector<std::string>{"error: kfm.air:312: action 200 frame 2: sprite 200,9 is not in kfm.sff"});
     // The engine's required actions are named in the module's words too.
     EXPECT_EQ(linesOf(english.out, "warning: kfm.air: action 0:"),
               std::vector<std::string>{"warning: kfm.air: action 0: the engine plays this action (standing) and "
@@ -101,7 +101,7 @@ TEST(CliLanguage, ChecksACharacterInTheUsersLanguageAndInPortugueseWithoutAModul
     const Outcome portuguese = runIn("C.UTF-8", check);
     EXPECT_EQ(portuguese.code, 3);
     EXPECT_EQ(linesOf(portuguese.out, "erro"),
-              std::vector<std::string>{"erro: kfm.air:312: ação 200 frame 3: o sprite 200,9 não está em kfm.sff"});
+              std::vector<std::string>{"erro: kfm.air:312: ação 200 frame 2: o sprite 200,9 não está em kfm.sff"});
     EXPECT_EQ(linesOf(portuguese.out, "aviso: kfm.air: ação 0:"),
               std::vector<std::string>{"aviso: kfm.air: ação 0: o engine usa esta ação (em pé) e kfm.air não a tem"});
 
@@ -109,7 +109,7 @@ TEST(CliLanguage, ChecksACharacterInTheUsersLanguageAndInPortugueseWithoutAModul
     const Outcome json = runIn("en_US.UTF-8", check + QStringList{"--json"});
     EXPECT_EQ(json.code, 3);
     for (const char* part : {"\"level\": \"error\"", "\"level\": \"warning\"", "\"kind\": \"frame\"",
-                             "\"text\": \"action 200 frame 3\"", "\"message\": \"sprite 200,9 is not in kfm.sff\""})
+                             "\"text\": \"action 200 frame 2\"", "\"message\": \"sprite 200,9 is not in kfm.sff\""})
         EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
     EXPECT_NE(runIn("C.UTF-8", check + QStringList{"--json"}).out.find("\"level\": \"error\""), std::string::npos);
 }
