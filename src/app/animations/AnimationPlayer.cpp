@@ -29,6 +29,9 @@ AnimationPlayer::AnimationPlayer(Workspace& workspace, AIRTab& tab, QToolButton*
       Label21_(Label21),
       Timer1_(new QTimer(this)) {
     Timer1_->setObjectName("Timer1");
+    // The engine's ticks of 1/60 s need a timer to the millisecond.
+    Timer1_->setTimerType(Qt::PreciseTimer);
+    sinceStart_.start();
     connect(Timer1_, &QTimer::timeout, this, &AnimationPlayer::Timer1Timer);
 }
 
@@ -48,6 +51,7 @@ void AnimationPlayer::stopIfPlaying() {
 
 void AnimationPlayer::PlayBtnAIRClick() {
     PlayBtnAIR_->setChecked(true);
+    clock_.start(sinceStart_.elapsed());
     const int action = tab_.currentAction();
     follow(action < 0 ? std::nullopt : PlaybackStart(tab_.animation().action(action)));
 }
@@ -78,7 +82,7 @@ void AnimationPlayer::follow(const std::optional<PlaybackStep>& step) {
     case PlaybackWait::Stop: StopBtnAIRClick(); break;
     // A timer with interval 0 would fire without end: the frame holds until Stop.
     case PlaybackWait::Halt: Timer1_->stop(); break;
-    case PlaybackWait::Interval: Timer1_->start(step->intervalMs); break;
+    case PlaybackWait::Interval: Timer1_->start(clock_.wait(step->ticks, sinceStart_.elapsed())); break;
     }
 }
 

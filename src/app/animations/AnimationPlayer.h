@@ -1,5 +1,8 @@
 #pragma once
 
+#include "animations/Playback.h"
+
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 
@@ -7,10 +10,6 @@ class QAction;
 class QLabel;
 class QTimer;
 class QToolButton;
-
-namespace tessaron {
-struct PlaybackStep;
-}
 
 namespace tessaron::app {
 
@@ -51,6 +50,8 @@ private:
     QTimer* Timer1_;
     TPrevGIF* preview_ = nullptr;
     int tick_ = 0;  // of the frame shown, while it moves towards the next
+    QElapsedTimer sinceStart_;
+    PlaybackClock clock_;
 };
 
 }  // namespace tessaron::app

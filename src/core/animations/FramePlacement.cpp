@@ -7,7 +7,7 @@ namespace tessaron {
 FrameFlip FrameFlipOf(std::string_view flip) {
     if (flip == "H") return FrameFlip::Horizontal;
     if (flip == "V") return FrameFlip::Vertical;
-    if (flip == "VH") return FrameFlip::Both;
+    if (flip == "VH" || flip == "HV") return FrameFlip::Both;
     return FrameFlip::None;
 }
 

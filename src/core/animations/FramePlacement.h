@@ -13,7 +13,7 @@ namespace tessaron {
 
 enum class FrameFlip { None, Horizontal, Vertical, Both };
 
-// Only "H", "V" and "VH", compared exactly, mirror the picture.
+// Only "H", "V", "VH" and "HV", compared exactly, mirror the picture.
 FrameFlip FrameFlipOf(std::string_view flip);
 
 struct FramePlacement {

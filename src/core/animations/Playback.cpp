@@ -16,9 +16,9 @@ PlaybackStep show(const TAIRAction& action, int frame, int loopStart, int tick =
     step.tick = tick;
     step.loopStart = f.LoopStart ? frame : loopStart;
     step.wait = PlaybackWaitFor(f.Time);
-    step.intervalMs = PlaybackIntervalMs(f.Time);
+    step.ticks = PlaybackTicks(f.Time);
     // A frame that moves shows again at every tick of its time.
-    if (FrameMoves(action, frame, step.loopStart)) step.intervalMs = kPlaybackTickMs;
+    if (FrameMoves(action, frame, step.loopStart)) step.ticks = 1;
     return step;
 }
 
@@ -48,10 +48,22 @@ PlaybackWait PlaybackWaitFor(std::int32_t time) {
     return PlaybackWait::Interval;
 }
 
-int PlaybackIntervalMs(std::int32_t time) {
-    if (time <= 0) return 0;
-    const std::int64_t ms = std::int64_t(time) * kPlaybackTickMs;
-    return int(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
+int PlaybackTicks(std::int32_t time) { return time > 0 ? int(time) : 0; }
+
+std::int64_t PlaybackTickDueMs(std::int64_t tick) {
+    return (tick * 1000 + kTicksPerSecond / 2) / kTicksPerSecond;
+}
+
+void PlaybackClock::start(std::int64_t nowMs) {
+    startMs_ = nowMs;
+    ticks_ = 0;
+}
+
+int PlaybackClock::wait(int ticks, std::int64_t nowMs) {
+    if (nowMs - (startMs_ + PlaybackTickDueMs(ticks_)) > kPlaybackCatchUpMs) start(nowMs);
+    ticks_ += ticks;
+    const std::int64_t left = startMs_ + PlaybackTickDueMs(ticks_) - nowMs;
+    return int(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace tessaron

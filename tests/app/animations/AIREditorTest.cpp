@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,9 +171,12 @@ private slots:
         QCOMPARE(view().picture(), upright.mirrored(true, false));
         // The mirrored axis point (6 - 2) lies on the AIR cross's middle.
         QCOMPARE(view().ImgView()->pos(), QPoint(middle.x() + 2 - 6, uprightAt.y()));
-        flip->setEditText("VH");
-        QCOMPARE(view().picture(), upright.mirrored(true, true));
-        QCOMPARE(view().ImgView()->pos(), middle + QPoint(2 - 6, 3 - 4));
+        // "VH" and "HV" both flip both ways, as the engine reads either order.
+        for (const char* both : {"VH", "HV"}) {
+            flip->setEditText(both);
+            QCOMPARE(view().picture(), upright.mirrored(true, true));
+            QCOMPARE(view().ImgView()->pos(), middle + QPoint(2 - 6, 3 - 4));
+        }
     }
 
     void removingTheFirstFrameLeavesNoCurrentFrame() {
@@ -360,10 +364,14 @@ private slots:
         auto& player = tab().player();
         QTimer* timer = player.Timer1();
         QList<int> shownFrames;
+        QElapsedTimer clock;
+        clock.start();
         click("PlayBtnAIR");
         shownFrames << tab().framePosition();
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 48);
+        // Three ticks of 1/60 s are due 50 ms after Play.
+        QVERIFY(timer->interval() <= 50 && timer->interval() >= 50 - clock.elapsed() - 1);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         for (int i = 0; i < 5; ++i) {
             player.Timer1Timer();
             shownFrames << tab().framePosition();
@@ -387,8 +395,10 @@ private slots:
         // Changing the action stops playback.
         control<QScrollBar>("SelAction")->setValue(1);
         QVERIFY(control<QToolButton>("StopBtnAIR")->isChecked());
+        QElapsedTimer clock;
+        clock.start();
         click("PlayBtnAIR");
-        QCOMPARE(player.Timer1()->interval(), 32);
+        QVERIFY(player.Timer1()->interval() <= 33 && player.Timer1()->interval() >= 33 - clock.elapsed() - 1);
         player.Timer1Timer();
         QCOMPARE(tab().framePosition(), 1);
         QVERIFY(!player.isPlaying());
@@ -466,6 +476,14 @@ private slots:
         QCOMPARE(ghosts.size(), std::size_t(2));
         QCOMPARE(ghosts[0]->pos(), view().origin() - QPoint(2, 3));
         QCOMPARE(ghosts[1]->pos(), view().origin() - QPoint(2, 3) + QPoint(-3, 2));
+        // Colour 0 of a ghost is left out, as the engine leaves it: the view
+        // shows what lies behind. Sprite 0,0's top-left pixel is colour 0 and
+        // lies outside the current picture; its right neighbour is not.
+        const QImage screen = ghosts[0]->parentWidget()->grab().toImage();
+        const QPoint corner = ghosts[0]->pos();
+        const QRgb behind = screen.pixel(corner - QPoint(20, 20));
+        QCOMPARE(screen.pixel(corner), behind);
+        QVERIFY(screen.pixel(corner + QPoint(1, 0)) != behind);
         // The current frame keeps its own flip and offset; the ghosts lie under it.
         QCOMPARE(view().ImgView()->pos(), view().origin() + QPoint(5, 0) + QPoint(1 - 3, -1));
         control<QScrollBar>("SelFrame")->setValue(0);

@@ -94,9 +94,11 @@ TEST(BoxGeometry, CollectBoxesRebuildsTheShownKindsInStackingOrder) {
 }
 
 TEST(FramePlacement, OnlyExactFlipCodesMirror) {
+    // Both orders of the two letters flip both ways: the engine takes each
+    // letter wherever it stands (Ikemen GO's src/anim.go, ReadAnimFrame).
     struct Case { const char* text; FrameFlip flip; };
     const Case cases[] = {{"H", FrameFlip::Horizontal}, {"V", FrameFlip::Vertical}, {"VH", FrameFlip::Both},
-                          {"", FrameFlip::None},        {"h", FrameFlip::None},     {"HV", FrameFlip::None},
+                          {"HV", FrameFlip::Both},      {"", FrameFlip::None},      {"h", FrameFlip::None},
                           {" H", FrameFlip::None},      {"VHX", FrameFlip::None}};
     for (const Case& c : cases) EXPECT_EQ(FrameFlipOf(c.text), c.flip) << c.text;
 }

@@ -145,14 +145,14 @@ TEST(FrameDrawing, PlaybackShowsAMovingFrameAtEveryTick) {
     const TAIRAction a = actionOf({"0,0, 0,0, 3", "Interpolate Offset", "0,1, 30,0, 5"});
     auto step = PlaybackStart(a);
     ASSERT_TRUE(step);
-    EXPECT_EQ(step->intervalMs, kPlaybackTickMs);
+    EXPECT_EQ(step->ticks, 1);
     std::vector<std::pair<int, int>> shown{{step->frame, step->tick}};
     for (int n = 0; n < 4; ++n) {
         step = PlaybackTick(a, step->frame, step->loopStart, step->tick);
         shown.emplace_back(step->frame, step->tick);
     }
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {0, 0}}));
-    EXPECT_EQ(PlaybackTick(a, 0, 0, 2)->intervalMs, 5 * kPlaybackTickMs) << "frame 1 holds still";
+    EXPECT_EQ(PlaybackTick(a, 0, 0, 2)->ticks, 5) << "frame 1 holds still";
 }
 
 TEST(FrameDrawing, GifPicturesFollowTheTicksOfAMovingFrame) {
