@@ -6,8 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDirIterator>
-#include <QFile>
+#include "Corpus.h"
 
 #include <string>
 
@@ -72,28 +71,10 @@ void BM_CnsWrite(benchmark::State& s) { BM_Write<tessaron::TCNS>(s, repeated(kCo
 void BM_CmdRead(benchmark::State& s) { BM_Read<tessaron::TCMD>(s, repeated("", kCommands, s.range(0))); }
 void BM_CmdWrite(benchmark::State& s) { BM_Write<tessaron::TCMD>(s, repeated("", kCommands, s.range(0))); }
 
-// The largest file of the shared corpus whose name ends in one of the suffixes.
-std::string largestCorpusFile(const QStringList& patterns) {
-    QString best;
-    qint64 bestSize = -1;
-    QDirIterator it(QStringLiteral(TESSARON_SHARED_DIR "/corpus"), patterns, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileInfo().size() > bestSize) {
-            best = path;
-            bestSize = it.fileInfo().size();
-        }
-    }
-    QFile f(best);
-    if (best.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 // What a save from the editor costs on a real file: read it, write it again.
 template <class Doc>
 void BM_RoundTrip(benchmark::State& state, const QStringList& patterns) {
-    const std::string text = largestCorpusFile(patterns);
+    const std::string text = tessaron::testing::largestCorpusText(patterns);
     if (text.empty()) {
         state.SkipWithError("the shared corpus is not there");
         return;

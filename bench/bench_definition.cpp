@@ -8,9 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include "Corpus.h"
 
 #include <string>
 
@@ -18,27 +16,8 @@ namespace {
 
 const std::string kToday = "01/02/2003";
 
-// The largest .def under the corpus, at any depth.
-std::string largestCorpusDef() {
-    QDirIterator it(QString::fromUtf8(TESSARON_SHARED_DIR) + "/corpus", {"*.def"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    QString best;
-    qint64 size = -1;
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).size() > size) {
-            size = QFileInfo(f).size();
-            best = f;
-        }
-    }
-    QFile file(best);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 std::string input(std::int64_t megabytes) {
-    const std::string one = largestCorpusDef();
+    const std::string one = tessaron::testing::largestCorpusText({"*.def"});
     if (megabytes == 0 || one.empty()) return one;
     std::string text;
     while (text.size() < (std::size_t(megabytes) << 20)) text += one;

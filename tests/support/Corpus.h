@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 // The shared folder of real MUGEN files made by others, when it is there.
 namespace tessaron::testing {
@@ -33,6 +36,18 @@ inline QStringList corpusFilesDeep(const QStringList& patterns) {
     while (it.hasNext()) out << it.next();
     out.sort();
     return out;
+}
+
+// The text of the largest corpus file at any depth whose name matches one of
+// the patterns; empty when there is none.
+inline std::string largestCorpusText(const QStringList& patterns) {
+    QString largest;
+    for (const QString& f : corpusFilesDeep(patterns))
+        if (largest.isEmpty() || QFileInfo(f).size() > QFileInfo(largest).size()) largest = f;
+    QFile file(largest);
+    if (largest.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
 inline QString fixture(const QString& rel) { return QString::fromUtf8(TESSARON_FIXTURES_DIR) + "/" + rel; }
