@@ -459,6 +459,40 @@ private slots:
         QCOMPARE(text("Edit14"), QString("b"));
     }
 
+    // Every command and constants file of the corpus, opened in its tab and
+    // saved with "Salvar..." untouched, is written as its document writes it:
+    // nothing the tab shows (the empty record of an empty level, a field
+    // shown cut) changes what is saved.
+    void everyCorpusFileSavesFromItsTabAsItsDocumentWritesIt() {
+        if (!haveCorpus()) QSKIP("shared corpus not present");
+        Messages messages;
+        Dialogs dialogs;
+        shown();
+        const QStringList files = corpusFilesDeep({"*.cmd", "*.cns", "*.st"});
+        QVERIFY(files.size() >= 8);
+        for (const QString& source : files) {
+            const bool commands = source.endsWith(".cmd");
+            QVERIFY2(commands ? editor_.window().OpenCMD(source) : editor_.window().OpenCNS(source), qPrintable(source));
+            // The first field of each page has the focus, as after a click into it.
+            control(commands ? "Edit15" : "ValorEd")->setFocus();
+            const QString saved = file(commands ? "saved.cmd" : "saved.cns");
+            dialogs.choose(commands ? "SavCMD" : "SavCNS", {saved});
+            click(commands ? "SpeedButton3" : "SpeedButton6");
+            const std::string text = readAll(source).toStdString();
+            std::string written;
+            if (commands) {
+                TCMD doc;
+                doc.LoadFromText(text);
+                written = doc.SaveToText();
+            } else {
+                TCNS doc;
+                doc.LoadFromText(text);
+                written = doc.SaveToText();
+            }
+            QVERIFY2(readAll(saved).toStdString() == written, qPrintable(source));
+        }
+    }
+
     void kfmReadsBackAsItWasSaved() {
         if (!haveCorpus()) QSKIP("shared corpus not present");
         Messages messages;
