@@ -29,17 +29,17 @@ void PaletteDocument::save(const QString& fileName) {
     saved(fileName);
 }
 
-void PaletteDocument::paletteStep(const QString& text, const PaletteBlock& after) {
+void PaletteDocument::paletteStep(StepName name, const PaletteBlock& after) {
     if (palette_ == after) return;
     const PaletteBlock before = palette_;
     auto set = [this](const PaletteBlock& p) {
         palette_ = p;
         emit paletteChanged();
     };
-    step(text, [set, after] { set(after); }, [set, before] { set(before); });
+    step(std::move(name), [set, after] { set(after); }, [set, before] { set(before); });
 }
 
-void PaletteDocument::setPalette(const PaletteBlock& palette) { paletteStep(tr("trocar paleta"), palette); }
+void PaletteDocument::setPalette(const PaletteBlock& palette) { paletteStep([] { return tr("trocar paleta"); }, palette); }
 
 void PaletteDocument::takeFromStream(std::span<const std::uint8_t> stream) {
     palette::LoadFromStream(palette_, stream);
@@ -65,7 +65,7 @@ void PaletteDocument::setEntry(int index, palette::Colour colour) {
     const palette::Colour before = entry(index);
     if (!isEntry(index) || before == colour) return;
     step(
-        tr("alterar cor"), [this, index, colour] { put(index, colour); },
+        [] { return tr("alterar cor"); }, [this, index, colour] { put(index, colour); },
         [this, index, before] { put(index, before); });
 }
 
@@ -74,7 +74,7 @@ void PaletteDocument::swapEntries(int first, int second) {
     const palette::Colour a = entry(first), b = entry(second);
     if (a == b) return;
     step(
-        tr("trocar cores"),
+        [] { return tr("trocar cores"); },
         [this, first, second, a, b] {
             put(first, b);
             put(second, a);
@@ -88,7 +88,7 @@ void PaletteDocument::swapEntries(int first, int second) {
 void PaletteDocument::applyEffect(int tag) {
     PaletteBlock changed = palette_;
     palette::ApplyEffect(changed, tag);
-    paletteStep(tr("efeito de cor"), changed);
+    paletteStep([] { return tr("efeito de cor"); }, changed);
 }
 
 Bytes PaletteDocument::block() const {

@@ -50,7 +50,7 @@ signals:
 
 private:
     // One step from the palette as it stands to after.
-    void paletteStep(const QString& text, const PaletteBlock& after);
+    void paletteStep(StepName name, const PaletteBlock& after);
     void put(int index, palette::Colour colour);
 
     PaletteBlock palette_{};

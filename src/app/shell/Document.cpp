@@ -8,9 +8,13 @@ namespace {
 
 class Step : public QUndoCommand {
 public:
-    Step(const QString& text, std::function<void()> apply, std::function<void()> revert,
-         std::function<void(bool)> after)
-        : QUndoCommand(text), apply_(std::move(apply)), revert_(std::move(revert)), after_(std::move(after)) {}
+    Step(StepName name, std::function<void()> apply, std::function<void()> revert, std::function<void(bool)> after)
+        : QUndoCommand(name()), name_(std::move(name)), apply_(std::move(apply)), revert_(std::move(revert)),
+          after_(std::move(after)) {}
+
+    void rename() {
+        if (name_) setText(name_());
+    }
 
     void redo() override {
         apply_();
@@ -23,6 +27,7 @@ public:
     }
 
 private:
+    StepName name_;
     std::function<void()> apply_, revert_;
     std::function<void(bool)> after_;
     bool first_ = true;
@@ -55,10 +60,21 @@ void Document::saved(const QString& fileName) {
     setFileName(fileName);
 }
 
-void Document::step(const QString& text, std::function<void()> apply, std::function<void()> revert,
+void renameSteps(QUndoStack& stack) {
+    for (int i = 0; i < stack.count(); ++i)
+        // The stack hands its steps out as constants; they are its own, and only their names change.
+        if (auto* s = dynamic_cast<const Step*>(stack.command(i))) const_cast<Step*>(s)->rename();
+}
+
+void Document::step(StepName name, std::function<void()> apply, std::function<void()> revert,
                     std::function<void(bool)> after) {
     asRead_ = false;
-    stack_.push(new Step(text, std::move(apply), std::move(revert), std::move(after)));
+    stack_.push(new Step(std::move(name), std::move(apply), std::move(revert), std::move(after)));
+}
+
+void Document::step(const QString& text, std::function<void()> apply, std::function<void()> revert,
+                    std::function<void(bool)> after) {
+    step(StepName([text] { return text; }), std::move(apply), std::move(revert), std::move(after));
 }
 
 }  // namespace tessaron::app

@@ -8,6 +8,15 @@
 
 namespace tessaron::app {
 
+// The name of a step, asked for whenever the step is named anew: a step made
+// with one (a lambda returning tr("...")) is renamed by renameSteps in the
+// language then in use.
+using StepName = std::function<QString()>;
+
+// The steps of the stack made with a StepName take their names again, in the
+// language in use (after a switch of language).
+void renameSteps(QUndoStack& stack);
+
 // What every document of the windows shares: its file name and its history.
 // Each edit is one step on the undo stack; the document is modified while
 // the stack stands away from the state it was read or saved in.
@@ -39,6 +48,9 @@ protected:
     // One step: apply runs now and on every redo, revert on every undo.
     // after, when given, runs after each undo and redo (not the first apply),
     // with whether it was an undo.
+    void step(StepName name, std::function<void()> apply, std::function<void()> revert,
+              std::function<void(bool undone)> after = {});
+    // A step whose name stays as it is given.
     void step(const QString& text, std::function<void()> apply, std::function<void()> revert,
               std::function<void(bool undone)> after = {});
 

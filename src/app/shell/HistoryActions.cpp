@@ -1,6 +1,7 @@
 #include "shell/HistoryActions.h"
 
 #include "common/Messages.h"
+#include "shell/Document.h"
 #include "shell/FieldExit.h"
 #include "shell/FieldUndoKeys.h"
 #include "shell/PublishedActions.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoGroup>
+#include <QUndoStack>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -50,7 +52,10 @@ void HistoryActions::showStepTexts() {
 }
 
 bool HistoryActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::LanguageChange && undo_) showStepTexts();
+    if (watched == window_ && event->type() == QEvent::LanguageChange && undo_) {
+        for (QUndoStack* stack : group_.stacks()) renameSteps(*stack);
+        showStepTexts();
+    }
     return QObject::eventFilter(watched, event);
 }
 

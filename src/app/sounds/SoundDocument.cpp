@@ -29,11 +29,11 @@ void SoundDocument::save(const QString& fileName) {
     saved(fileName);
 }
 
-void SoundDocument::insertStep(const QString& text, int at, std::vector<TSNDSound> sounds, bool showInserted) {
+void SoundDocument::insertStep(StepName name, int at, std::vector<TSNDSound> sounds, bool showInserted) {
     const int n = int(sounds.size());
     if (n == 0) return;
     step(
-        text,
+        std::move(name),
         [this, at, sounds] {
             snd_.Sounds.insert(snd_.Sounds.begin() + at, sounds.begin(), sounds.end());
             emit soundsInserted(at, int(sounds.size()));
@@ -51,7 +51,7 @@ int SoundDocument::addSound(int current, std::optional<Bytes> data) {
     const int at = std::clamp(current + 1, 0, count());
     TSNDSound s;
     s.Data = std::move(data);
-    insertStep(tr("novo som"), at, {std::move(s)});
+    insertStep([] { return tr("novo som"); }, at, {std::move(s)});
     return at;
 }
 
@@ -60,11 +60,11 @@ void SoundDocument::addSounds(int current, const std::vector<Bytes>& samples) {
     // Each one goes in before the one added before it.
     std::vector<TSNDSound> sounds(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) sounds[samples.size() - 1 - i].Data = samples[i];
-    insertStep(tr("inserir sons"), at, std::move(sounds), false);
+    insertStep([] { return tr("inserir sons"); }, at, std::move(sounds), false);
 }
 
 int SoundDocument::duplicateSound(int index) {
-    insertStep(tr("duplicar som"), index + 1, {sound(index)});
+    insertStep([] { return tr("duplicar som"); }, index + 1, {sound(index)});
     return index + 1;
 }
 
@@ -72,7 +72,7 @@ void SoundDocument::deleteSound(int index) {
     if (!contains(index)) return;
     TSNDSound removed = sound(index);
     step(
-        tr("excluir som"),
+        [] { return tr("excluir som"); },
         [this, index] {
             snd_.Sounds.erase(snd_.Sounds.begin() + index);
             emit soundsRemoved(index, 1);
@@ -96,14 +96,14 @@ void SoundDocument::put(int index, const TSNDSound& sound, bool withData) {
     emit soundChanged(index);
 }
 
-void SoundDocument::replaceStep(const QString& text, int index, TSNDSound after) {
+void SoundDocument::replaceStep(StepName name, int index, TSNDSound after) {
     TSNDSound before = sound(index);
     if (before.Group == after.Group && before.Sample == after.Sample && before.Data == after.Data) return;
     // An edit of the numbers alone keeps no copy of the sample.
     const bool withData = before.Data != after.Data;
     if (!withData) before.Data.reset(), after.Data.reset();
     step(
-        text, [this, index, after, withData] { put(index, after, withData); },
+        std::move(name), [this, index, after, withData] { put(index, after, withData); },
         [this, index, before, withData] { put(index, before, withData); },
         [this, index](bool) { emit currentRequested(index); });
 }
@@ -112,13 +112,13 @@ void SoundDocument::setNumbers(int index, std::int32_t group, std::int32_t sampl
     TSNDSound after = sound(index);
     after.Group = group;
     after.Sample = sample;
-    replaceStep(tr("alterar som"), index, std::move(after));
+    replaceStep([] { return tr("alterar som"); }, index, std::move(after));
 }
 
 void SoundDocument::setData(int index, Bytes data) {
     TSNDSound after = sound(index);
     after.Data = std::move(data);
-    replaceStep(tr("trocar som"), index, std::move(after));
+    replaceStep([] { return tr("trocar som"); }, index, std::move(after));
 }
 
 }  // namespace tessaron::app

@@ -57,9 +57,9 @@ signals:
 private:
     // The sounds go in at at; an undo or redo then shows the first of them
     // (showInserted) or the sound before them.
-    void insertStep(const QString& text, int at, std::vector<TSNDSound> sounds, bool showInserted = true);
+    void insertStep(StepName name, int at, std::vector<TSNDSound> sounds, bool showInserted = true);
     // One step that replaces the sound at index by after.
-    void replaceStep(const QString& text, int index, TSNDSound after);
+    void replaceStep(StepName name, int index, TSNDSound after);
     void put(int index, const TSNDSound& sound, bool withData);
 
     TSND snd_;

@@ -75,19 +75,19 @@ void SpriteDocument::put(int index, const TSFFSprite& sprite, bool withData) {
     emit spriteChanged(index);
 }
 
-void SpriteDocument::replaceStep(const QString& text, int index, TSFFSprite after) {
+void SpriteDocument::replaceStep(StepName name, int index, TSFFSprite after) {
     TSFFSprite before = sff_.sprite(index);
     if (sameSprite(before, after)) return;
     // An edit of the numbers alone keeps no copy of the picture.
     const bool withData = before.PcxData != after.PcxData;
     if (!withData) before.PcxData.reset(), after.PcxData.reset();
     step(
-        text, [this, index, after, withData] { put(index, after, withData); },
+        std::move(name), [this, index, after, withData] { put(index, after, withData); },
         [this, index, before, withData] { put(index, before, withData); },
         [this, index](bool) { emit currentRequested(index); });
 }
 
-void SpriteDocument::batchStep(const QString& text, const std::vector<TSFFSprite>& before, int current) {
+void SpriteDocument::batchStep(StepName name, const std::vector<TSFFSprite>& before, int current) {
     // Only the sprites that changed are kept, before and after.
     struct Change {
         int index;
@@ -100,7 +100,7 @@ void SpriteDocument::batchStep(const QString& text, const std::vector<TSFFSprite
     if (changes->empty()) return;
     bool applied = true;  // the change is already made
     step(
-        text,
+        std::move(name),
         [this, changes, applied]() mutable {
             if (!applied)
                 for (const Change& c : *changes) sff_.sprite(c.index) = c.after;
@@ -114,11 +114,11 @@ void SpriteDocument::batchStep(const QString& text, const std::vector<TSFFSprite
         [this, current](bool) { emit currentRequested(current); });
 }
 
-void SpriteDocument::insertStep(const QString& text, int at, std::vector<TSFFSprite> sprites, bool showInserted) {
+void SpriteDocument::insertStep(StepName name, int at, std::vector<TSFFSprite> sprites, bool showInserted) {
     const int n = int(sprites.size());
     if (n == 0) return;
     step(
-        text,
+        std::move(name),
         [this, at, sprites] {
             sff_.InsertSprites(at, sprites);
             emit spritesInserted(at, int(sprites.size()));
@@ -132,7 +132,7 @@ void SpriteDocument::insertStep(const QString& text, int at, std::vector<TSFFSpr
 
 int SpriteDocument::insertSprite(int currentPosition, const QString& pictureFile) {
     const int at = std::clamp(currentPosition + 1, 0, count());
-    insertStep(tr("inserir sprite"), at, {spriteOfPicture(pictureFile)});
+    insertStep([] { return tr("inserir sprite"); }, at, {spriteOfPicture(pictureFile)});
     return at;
 }
 
@@ -149,7 +149,7 @@ void SpriteDocument::insertPictures(int currentPosition, const QStringList& pict
             break;
         }
     }
-    insertStep(tr("inserir imagens"), at, std::move(sprites), false);
+    insertStep([] { return tr("inserir imagens"); }, at, std::move(sprites), false);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -159,7 +159,7 @@ int SpriteDocument::duplicateSprite(int index, DuplicateMode mode) {
     sff_.DuplicateSprite(index, mode);
     TSFFSprite copy = sff_.sprite(index + 1);
     sff_.RemoveSprites(index + 1, 1);
-    insertStep(tr("duplicar sprite"), index + 1, {std::move(copy)});
+    insertStep([] { return tr("duplicar sprite"); }, index + 1, {std::move(copy)});
     return index + 1;
 }
 
@@ -169,7 +169,7 @@ void SpriteDocument::deleteSprite(int index) {
     std::vector<std::pair<int, TSFFSprite>> linked;
     for (int i : sff_.LinkedTo(index)) linked.emplace_back(i, sff_.sprite(i));
     step(
-        tr("excluir sprite"),
+        [] { return tr("excluir sprite"); },
         [this, index] {
             sff_.DeleteSprite(index);
             emit spritesRemoved(index, 1);
@@ -186,7 +186,7 @@ void SpriteDocument::moveSprite(int from, int to) {
     sff_.sprite(from);
     sff_.sprite(to);
     step(
-        tr("mover sprite"),
+        [] { return tr("mover sprite"); },
         [this, from, to] {
             sff_.MoveSprite(from, to);
             emit spriteMoved(from, to);
@@ -204,13 +204,13 @@ void SpriteDocument::setNumbers(int index, const Numbers& n) {
     after.ImageNo = n.image;
     after.AxisX = n.axisX;
     after.AxisY = n.axisY;
-    replaceStep(tr("alterar sprite"), index, std::move(after));
+    replaceStep([] { return tr("alterar sprite"); }, index, std::move(after));
 }
 
 void SpriteDocument::setComment(int index, const std::string& comment) {
     TSFFSprite after = sff_.sprite(index);
     after.setComment(comment);
-    replaceStep(tr("alterar comentário"), index, std::move(after));
+    replaceStep([] { return tr("alterar comentário"); }, index, std::move(after));
 }
 
 void SpriteDocument::setSamePalette(int index, bool same, const Bytes& shownPalette) {
@@ -221,18 +221,18 @@ void SpriteDocument::setSamePalette(int index, bool same, const Bytes& shownPale
         if (same) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
         else d.insert(d.end(), shownPalette.begin(), shownPalette.end());
     }
-    replaceStep(tr("alterar paleta"), index, std::move(after));
+    replaceStep([] { return tr("alterar paleta"); }, index, std::move(after));
 }
 
 void SpriteDocument::setPicture(int index, Bytes pcxData) {
     TSFFSprite after = sff_.sprite(index);
     after.PcxData = std::move(pcxData);
     after.LinkIndex = 0;
-    replaceStep(tr("trocar imagem"), index, std::move(after));
+    replaceStep([] { return tr("trocar imagem"); }, index, std::move(after));
 }
 
 void SpriteDocument::replaceSprite(int index, const TSFFSprite& sprite) {
-    replaceStep(tr("alterar sprite"), index, sprite);
+    replaceStep([] { return tr("alterar sprite"); }, index, sprite);
 }
 
 void SpriteDocument::setOwnPalette(int index, const Bytes& palette) {
@@ -242,7 +242,7 @@ void SpriteDocument::setOwnPalette(int index, const Bytes& palette) {
     if (!after.SamePalette) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
     d.insert(d.end(), palette.begin(), palette.end());
     after.SamePalette = 0;
-    replaceStep(tr("salvar paleta na imagem"), index, std::move(after));
+    replaceStep([] { return tr("salvar paleta na imagem"); }, index, std::move(after));
 }
 
 bool SpriteDocument::cropSprite(int index, TSpriteDisplayState& display) {
@@ -252,7 +252,7 @@ bool SpriteDocument::cropSprite(int index, TSpriteDisplayState& display) {
     if (!CropSprite(sff_, index, display)) return false;
     TSFFSprite after = sff_.sprite(index);
     sff_.sprite(index) = before;
-    replaceStep(tr("cortar sprite"), index, std::move(after));
+    replaceStep([] { return tr("cortar sprite"); }, index, std::move(after));
     return true;
 }
 
@@ -270,14 +270,14 @@ std::vector<TSFFSprite> copyOf(const TSFF& sff) {
 int SpriteDocument::cropAll(TSpriteDisplayState& display) {
     const std::vector<TSFFSprite> before = copyOf(sff_);
     const int cropped = CropAllSprites(sff_, display);
-    batchStep(tr("cortar todos"), before, -1);
+    batchStep([] { return tr("cortar todos"); }, before, -1);
     return cropped;
 }
 
 bool SpriteDocument::stripPalettes(std::uint32_t& removedBytes) {
     const std::vector<TSFFSprite> before = copyOf(sff_);
     const bool any = sff_.StripPalettes(removedBytes);
-    batchStep(tr("otimizar"), before, -1);
+    batchStep([] { return tr("otimizar"); }, before, -1);
     return any;
 }
 

@@ -86,12 +86,12 @@ signals:
 
 private:
     // One step that replaces the sprite at index by after (before is what stands there now).
-    void replaceStep(const QString& text, int index, TSFFSprite after);
+    void replaceStep(StepName name, int index, TSFFSprite after);
     // One step over the sprites that differ between before and the list as it stands.
-    void batchStep(const QString& text, const std::vector<TSFFSprite>& before, int current);
+    void batchStep(StepName name, const std::vector<TSFFSprite>& before, int current);
     // The sprites go in at at; an undo or redo then shows the first of them
     // (showInserted) or the sprite before them.
-    void insertStep(const QString& text, int at, std::vector<TSFFSprite> sprites, bool showInserted = true);
+    void insertStep(StepName name, int at, std::vector<TSFFSprite> sprites, bool showInserted = true);
     // The record at index becomes sprite; without withData its picture stays.
     void put(int index, const TSFFSprite& sprite, bool withData);
 

@@ -12,6 +12,8 @@
 #include "shell/TForm1.h"
 #include "shell/TForm5.h"
 #include "shell/Workspace.h"
+#include "palettes/PaletteDocument.h"
+#include "sounds/SoundDocument.h"
 #include "sprites/SpriteDocument.h"
 #include "sprites/TDuplicarSprDlg.h"
 
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QUndoStack>
 #include <QUndoView>
 
 #include <memory>
@@ -252,6 +255,36 @@ private slots:
         controlOf<QAction>(main_.get(), "Historico1Click")->trigger();
         QCOMPARE(title, QString::fromUtf8("Histórico"));
         QCOMPARE(opened, "<aberto>");
+    }
+
+    void stepsAlreadyMadeAreNamedInTheLanguageSwitchedTo() {
+        placeModule("tessaron.eng");
+        makeWindows();
+        app::Workspace& ws = main_->workspace();
+        ws.sprites().setComment(0, "a");
+        PaletteBlock other = ws.palette().palette();
+        other[3] ^= 0xFF;
+        ws.palette().setPalette(other);
+        ws.sounds().addSound(-1);
+        auto lastSteps = [&ws] {
+            QStringList names;
+            for (QUndoStack* stack : {ws.sprites().undoStack(), ws.palette().undoStack(), ws.sounds().undoStack()})
+                names << stack->text(stack->count() - 1);
+            return names;
+        };
+        const QStringList portugueseSteps{QString::fromUtf8("alterar comentário"), "trocar paleta", "novo som"};
+        QCOMPARE(lastSteps(), portugueseSteps);
+        select("English");
+        QCOMPARE(lastSteps(), QStringList({"change comment", "replace palette", "new sound"}));
+        QCOMPARE(actionText(main_.get(), "Desfazer1"), "Undo change comment");
+        // Made in English, named in Portuguese after the switch back.
+        ws.sprites().setComment(0, "b");
+        QCOMPARE(ws.sprites().undoStack()->text(1), "change comment");
+        dialog().FormCreate();
+        select("Portuguese");
+        QCOMPARE(lastSteps(), portugueseSteps);
+        QCOMPARE(ws.sprites().undoStack()->text(1), QString::fromUtf8("alterar comentário"));
+        QCOMPARE(actionText(main_.get(), "Desfazer1"), QString::fromUtf8("Desfazer alterar comentário"));
     }
 
     void theShownSpriteIsDescribedAgainInTheNewLanguage() {
