@@ -89,7 +89,8 @@ void ACTTab::buildControls() {
     PaletaCor1_->setObjectName("PaletaCor1");
     PaletaCor1_->resize(176, 384);
     // The cells are laid out now, eleven to a row, before any scaling of the
-    // controls could change how many fit.
+    // controls could change how many fit; the box scrolls a row at a time.
+    connect(PaletaCor1_, &TPaletaCor::cellSizeChanged, ScrollBox2_->verticalScrollBar(), &QScrollBar::setSingleStep);
     PaletaCor1_->cellCount();
     ScrollBox2_->setWidget(PaletaCor1_);
 

@@ -107,6 +107,7 @@ void TPaletaCor::placeCells() {
         const int column = int(k) % columns_, row = int(k) / columns_;
         cells_[k]->setGeometry(side * column, side * row, side, side);
     }
+    emit cellSizeChanged(side);
 }
 
 void TPaletaCor::recolour() {

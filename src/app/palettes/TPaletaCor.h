@@ -89,6 +89,8 @@ signals:
     void colourChosen(int entry, QColor colour);
     // SwapColors: the two entries are to exchange their colours.
     void swapRequested(int firstEntry, int secondEntry);
+    // The cells were laid out again, each this many pixels square.
+    void cellSizeChanged(int side);
 
 protected:
     void showEvent(QShowEvent* event) override;

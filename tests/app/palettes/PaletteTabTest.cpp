@@ -140,6 +140,7 @@ private slots:
         const int side = grid()->cell(0)->width();
         QVERIFY2(qAbs(side - 16 * w.controlScale()) < 1.5, qPrintable(QString::number(side)));
         auto* box = control<QScrollArea>("ScrollBox2");
+        QCOMPARE(box->verticalScrollBar()->singleStep(), side);
         for (int k : {0, 10, 11, 120, 242, 255}) {
             TPaletaCell* cell = grid()->cell(k);
             QCOMPARE(cell->geometry(), QRect(side * (k % 11), side * (k / 11), side, side));
