@@ -139,6 +139,12 @@ void writeKept(std::string& out, const text::KeptLines& kept) {
 }
 
 void writeAnchored(std::string& out, std::string_view ownLines, const AnchoredLines& kept, const std::string& before0) {
+    if (kept.empty()) {  // most blocks: their own lines as they stand
+        out += before0;
+        out += ownLines;
+        if (!ownLines.empty() && !ownLines.ends_with(text::kLineEnd)) out += text::kLineEnd;
+        return;
+    }
     std::vector<std::string_view> own;
     while (!ownLines.empty()) {
         const auto end = ownLines.find(text::kLineEnd);

@@ -58,6 +58,18 @@ TEST(CnsWrite, CanonicalLayout) {
     EXPECT_EQ(sample().SaveToText(), expected);
 }
 
+// Triggers set without a last line end (a text that ends in its last
+// character) still end their line: the next header stands on its own.
+TEST(CnsWrite, TriggersEndTheirLastLine) {
+    TCNS doc = sample();
+    doc.StateDefs[0].Triggers = "physics = S";
+    doc.StateDefs[0].States[1].Triggers = "x = 1";
+    const std::string out = doc.SaveToText();
+    EXPECT_NE(out.find("\r\nphysics = S\r\n\r\n\r\n; first\r\n[State 0, 1]"), std::string::npos) << out;
+    EXPECT_NE(out.find("[State 0, 2]\r\nx = 1\r\n\r\n\r\n[Statedef 5]"), std::string::npos) << out;
+    EXPECT_EQ(CnsRead(out).doc.StateDefs[0].States[1].Triggers, "x = 1\r\n");
+}
+
 TEST(CnsWrite, FloatsAreWrittenInTheirShortForm) {
     CnsRead r(crlf({"[Velocity]", "walk.fwd = 2.40", "run.fwd = 4.6,0", "walk.back = -8.", "[Movement]",
                     "yaccel = .44", "stand.friction = 1e-6", "crouch.friction = 1E20"}));
