@@ -3,6 +3,7 @@
 #include "animations/AirLayout.h"
 #include "common/Numbers.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -263,9 +264,16 @@ private:
     // the action's frames take stands in the action's own lines.
     void forgetDefault(const Record& r) {
         for (int kind = 1; kind <= 2; ++kind)
-            if ((r.slot == airslot::BoxHeader(kind) || r.slot == airslot::ListlessHeader(kind)) &&
-                has(key(r.line), kind == 1 ? "clsn1default" : "clsn2default"))
-                pending_.clsnDefault[kind] = false;
+            if (setsDefault(r, kind)) pending_.clsnDefault[kind] = false;
+    }
+
+    // Whether the record is a box header's whose line set that Default flag
+    // (its boxes may be of the other kind).
+    bool setsDefault(const Record& r, int kind) const {
+        bool header = false;
+        for (int k = 0; k <= 2; ++k)
+            header = header || r.slot == airslot::ListlessHeader(k) || (k > 0 && r.slot == airslot::BoxHeader(k));
+        return header && has(key(r.line), kind == 1 ? "clsn1default" : "clsn2default");
     }
 
     // Lines dropped from the pending ones stand in their home in the order of
@@ -290,6 +298,11 @@ private:
 
     // False when the number cannot be read (the action is made all the same).
     bool startAction(int h) {
+        // A Default flag goes on past a header only with a line that set it.
+        for (int kind = 1; kind <= 2; ++kind)
+            pending_.clsnDefault[kind] =
+                pending_.clsnDefault[kind] && std::any_of(pending_.records.begin(), pending_.records.end(),
+                                                          [&](const Record& r) { return setsDefault(r, kind); });
         TAIRAction action;
         const std::string_view above = raw(h - 1);
         if (auto semi = above.find(';'); semi != std::string_view::npos) action.Name = above.substr(semi + 1);

@@ -123,6 +123,11 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
                   "1,2, 0,0, 4"}),
          false},
         {"the same with lines that do not read", "Clsn2Default:2\nClsn2[\na\n[Begin Action\nClsn:2\rClsn2[\n,", false},
+        {"a Default header replaced above the header by one that is no Default",
+         airText({"Clsn2Default: 0", "Clsn2: 0", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 5,6,7,8", "1,2, 0,0, 4"}),
+         false},
+        {"the same with lines that do not read", "Clsn: 2\rClsn2[\n3\rClsn2Default:0\r\rclsn2:9\r[Begin Action\nclsn2: 9\n1,1",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
