@@ -61,7 +61,9 @@ bool CharacterCommands::OpenCharacter(const QString& fileName) {
     // an empty definition.
     const QFileInfo def(fileName);
     if (!def.isFile() || !def.isReadable()) {
-        showMessage(workspace_.window, QString::fromUtf8(cannotOpenText(fileName)));
+        const QString reason = notRegularReason(fileName);
+        showMessage(workspace_.window,
+                    QString::fromUtf8(reason.isEmpty() ? cannotOpenText(fileName) : cannotOpenText(fileName, reason)));
         return false;
     }
     // What the character replaces is known from its definition, read before

@@ -24,6 +24,8 @@ namespace tessaron {
 // The text of every file that cannot be opened: "Não foi possível abrir o
 // arquivo "path"."
 std::string cannotOpenText(const QString& path);
+// The same with its reason: "Não foi possível abrir o arquivo "path": reason."
+std::string cannotOpenText(const QString& path, const QString& reason);
 // What a name that is there but is no regular file is, as a reason: "é uma
 // pasta", "é um dispositivo", "é um FIFO (pipe)"…; empty for a regular file
 // and for a name that is not there. Links are followed.

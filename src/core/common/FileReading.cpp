@@ -20,9 +20,7 @@ namespace {
 }
 
 void checkReadable(const QString& path, const struct stat& st, FileKind kind) {
-    if (!S_ISREG(st.st_mode))
-        throw Error(Mensagens::tr("Não foi possível abrir o arquivo \"%1\": %2.", "files.cannotOpenBecause")
-                        .arg(path, notRegularText(st.st_mode)));
+    if (!S_ISREG(st.st_mode)) throw Error(cannotOpenText(path, notRegularText(st.st_mode)));
     if (std::uint64_t(st.st_size) > maxFileSize(kind))
         throw Error(tooLargeText(path, kind, std::uint64_t(st.st_size)));
 }
@@ -89,6 +87,12 @@ Buffer readAll(const QString& path, FileKind kind) {
 
 std::string cannotOpenText(const QString& path) {
     return Mensagens::tr("Não foi possível abrir o arquivo \"%1\".", "files.cannotOpen").arg(path).toStdString();
+}
+
+std::string cannotOpenText(const QString& path, const QString& reason) {
+    return Mensagens::tr("Não foi possível abrir o arquivo \"%1\": %2.", "files.cannotOpenBecause")
+        .arg(path, reason)
+        .toStdString();
 }
 
 std::string noMemoryText(const QString& path) {

@@ -22,6 +22,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tessaron::app;
 
 Q_DECLARE_METATYPE(tessaron::app::CommandLineKind)
@@ -237,6 +244,39 @@ private slots:
         QVERIFY2((at - middle).manhattanLength() <= 16,
                  qPrintable(QString("the sprite at %1,%2 in a view of %3 x %4")
                                 .arg(at.x()).arg(at.y()).arg(viewport->width()).arg(viewport->height())));
+    }
+
+    // A FIFO named on the command line is refused at once, saying what it
+    // is, whatever kind its name gives; nothing waits for a writer.
+    void aFifoOnTheCommandLineIsRefusedWithoutWaiting() {
+        QSettings("Tessaron", "Tessaron").setValue("AssFilesQ", true);
+        QTemporaryDir dir;
+        for (const char* name : {"pipe.sff", "pipe.air", "pipe.def", "pipe.snd", "pipe.cmd", "pipe.act"}) {
+            const QString fifo = dir.filePath(name);
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            QStringList texts;
+            services().ask = [&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                 QMessageBox::StandardButtons) {
+                texts << text;
+                return QMessageBox::Ok;
+            };
+            // Should the open wait on the FIFO, a writer comes after 20 s and the test fails.
+            std::atomic<bool> done{false};
+            std::thread release([&] {
+                for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (!done) ::close(::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK));
+            });
+            QElapsedTimer took;
+            took.start();
+            {
+                Startup startup;
+                startup.begin({fifo}, std::chrono::milliseconds(0));
+            }
+            done = true;
+            release.join();
+            QVERIFY2(took.elapsed() < 20000, name);
+            QVERIFY2(texts.join('|').contains("é um FIFO (pipe)"), qPrintable(texts.join('|')));
+        }
     }
 
     void aStaleSampleGoesAtTheEnd() {
