@@ -2,6 +2,7 @@
 // real character: boxes, flips, colour effects, loop marks and comments.
 #include "animations/ActionGif.h"
 #include "animations/Air.h"
+#include "animations/FrameDrawing.h"
 #include "animations/Playback.h"
 #include "sprites/PCXEncoder.h"
 
@@ -145,8 +146,28 @@ void BM_PlaybackTickPicture(benchmark::State& state) {
     }
 }
 
+// A frame of the engine's 1.1 drawn as the view and the GIF draw it: the
+// sprite scaled by 1.5 and 0.75 and turned by 30 degrees about its axis.
+void BM_DrawSpriteTurned(benchmark::State& state) {
+    const SampleAction s = sampleAction(1, int(state.range(0)), int(state.range(1)));
+    tessaron::TSpriteDisplayState display;
+    TakeOpeningPalette(s.sff, display);
+    const QImage sprite = tessaron::ShowFramePicture(s.action.Frames[0], s.sff, display, {}).picture;
+    tessaron::FrameDrawing drawing;
+    drawing.xScale = 1.5;
+    drawing.yScale = 0.75;
+    drawing.angle = 30;
+    const QPoint axis(sprite.width() / 2, sprite.height());
+    for (auto _ : state) {
+        const tessaron::DrawnSprite drawn = tessaron::DrawSprite(sprite, axis, drawing);
+        benchmark::DoNotOptimize(drawn.picture.constBits());
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * sprite.width() * sprite.height());
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawSpriteTurned)->Args({100, 110})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ActionGif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackTickPicture)->Args({100, 110})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 

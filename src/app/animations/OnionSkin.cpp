@@ -4,17 +4,6 @@
 
 namespace tessaron::app {
 
-namespace {
-
-// Colour 0 is the sprite's background, which the engine never draws.
-QImage withoutBackground(QImage picture) {
-    if (picture.format() != QImage::Format_Indexed8 || picture.colorCount() == 0) return picture;
-    picture.setColor(0, picture.color(0) & 0x00ffffff);
-    return picture;
-}
-
-}  // namespace
-
 std::vector<SpriteView::Ghost> OnionSkin(const TSFF& sff, const TSpriteDisplayState& display, const TAIRAction& action,
                                          int frame, QPoint spriteCross) {
     std::vector<SpriteView::Ghost> ghosts;
@@ -23,7 +12,7 @@ std::vector<SpriteView::Ghost> OnionSkin(const TSFF& sff, const TSpriteDisplaySt
         // A copy: showing a neighbour must not fetch a palette into the window's state.
         TSpriteDisplayState state = display;
         ShownFrame shown = ShowFramePicture(action.Frames[std::size_t(neighbour)], sff, state, spriteCross);
-        if (!shown.picture.isNull()) ghosts.push_back({withoutBackground(std::move(shown.picture)), shown.placement.picture});
+        if (!shown.picture.isNull()) ghosts.push_back({std::move(shown.picture), shown.placement.picture});
     }
     return ghosts;
 }

@@ -113,6 +113,9 @@ void SpriteView::setGhosts(const std::vector<Ghost>& ghosts) {
         ghost->stackUnder(imgView_);
         ghost->show();
     }
+    // The ghosts show through the picture's background, as the engine would
+    // draw the frames one over the other.
+    imgView_->setLeavesOutColour0(!ghosts.empty());
 }
 
 std::vector<GhostPicture*> SpriteView::ghosts() const {

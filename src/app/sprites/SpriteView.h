@@ -61,7 +61,9 @@ public:
     void raiseAirCross();
 
     // Faint pictures behind the picture (the onion skin of the AIR tab): each
-    // at its top-left, under everything else, passing the mouse through.
+    // at its top-left, under everything else, passing the mouse through,
+    // colour 0 left out. While there are any, the picture leaves out its own
+    // colour 0 too, so that they show through its background.
     struct Ghost {
         QImage picture;
         QPoint at;

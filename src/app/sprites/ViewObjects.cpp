@@ -6,14 +6,28 @@
 namespace tessaron::app {
 
 ZoomedPicture::ZoomedPicture(const QImage& image, double opacity, QWidget* parent)
-    : QWidget(parent), image_(image), opacity_(opacity) {
+    : QWidget(parent), image_(image), painted_(image), opacity_(opacity) {
     resize(image_.size());
 }
 
 void ZoomedPicture::setImage(const QImage& image) {
     image_ = image;
+    preparePainted();
     resize(image_.size() * zoom_);
     update();
+}
+
+void ZoomedPicture::setLeavesOutColour0(bool leaveOut) {
+    if (leaveOut == leaveOut_) return;
+    leaveOut_ = leaveOut;
+    preparePainted();
+    update();
+}
+
+void ZoomedPicture::preparePainted() {
+    painted_ = image_;
+    if (!leaveOut_ || painted_.format() != QImage::Format_Indexed8 || painted_.colorCount() == 0) return;
+    painted_.setColor(0, painted_.color(0) & 0x00ffffff);
 }
 
 void ZoomedPicture::setZoom(int factor) {
@@ -24,19 +38,19 @@ void ZoomedPicture::setZoom(int factor) {
 }
 
 void ZoomedPicture::paintEvent(QPaintEvent* event) {
-    if (image_.isNull()) return;
+    if (painted_.isNull()) return;
     QPainter p(this);
     p.setOpacity(opacity_);
     if (zoom_ == 1) {
-        p.drawImage(0, 0, image_);
+        p.drawImage(0, 0, painted_);
         return;
     }
     // Only the pixels the exposed part shows are enlarged, with no smoothing.
     const QRect exposed = event->rect();
     const QRect source = QRect(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
                                QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_))
-                             .intersected(image_.rect());
-    p.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
+                             .intersected(painted_.rect());
+    p.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), painted_, source);
 }
 
 ViewPicture::ViewPicture(QWidget* parent) : ZoomedPicture({}, 1.0, parent) {
@@ -47,6 +61,7 @@ ViewPicture::ViewPicture(QWidget* parent) : ZoomedPicture({}, 1.0, parent) {
 GhostPicture::GhostPicture(const QImage& image, QPoint at, QWidget* parent)
     : ZoomedPicture(image, kOpacity, parent), at_(at) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setLeavesOutColour0(true);
 }
 
 CrossMark::CrossMark(Style style, QWidget* parent) : QWidget(parent), image_(artwork(style)) {

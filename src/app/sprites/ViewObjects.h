@@ -10,7 +10,8 @@ namespace tessaron::app {
 
 // A picture drawn at a whole factor, each of its pixels a square of factor
 // × factor screen pixels with its colour as it is (colour 0 included: the
-// view invents no transparency); the widget takes the enlarged size.
+// view invents no transparency, unless told to leave colour 0 out); the
+// widget takes the enlarged size.
 class ZoomedPicture : public QWidget {
 public:
     const QImage& image() const { return image_; }
@@ -18,15 +19,23 @@ public:
     void setImage(const QImage& image);
     int zoom() const { return zoom_; }
     void setZoom(int factor);
+    // Colour 0 of an indexed picture is drawn or left out, as the engine
+    // leaves out a sprite's background; the picture itself is not changed.
+    bool leavesOutColour0() const { return leaveOut_; }
+    void setLeavesOutColour0(bool leaveOut);
 
 protected:
     ZoomedPicture(const QImage& image, double opacity, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void preparePainted();
+
     QImage image_;
+    QImage painted_;  // image_, or a copy of it without colour 0
     double opacity_;
     int zoom_ = 1;
+    bool leaveOut_ = false;
 };
 
 // ImgView: the current sprite.
@@ -36,7 +45,7 @@ public:
 };
 
 // A faint picture behind ImgView (a neighbouring frame of an animation), with
-// its top-left at a view pixel.
+// its top-left at a view pixel, colour 0 left out.
 class GhostPicture : public ZoomedPicture {
 public:
     static constexpr double kOpacity = 0.3;

@@ -492,6 +492,32 @@ private slots:
         QVERIFY(view().ghosts().empty());
     }
 
+    void theGhostsShowThroughTheCurrentPicturesColour0() {
+        shown();
+        openSprites();
+        // Frame 1 lies one pixel right of frame 0: its top-left pixel (colour
+        // 0) covers frame 0's second pixel (colour 1).
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 4\r\n0,0, 1,0, 4\r\n");
+        control<QScrollBar>("SelFrame")->setValue(1);
+        const QPoint at = view().ImgView()->pos();
+        // The crosses would stand over that pixel.
+        view().Cruz()->hide();
+        view().CruzAIR()->hide();
+        auto screenAt = [&] { return view().ImgView()->parentWidget()->grab().toImage().pixel(at); };
+        const QRgb background = view().picture().color(0);
+        QCOMPARE(screenAt(), background);
+        control<QCheckBox>("FrameOnion")->setChecked(true);
+        QVERIFY(view().ImgView()->leavesOutColour0());
+        const QRgb throughIt = screenAt();
+        QVERIFY(throughIt != background);
+        QVERIFY(throughIt != view().ImgView()->parentWidget()->grab().toImage().pixel(at - QPoint(30, 30)));
+        // The picture itself keeps its colours.
+        QCOMPARE(view().picture().pixelIndex(0, 0), 0);
+        control<QCheckBox>("FrameOnion")->setChecked(false);
+        QVERIFY(!view().ImgView()->leavesOutColour0());
+        QCOMPARE(screenAt(), background);
+    }
+
     void theGifIsPreviewedAndSavedAsTheViewPlacesTheFrames() {
         Dialogs dialogs;
         shown();
