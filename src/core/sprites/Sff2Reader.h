@@ -32,8 +32,10 @@ bool isSff2Header(std::span<const std::uint8_t> header);
 // many as the machine has); warnings come on the calling thread, in the
 // order of the sprites.
 // Memory: one record per sprite (about 120 bytes) and the PCX data of each
-// distinct picture, plus, while converting, the pictures being decoded (one
-// per thread) and a few thousand records of the list. A device is read in
+// distinct picture and of each copy (a record that shows another's picture
+// with other colours than the sprite before it: such copies grow with their
+// count), plus, while converting, the pictures being decoded (one per
+// thread) and a few thousand records of the list. A device is read in
 // pieces, never whole.
 void readSff2(std::span<const std::uint8_t> file, TSFF& into, const SffWarningHandler& warn,
               unsigned maxThreads = 0);
