@@ -67,12 +67,12 @@ std::vector<GifPicture> GifPictures(const TAIRAction& action) {
         // Two ticks a picture (three for the last of an odd time), each
         // ending where its ticks end in hundredths. A frame of a long time
         // takes longer steps, so that no frame gives more than kMaxSteps.
-        const int step = std::max(2, (time + kMaxSteps - 1) / kMaxSteps);
-        for (int t = 0; t < time;) {
-            int end = std::min(t + step, time);
+        const std::int64_t step = std::max<std::int64_t>(2, (std::int64_t(time) + kMaxSteps - 1) / kMaxSteps);
+        for (std::int64_t t = 0; t < time;) {
+            std::int64_t end = std::min<std::int64_t>(t + step, time);
             if (time - end == 1) end = time;
-            const auto delay = std::uint16_t(GifDelay(end) - GifDelay(t));
-            out.push_back({i, t, delay});
+            const auto delay = std::uint16_t(GifDelay(std::int32_t(end)) - GifDelay(std::int32_t(t)));
+            out.push_back({i, int(t), delay});
             t = end;
         }
     }

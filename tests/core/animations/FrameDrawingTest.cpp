@@ -172,3 +172,13 @@ TEST(FrameDrawing, GifPicturesFollowTheTicksOfAMovingFrame) {
     EXPECT_EQ(pictures.back(), (GifPicture{2, 0, 0}));
     EXPECT_EQ(pictures[pictures.size() - 2], (GifPicture{1, 0, GifDelay(10)}));
 }
+
+TEST(FrameDrawing, AMovingFrameOfTheLongestTimeGivesAFewPictures) {
+    const TAIRAction a = actionOf({"0,0, 0,0, 2147483647", "Interpolate Offset", "0,1, 30,0, 5"});
+    const auto pictures = GifPictures(a);
+    ASSERT_GE(pictures.size(), 2u);
+    EXPECT_LE(pictures.size(), 122u);
+    EXPECT_EQ(pictures.front(), (GifPicture{0, 0, pictures.front().delay}));
+    for (std::size_t i = 1; i + 1 < pictures.size(); ++i) EXPECT_GT(pictures[i].tick, pictures[i - 1].tick);
+    EXPECT_EQ(pictures.back().frame, 1);
+}
