@@ -221,8 +221,8 @@ std::string TCMD::SaveToText() const {
     for (const TComando& c : Comandos) {
         appendLine(out, c.Comentario);
         appendLine(out, "[Command" + c.HeaderEnd);
-        appendLine(out, "name = \"" + c.Nome + "\"" + c.NameTail);
-        appendLine(out, "command = " + c.Comando + c.CommandTail);
+        out.append("name = \"").append(c.Nome).append("\"").append(c.NameTail).append(text::kLineEnd);
+        out.append("command = ").append(c.Comando).append(c.CommandTail).append(text::kLineEnd);
         if (c.Tempo != NoTime)
             appendLine(out, "time = " + std::to_string(c.Tempo) + (c.TimeTail.empty() ? "" : " " + c.TimeTail));
         // The block's kept lines stand after its three key lines, where no
@@ -232,6 +232,7 @@ std::string TCMD::SaveToText() const {
         writeKept(out, c.Kept);
         appendLine(out, "");
     }
+    std::string typeAndValue;  // of one state at a time
     for (const TSTDef& d : StateDefs) {
         appendLine(out, d.Comentario);
         appendLine(out, "[Statedef " + std::to_string(d.Numero) + d.HeaderEnd);
@@ -240,8 +241,8 @@ std::string TCMD::SaveToText() const {
             appendLine(out, "");
             appendLine(out, s.Comentario);
             appendLine(out, stateHeader(d.Numero, s.OwnNumber, s.Labelled, s.Nome, s.HeaderEnd));
-            const std::string typeAndValue = "type = " + s.Tipo + std::string(text::kLineEnd) + "value = " +
-                                             std::to_string(s.Valor) + std::string(text::kLineEnd);
+            typeAndValue.assign("type = ").append(s.Tipo).append(text::kLineEnd);
+            typeAndValue.append("value = ").append(std::to_string(s.Valor)).append(text::kLineEnd);
             writeAnchored(out, s.Triggers, s.Kept, typeAndValue);
             appendLine(out, "");
         }
