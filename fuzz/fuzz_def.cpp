@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TDefinition def;
     readDefinition(def, ini, "today");
-    check(def.PaletasACT.size() == std::size_t(kReadPalettes));
+    check(def.pal.size() == std::size_t(kReadPalettes));
 
     const std::string saved = definitionText(def);
     TDefinition again;

@@ -44,7 +44,7 @@ Json definitionJson(const TDefinition& def) {
     Json out = Json::object();
     for (const auto& k : definitionKeys()) out.set(k.key, def.*k.field);
     Json pal = Json::array();
-    for (const auto& line : def.PaletasACT) pal.push(line);
+    for (const auto& line : def.pal) pal.push(line);
     out.set("pal", std::move(pal));
     // What a save keeps that the definition does not read.
     out.set("kept_sections", Json::strings(keptSections(def)));

@@ -41,10 +41,10 @@ void DefinitionDocument::setText(int key, std::string text) {
 }
 
 void DefinitionDocument::setPalettes(std::vector<std::string> palettes) {
-    const std::vector<std::string> before = def_.PaletasACT;
+    const std::vector<std::string> before = def_.pal;
     if (before == palettes) return;
     auto put = [this](const std::vector<std::string>& p) {
-        def_.PaletasACT = p;
+        def_.pal = p;
         emit palettesChanged();
     };
     step(tr("alterar paletas"), [put, palettes] { put(palettes); }, [put, before] { put(before); },

@@ -2,6 +2,7 @@
 
 #include "common/Text8.h"
 #include "definition/DefinitionDocument.h"
+#include "definition/DefinitionFields.h"
 #include "shell/FieldExit.h"
 #include "shell/FileLabel.h"
 #include "shell/FileDialogs.h"
@@ -21,29 +22,6 @@
 namespace tessaron::app {
 
 namespace {
-
-// The name of each key's field: the member of TDefinition it fills.
-struct FieldName {
-    std::string TDefinition::*field;
-    const char* name;
-};
-constexpr FieldName kFieldNames[] = {
-    {&TDefinition::Edit1, "Edit1"},   {&TDefinition::Edit2, "Edit2"},   {&TDefinition::DataPicker, "DataPicker"},
-    {&TDefinition::ComboBox1, "ComboBox1"}, {&TDefinition::Edit3, "Edit3"}, {&TDefinition::Edit4, "Edit4"},
-    {&TDefinition::Edit5, "Edit5"},   {&TDefinition::Edit6, "Edit6"},   {&TDefinition::Edit7, "Edit7"},
-    {&TDefinition::Edit8, "Edit8"},   {&TDefinition::Edit9, "Edit9"},   {&TDefinition::Edit10, "Edit10"},
-    {&TDefinition::Edit11, "Edit11"}, {&TDefinition::Edit12, "Edit12"}, {&TDefinition::Edit13, "Edit13"},
-    {&TDefinition::st0, "st0"},       {&TDefinition::st1, "st1"},       {&TDefinition::st2, "st2"},
-    {&TDefinition::st3, "st3"},       {&TDefinition::st4, "st4"},       {&TDefinition::st5, "st5"},
-    {&TDefinition::st6, "st6"},       {&TDefinition::st7, "st7"},       {&TDefinition::st8, "st8"},
-    {&TDefinition::st9, "st9"},
-};
-
-const char* fieldName(std::string TDefinition::*field) {
-    for (const FieldName& f : kFieldNames)
-        if (f.field == field) return f.name;
-    return "";
-}
 
 // A caption that wraps, so that the column keeps the tab's width.
 QLabel* caption(const char* text, QWidget* parent) {
@@ -96,20 +74,21 @@ void DefinitionTab::buildControls() {
     QGridLayout* rows = nullptr;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const int key = int(k);
-        if (keys[k].row && !rows) {
+        const DefinitionField& shown = definitionField(keys[k].field);
+        if (shown.row && !rows) {
             form->addWidget(caption(kMoreStatesCaption, inside));
             rows = new QGridLayout;
             rows->setContentsMargins(0, 0, 0, 0);
             rows->setHorizontalSpacing(4);
             rows->setVerticalSpacing(2);
             form->addLayout(rows);
-        } else if (!keys[k].row && rows) {
+        } else if (!shown.row && rows) {
             form->addSpacing(4);
             rows = nullptr;
         }
-        if (!rows) form->addWidget(caption(keys[k].caption, inside));
+        if (!rows) form->addWidget(caption(shown.caption, inside));
         QWidget* field;
-        if (keys[k].field == &TDefinition::ComboBox1) {
+        if (keys[k].field == &TDefinition::mugenversion) {
             ComboBox1_ = new QComboBox(inside);
             ComboBox1_->setEditable(true);
             ComboBox1_->setInsertPolicy(QComboBox::NoInsert);
@@ -118,19 +97,19 @@ void DefinitionTab::buildControls() {
         } else {
             field = new QLineEdit(inside);
         }
-        field->setObjectName(fieldName(keys[k].field));
+        field->setObjectName(shown.objectName);
         onFieldExit(field, [this, key, &doc] { doc.setText(key, text8::fromQString(fieldText(key))); });
         fields_.push_back(field);
         if (rows) {
             const int row = rows->rowCount();
-            rows->addWidget(new QLabel(QString::fromUtf8(keys[k].caption), inside), row, 0);
+            rows->addWidget(new QLabel(QString::fromUtf8(shown.caption), inside), row, 0);
             rows->addWidget(field, row, 1);
             continue;
         }
         form->addWidget(field);
         form->addSpacing(4);
         // The palette files follow the files of [Files].
-        if (keys[k].field == &TDefinition::Edit11) {
+        if (keys[k].field == &TDefinition::stcommon) {
             form->addWidget(caption(kPaletasACTCaption, inside));
             PaletasACT_ = new Memo("PaletasACT", inside);
             PaletasACT_->setMinimumHeight(120);
@@ -183,7 +162,7 @@ void DefinitionTab::showText(int key) {
 
 void DefinitionTab::showPalettes() {
     QStringList lines;
-    for (const std::string& p : workspace().definition().definition().PaletasACT) lines << text8::toQString(p);
+    for (const std::string& p : workspace().definition().definition().pal) lines << text8::toQString(p);
     setMemoLines(PaletasACT_, lines);
 }
 

@@ -31,13 +31,13 @@ std::string Context::nameOf(CharacterFileKind kind) const {
     const std::string* name = nullptr;
     const char* fallback = "";
     switch (kind) {
-    case K::Animations: name = d ? &d->Edit7 : nullptr; fallback = "AIR"; break;
-    case K::Sprites: name = d ? &d->Edit5 : nullptr; fallback = "SFF"; break;
-    case K::Sounds: name = d ? &d->Edit6 : nullptr; fallback = "SND"; break;
-    case K::Commands: name = d ? &d->Edit8 : nullptr; fallback = "CMD"; break;
-    case K::Constants: name = d ? &d->Edit9 : nullptr; fallback = "CNS"; break;
-    case K::States: name = d ? &d->Edit10 : nullptr; fallback = "CNS"; break;
-    case K::CommonStates: name = d ? &d->Edit11 : nullptr; fallback = "CNS"; break;
+    case K::Animations: name = d ? &d->anim : nullptr; fallback = "AIR"; break;
+    case K::Sprites: name = d ? &d->sprite : nullptr; fallback = "SFF"; break;
+    case K::Sounds: name = d ? &d->sound : nullptr; fallback = "SND"; break;
+    case K::Commands: name = d ? &d->cmd : nullptr; fallback = "CMD"; break;
+    case K::Constants: name = d ? &d->cns : nullptr; fallback = "CNS"; break;
+    case K::States: name = d ? &d->st : nullptr; fallback = "CNS"; break;
+    case K::CommonStates: name = d ? &d->stcommon : nullptr; fallback = "CNS"; break;
     case K::Definition: return QFileInfo(c.defFile).fileName().toStdString();  // a path: UTF-8 already
     case K::Palette: fallback = "ACT"; break;
     case K::Storyboard: fallback = "DEF"; break;

@@ -172,7 +172,7 @@ private:
             missingStates_ = *named;
             return true;
         };
-        return !missing(d ? &d->Edit9 : nullptr, c_.cns) && !missing(d ? &d->Edit11 : nullptr, c_.common);
+        return !missing(d ? &d->cns : nullptr, c_.cns) && !missing(d ? &d->stcommon : nullptr, c_.common);
     }
 
     void report(K kind, int line, Item item, std::string message) {

@@ -18,14 +18,14 @@ struct FileKey {
 
 // The order in which a whole character is opened.
 constexpr FileKey kOpened[] = {
-    {"anim", K::Animations, &TDefinition::Edit7},  {"sprite", K::Sprites, &TDefinition::Edit5},
-    {"sound", K::Sounds, &TDefinition::Edit6},     {"cmd", K::Commands, &TDefinition::Edit8},
-    {"cns", K::Constants, &TDefinition::Edit9},
+    {"anim", K::Animations, &TDefinition::anim},  {"sprite", K::Sprites, &TDefinition::sprite},
+    {"sound", K::Sounds, &TDefinition::sound},     {"cmd", K::Commands, &TDefinition::cmd},
+    {"cns", K::Constants, &TDefinition::cns},
 };
 
 // The state files, in the order the engine reads them.
 constexpr FileKey kStates[] = {
-    {"st", K::States, &TDefinition::Edit10}, {"st0", K::States, &TDefinition::st0},
+    {"st", K::States, &TDefinition::st}, {"st0", K::States, &TDefinition::st0},
     {"st1", K::States, &TDefinition::st1},   {"st2", K::States, &TDefinition::st2},
     {"st3", K::States, &TDefinition::st3},   {"st4", K::States, &TDefinition::st4},
     {"st5", K::States, &TDefinition::st5},   {"st6", K::States, &TDefinition::st6},
@@ -121,17 +121,17 @@ std::vector<CharacterFile> namedFiles(const TDefinition& def, const QString& def
     std::vector<CharacterFile> out = filesToOpen(def, defFile);
     for (const FileKey& k : kStates)
         if (!(def.*k.field).empty()) out.push_back(located(k, def, defFile));
-    if (!def.Edit11.empty())
-        out.push_back({"stcommon", K::CommonStates, def.Edit11, findCommonStatesFile(defFile, def.Edit11)});
-    for (std::size_t n = 0; n < def.PaletasACT.size(); ++n) {
-        const std::string& name = def.PaletasACT[n];
+    if (!def.stcommon.empty())
+        out.push_back({"stcommon", K::CommonStates, def.stcommon, findCommonStatesFile(defFile, def.stcommon)});
+    for (std::size_t n = 0; n < def.pal.size(); ++n) {
+        const std::string& name = def.pal[n];
         if (!name.empty())
             out.push_back({"pal" + std::to_string(n + 1), K::Palette, name, findCharacterFile(defFile, name)});
     }
-    if (!def.Edit12.empty())
-        out.push_back(located({"intro.storyboard", K::Storyboard, &TDefinition::Edit12}, def, defFile));
-    if (!def.Edit13.empty())
-        out.push_back(located({"ending.storyboard", K::Storyboard, &TDefinition::Edit13}, def, defFile));
+    if (!def.intro_storyboard.empty())
+        out.push_back(located({"intro.storyboard", K::Storyboard, &TDefinition::intro_storyboard}, def, defFile));
+    if (!def.ending_storyboard.empty())
+        out.push_back(located({"ending.storyboard", K::Storyboard, &TDefinition::ending_storyboard}, def, defFile));
     return out;
 }
 

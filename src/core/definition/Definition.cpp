@@ -23,8 +23,8 @@ std::string headerSection() { return std::string("Criado no ") + product::kName;
 
 std::string paletteKey(std::size_t n) { return "pal" + std::to_string(n); }
 
-constexpr DefinitionKey stateKey(const char* key, std::string TDefinition::*field, const char* caption) {
-    return {kFiles, key, field, caption, "", "", false, true, true};
+constexpr DefinitionKey stateKey(const char* key, std::string TDefinition::*field) {
+    return {kFiles, key, field, "", "", false, true};
 }
 
 bool quotedWhole(std::string_view v) {
@@ -102,33 +102,31 @@ std::string withComment(const IniFile& ini, const char* section, const char* key
 
 const std::array<DefinitionKey, kDefinitionKeys>& definitionKeys() {
     static const std::array<DefinitionKey, kDefinitionKeys> keys = {{
-        {kInfo, "name", &TDefinition::Edit1, "Nome do char:", "", "", true},
-        {kInfo, "displayname", &TDefinition::Edit2, "Nome do char para mostrar no jogo:", "", "", true},
-        {kInfo, "versiondate", &TDefinition::DataPicker, "Data de criação do char:", nullptr, nullptr, false},
-        {kInfo, "mugenversion", &TDefinition::ComboBox1, "Versão do Mugen:", "04,14,2001", "", false},
-        {kInfo, "author", &TDefinition::Edit3, "Nome do autor:", "", "", true},
-        {kInfo, "pal.defaults", &TDefinition::Edit4, "Padrão de ordem das paletas:", "1,2,3,4,5", "1,2,3,4,5",
-         false},
-        {kFiles, "sprite", &TDefinition::Edit5, "Nome do arquivo SFF:", "", "", false},
-        {kFiles, "sound", &TDefinition::Edit6, "Nome do arquivo SND:", "", "", false},
-        {kFiles, "anim", &TDefinition::Edit7, "Nome do arquivo AIR:", "", "", false},
-        {kFiles, "cmd", &TDefinition::Edit8, "Nome do arquivo CMD:", "", "", false},
-        {kFiles, "cns", &TDefinition::Edit9, "Nome do arquivo CNS(Constants):", "", "", false},
-        {kFiles, "st", &TDefinition::Edit10, "Nome do arquivo CNS(States):", "", "", false},
-        stateKey("st0", &TDefinition::st0, "st0:"),
-        stateKey("st1", &TDefinition::st1, "st1:"),
-        stateKey("st2", &TDefinition::st2, "st2:"),
-        stateKey("st3", &TDefinition::st3, "st3:"),
-        stateKey("st4", &TDefinition::st4, "st4:"),
-        stateKey("st5", &TDefinition::st5, "st5:"),
-        stateKey("st6", &TDefinition::st6, "st6:"),
-        stateKey("st7", &TDefinition::st7, "st7:"),
-        stateKey("st8", &TDefinition::st8, "st8:"),
-        stateKey("st9", &TDefinition::st9, "st9:"),
-        {kFiles, "stcommon", &TDefinition::Edit11, "Nome do arquivo CNS(Common):", "", "", false},
-        {kArcade, "intro.storyboard", &TDefinition::Edit12, "Nome do arquivo de introdução DEF:", "", "", false},
-        {kArcade, "ending.storyboard", &TDefinition::Edit13, "Nome do arquivo de finalização DEF:", "", "",
-         false},
+        {kInfo, "name", &TDefinition::name, "", "", true},
+        {kInfo, "displayname", &TDefinition::displayname, "", "", true},
+        {kInfo, "versiondate", &TDefinition::versiondate, nullptr, nullptr, false},
+        {kInfo, "mugenversion", &TDefinition::mugenversion, "04,14,2001", "", false},
+        {kInfo, "author", &TDefinition::author, "", "", true},
+        {kInfo, "pal.defaults", &TDefinition::pal_defaults, "1,2,3,4,5", "1,2,3,4,5", false},
+        {kFiles, "sprite", &TDefinition::sprite, "", "", false},
+        {kFiles, "sound", &TDefinition::sound, "", "", false},
+        {kFiles, "anim", &TDefinition::anim, "", "", false},
+        {kFiles, "cmd", &TDefinition::cmd, "", "", false},
+        {kFiles, "cns", &TDefinition::cns, "", "", false},
+        {kFiles, "st", &TDefinition::st, "", "", false},
+        stateKey("st0", &TDefinition::st0),
+        stateKey("st1", &TDefinition::st1),
+        stateKey("st2", &TDefinition::st2),
+        stateKey("st3", &TDefinition::st3),
+        stateKey("st4", &TDefinition::st4),
+        stateKey("st5", &TDefinition::st5),
+        stateKey("st6", &TDefinition::st6),
+        stateKey("st7", &TDefinition::st7),
+        stateKey("st8", &TDefinition::st8),
+        stateKey("st9", &TDefinition::st9),
+        {kFiles, "stcommon", &TDefinition::stcommon, "", "", false},
+        {kArcade, "intro.storyboard", &TDefinition::intro_storyboard, "", "", false},
+        {kArcade, "ending.storyboard", &TDefinition::ending_storyboard, "", "", false},
     }};
     return keys;
 }
@@ -145,7 +143,7 @@ std::string todayShortDate() {
 
 void NovoDEF(TDefinition& def, const std::string& today) {
     for (const auto& k : definitionKeys()) def.*k.field = k.novoDefault ? k.novoDefault : today;
-    def.PaletasACT.clear();
+    def.pal.clear();
     def.lines = IniFile();
 }
 
@@ -153,10 +151,10 @@ void readDefinition(TDefinition& def, IniFile lines, const std::string& today) {
     for (const auto& k : definitionKeys()) {
         const std::string fallback = k.missingDefault ? k.missingDefault : today;
         def.*k.field = definitionValue(lines, k.section, k.key, !k.quoted, fallback);
-        if (k.field == &TDefinition::Edit11) {
-            def.PaletasACT.clear();
+        if (k.field == &TDefinition::stcommon) {
+            def.pal.clear();
             for (std::size_t n = 1; n <= kReadPalettes; ++n)
-                def.PaletasACT.push_back(definitionValue(lines, kFiles, paletteKey(n), true, ""));
+                def.pal.push_back(definitionValue(lines, kFiles, paletteKey(n), true, ""));
         }
     }
     def.lines = std::move(lines);
@@ -178,14 +176,14 @@ void writeDefinition(const TDefinition& def, IniFile& ini) {
         if (k.onlyWhenUsed && previous) at.after = previous;
         ini.writeString(k.section, k.key, withComment(ini, k.section, k.key, written(v, k.quoted), !k.quoted), at);
         previous = k.key;
-        if (k.field == &TDefinition::Edit11) {
-            for (std::size_t n = 1; n <= def.PaletasACT.size(); ++n) {
+        if (k.field == &TDefinition::stcommon) {
+            for (std::size_t n = 1; n <= def.pal.size(); ++n) {
                 const std::string key = paletteKey(n);
-                ini.writeString(kFiles, key, withComment(ini, kFiles, key.c_str(), written(def.PaletasACT[n - 1], false), true));
+                ini.writeString(kFiles, key, withComment(ini, kFiles, key.c_str(), written(def.pal[n - 1], false), true));
             }
             // A palette taken out of the list is taken out of the file, which
             // would read it back otherwise.
-            for (std::size_t n = def.PaletasACT.size() + 1; n <= kReadPalettes; ++n)
+            for (std::size_t n = def.pal.size() + 1; n <= kReadPalettes; ++n)
                 ini.removeKey(kFiles, paletteKey(n));
         }
     }
@@ -206,7 +204,7 @@ void WriteDEF(const TDefinition& def, const QString& fileName) {
 bool sameValues(const TDefinition& a, const TDefinition& b) {
     for (const auto& k : definitionKeys())
         if (a.*k.field != b.*k.field) return false;
-    return a.PaletasACT == b.PaletasACT;
+    return a.pal == b.pal;
 }
 
 bool TDefinition::operator==(const TDefinition& other) const {

@@ -10,32 +10,31 @@
 
 namespace tessaron {
 
-// The values of a character's DEF file, as the definition tab holds them: one
-// text per field of the tab (named after the field; the fields added since
-// the tab's first layout are named after their keys), plus the palette list,
-// and the file's own lines.
+// The values of a character's DEF file: one text per key it reads, named
+// after the key (lower case as the file writes it, a dot written as "_"),
+// plus the palette list, and the file's own lines.
 // A default-made definition is what the tab shows before the first "Novo" or
 // reading: the "Novo" values, but no date.
 struct TDefinition {
-    std::string Edit1;                      // [Info] name
-    std::string Edit2;                      // [Info] displayname
-    std::string DataPicker;                 // [Info] versiondate
-    std::string ComboBox1 = "04,14,2001";   // [Info] mugenversion
-    std::string Edit3;                      // [Info] author
-    std::string Edit4 = "1,2,3,4,5";        // [Info] pal.defaults
-    std::string Edit5;                      // [Files] sprite
-    std::string Edit6;                      // [Files] sound
-    std::string Edit7;                      // [Files] anim
-    std::string Edit8;                      // [Files] cmd
-    std::string Edit9;                      // [Files] cns
-    std::string Edit10;                     // [Files] st
+    std::string name;                       // [Info]
+    std::string displayname;                // [Info]
+    std::string versiondate;                // [Info]
+    std::string mugenversion = "04,14,2001";  // [Info]
+    std::string author;                     // [Info]
+    std::string pal_defaults = "1,2,3,4,5";  // [Info] pal.defaults
+    std::string sprite;                     // [Files]
+    std::string sound;                      // [Files]
+    std::string anim;                       // [Files]
+    std::string cmd;                        // [Files]
+    std::string cns;                        // [Files]
+    std::string st;                         // [Files]
     // The engine reads its states from "st" and from "st0" to "st9" (of the
     // 1.0 release on); each may name a file of its own.
     std::string st0, st1, st2, st3, st4, st5, st6, st7, st8, st9;  // [Files]
-    std::string Edit11;                     // [Files] stcommon
-    std::vector<std::string> PaletasACT;    // [Files] pal1, pal2, …: one line per palette file
-    std::string Edit12;                     // [Arcade] intro.storyboard
-    std::string Edit13;                     // [Arcade] ending.storyboard
+    std::string stcommon;                   // [Files]
+    std::vector<std::string> pal;           // [Files] pal1, pal2, …: one line per palette file
+    std::string intro_storyboard;           // [Arcade] intro.storyboard
+    std::string ending_storyboard;          // [Arcade] ending.storyboard
 
     // The lines of the file the definition was read from, as they stood. A
     // save writes the values into them, so that what the values do not hold
@@ -56,7 +55,6 @@ struct DefinitionKey {
     const char* section;
     const char* key;
     std::string TDefinition::*field;
-    const char* caption;         // the label of the field in the tab
     const char* novoDefault;     // nullptr: today's date
     const char* missingDefault;  // nullptr: today's date
     bool quoted;                 // written between double quotes
@@ -65,19 +63,13 @@ struct DefinitionKey {
     // them does not gain ten empty lines. A missing one is written after the
     // key before it in the table.
     bool onlyWhenUsed = false;
-    // In the tab: a row of a short caption and its field, in a block under
-    // the field before it.
-    bool row = false;
 };
 
 inline constexpr int kReadPalettes = 12;  // "pal1" to "pal12"
-inline constexpr const char* kPaletasACTCaption = "Paletas ACT:         1 por linha.";
-// The caption over the block of the state files "st0" to "st9".
-inline constexpr const char* kMoreStatesCaption = "Outros arquivos CNS(States):";
 inline constexpr int kDefinitionKeys = 25;
 
 const std::array<DefinitionKey, kDefinitionKeys>& definitionKeys();
-// The list of ComboBox1, in its order.
+// The engine versions offered for "mugenversion", in their order.
 const std::array<const char*, 8>& mugenVersions();
 
 // Today's date in the system's short date format.

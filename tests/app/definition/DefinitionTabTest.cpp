@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "definition/DefinitionDocument.h"
+#include "definition/DefinitionFields.h"
 #include "shell/TForm1.h"
 #include "shell/TNoteBook.h"
 
@@ -62,7 +63,10 @@ private slots:
         for (const QLabel* l : tab->findChildren<QLabel*>()) captions << l->text();
         QVERIFY(captions.contains(QString::fromUtf8("Definições:")));
         QVERIFY(captions.contains(QString::fromUtf8(kPaletasACTCaption)));
-        for (const DefinitionKey& key : definitionKeys()) QVERIFY2(captions.contains(QString::fromUtf8(key.caption)), key.caption);
+        for (const DefinitionKey& key : definitionKeys()) {
+            const char* caption = definitionField(key.field).caption;
+            QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
+        }
         QVERIFY(captions.contains(QString::fromUtf8(kMoreStatesCaption)));
         for (const char* empty : {"Edit1", "Edit2", "DataPicker", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
                                   "Edit10", "st0", "st5", "st9", "Edit11", "Edit12", "Edit13", "PaletasACT"})
@@ -94,7 +98,7 @@ private slots:
         QCOMPARE(text("ComboBox1").trimmed(), QString("04,14,2002"));
         QCOMPARE(text("Edit5"), QString("kfm.sff"));
         QCOMPARE(text("Edit12"), QString("intro.def"));
-        QCOMPARE(doc().definition().PaletasACT.size(), std::size_t(12));
+        QCOMPARE(doc().definition().pal.size(), std::size_t(12));
         QCOMPARE(text("PaletasACT"), QString("kfm6.act\nkfm4.act\nkfm2.act\nkfm5.act\nkfm3.act\nkfm.act\n\n\n\n\n\n"));
         w.NoteBook1()->setCurrentIndex(DEFTabIndex);
         // Typed and still focused: saving stores it first.
@@ -109,7 +113,7 @@ private slots:
         QTest::keyClick(palettes, Qt::Key_Return);
         QTest::keyClicks(palettes, "b.act");
         name->setFocus();
-        QCOMPARE(doc().definition().PaletasACT, (std::vector<std::string>{"a.act", "b.act"}));
+        QCOMPARE(doc().definition().pal, (std::vector<std::string>{"a.act", "b.act"}));
         name->selectAll();
         QTest::keyClicks(name, "Kung Fu Man 2");
         const QByteArray file = saved(dialogs, "kfm.def");
@@ -165,11 +169,11 @@ private slots:
         author->setFocus();
         QTest::keyClicks(author, "Elecbyte");
         QTest::keyClick(author, Qt::Key_Return);
-        QCOMPARE(doc().definition().Edit3, std::string("Elecbyte"));
+        QCOMPARE(doc().definition().author, std::string("Elecbyte"));
         auto* version = control<QComboBox>("ComboBox1");
         version->setCurrentIndex(7);
         emit version->activated(7);
-        QCOMPARE(doc().definition().ComboBox1, std::string("06,27,9X"));
+        QCOMPARE(doc().definition().mugenversion, std::string("06,27,9X"));
         doc().undoStack()->undo();
         QCOMPARE(text("ComboBox1"), QString("04,14,2001"));
         doc().undoStack()->undo();

@@ -101,7 +101,7 @@ private slots:
         name->setText("Outro");
         emit control<QMenu>("Editar1")->aboutToShow();
         QCOMPARE(control<QAction>("Desfazer1")->text(), QString::fromUtf8("Desfazer alterar definição"));
-        QCOMPARE(doc().definition().Edit1, std::string("Outro"));
+        QCOMPARE(doc().definition().name, std::string("Outro"));
     }
 
     void aChangedDefinitionIsAskedAboutBeforeItIsLost() {
@@ -121,14 +121,14 @@ private slots:
         trigger("NovoDEF");
         const QString question = QString::fromUtf8("Salvar as alterações em t.def?");
         QCOMPARE(messages.texts, QStringList({question}));
-        QCOMPARE(doc().definition().Edit1, std::string("Outro"));
+        QCOMPARE(doc().definition().name, std::string("Outro"));
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
         // Não lets the changes go.
         messages.answer = QMessageBox::No;
         trigger("Abrir6Click");
         QCOMPARE(messages.texts.size(), 3);
-        QCOMPARE(doc().definition().Edit1, std::string("Tester"));
+        QCOMPARE(doc().definition().name, std::string("Tester"));
         QVERIFY(w.close());
         QCOMPARE(messages.texts.size(), 3);
     }

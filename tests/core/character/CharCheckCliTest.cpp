@@ -153,7 +153,7 @@ TEST_F(CharacterOnDisk, HeldDocumentsAreCheckedAsTheyStandInPlaceOfTheirFiles) {
 
     // A held document of a kind the definition names no file of is no part of the character.
     TDefinition withoutAnim = c.definition;
-    withoutAnim.Edit7.clear();
+    withoutAnim.anim.clear();
     held.cmd = &c.cmd;
     found.clear();
     for (const Finding& f : checkHeldCharacter(dir.filePath("c.def"), withoutAnim, held)) found.push_back(findingLine(f));

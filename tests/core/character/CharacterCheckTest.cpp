@@ -53,12 +53,12 @@ struct Character {
     CommandFileLines cnsLines, commonLines;
 
     explicit Character(const Texts& t) {
-        def.Edit5 = "c.sff";
-        def.Edit6 = "c.snd";
-        def.Edit7 = "c.air";
-        def.Edit8 = "c.cmd";
-        def.Edit9 = def.Edit10 = "c.cns";
-        def.Edit11 = "common1.cns";
+        def.sprite = "c.sff";
+        def.sound = "c.snd";
+        def.anim = "c.air";
+        def.cmd = "c.cmd";
+        def.cns = def.st = "c.cns";
+        def.stcommon = "common1.cns";
         air.LoadFromText(t.air, {}, &airLines);
         for (auto [g, n] : t.sprites) {
             auto& s = *sff.Sprites.emplace_back(std::make_unique<TSFFSprite>());

@@ -65,14 +65,14 @@ TEST_F(CharacterFolder, NamesAreFoundAsTheEngineFindsThem) {
 
 TEST_F(CharacterFolder, FilesInTheOrderOfOpeningThenTheOthers) {
     TDefinition d;
-    d.Edit5 = "kfm.sff";
-    d.Edit7 = "sub\\anim.air";
-    d.Edit8 = "kfm.cmd";
-    d.Edit9 = "kfm.cns";
-    d.Edit10 = "kfm.cns";
-    d.Edit11 = "common1.cns";
-    d.PaletasACT = {"kfm.act", "", "kfm3.act"};
-    d.Edit13 = "ending.def";
+    d.sprite = "kfm.sff";
+    d.anim = "sub\\anim.air";
+    d.cmd = "kfm.cmd";
+    d.cns = "kfm.cns";
+    d.st = "kfm.cns";
+    d.stcommon = "common1.cns";
+    d.pal = {"kfm.act", "", "kfm3.act"};
+    d.ending_storyboard = "ending.def";
 
     std::vector<std::string> keys;
     for (const CharacterFile& f : filesToOpen(d, def)) keys.push_back(f.key);

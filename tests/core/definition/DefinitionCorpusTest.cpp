@@ -43,33 +43,33 @@ bool keptInOrder(const std::vector<std::string>& part, const std::vector<std::st
 TEST(DefinitionCorpus, KungFuMan) {
     TESSARON_REQUIRE_CORPUS();
     const TDefinition def = open(corpusFile("kfm/kfm.def"));
-    EXPECT_EQ(def.Edit1, "Kung Fu Man");
-    EXPECT_EQ(def.Edit2, "Kung Fu Man");
-    EXPECT_EQ(def.Edit3, "Elecbyte");
+    EXPECT_EQ(def.name, "Kung Fu Man");
+    EXPECT_EQ(def.displayname, "Kung Fu Man");
+    EXPECT_EQ(def.author, "Elecbyte");
     // Unquoted values lose the blanks before their comments, which no save could keep.
-    EXPECT_EQ(def.DataPicker, "04,14,2002");
-    EXPECT_EQ(def.ComboBox1, "04,14,2002");
-    EXPECT_EQ(def.Edit4, "6,3,4,2");
-    EXPECT_EQ(def.Edit5, "kfm.sff");
-    EXPECT_EQ(def.Edit6, "kfm.snd");
-    EXPECT_EQ(def.Edit7, "kfm.air");
-    EXPECT_EQ(def.Edit8, "kfm.cmd");
-    EXPECT_EQ(def.Edit9, "kfm.cns");
-    EXPECT_EQ(def.Edit10, "kfm.cns");
-    EXPECT_EQ(def.Edit11, "common1.cns");
+    EXPECT_EQ(def.versiondate, "04,14,2002");
+    EXPECT_EQ(def.mugenversion, "04,14,2002");
+    EXPECT_EQ(def.pal_defaults, "6,3,4,2");
+    EXPECT_EQ(def.sprite, "kfm.sff");
+    EXPECT_EQ(def.sound, "kfm.snd");
+    EXPECT_EQ(def.anim, "kfm.air");
+    EXPECT_EQ(def.cmd, "kfm.cmd");
+    EXPECT_EQ(def.cns, "kfm.cns");
+    EXPECT_EQ(def.st, "kfm.cns");
+    EXPECT_EQ(def.stcommon, "common1.cns");
     const std::vector<std::string> pal = {"kfm6.act", "kfm4.act", "kfm2.act", "kfm5.act", "kfm3.act", "kfm.act",
                                           "", "", "", "", "", ""};
-    EXPECT_EQ(def.PaletasACT, pal);
-    EXPECT_EQ(def.Edit12, "intro.def");
-    EXPECT_EQ(def.Edit13, "ending.def");
+    EXPECT_EQ(def.pal, pal);
+    EXPECT_EQ(def.intro_storyboard, "intro.def");
+    EXPECT_EQ(def.ending_storyboard, "ending.def");
 }
 
 TEST(DefinitionCorpus, StoryboardsAndStagesHaveOnlyTheirNames) {
     TESSARON_REQUIRE_CORPUS();
     TDefinition none;
     NovoDEF(none, kToday);
-    none.ComboBox1 = "";
-    none.PaletasACT.assign(12, "");
+    none.mugenversion = "";
+    none.pal.assign(12, "");
 
     // Their values are those of no character; their own sections are kept.
     EXPECT_TRUE(sameValues(open(corpusFile("kfm/intro.def")), none));
@@ -77,9 +77,9 @@ TEST(DefinitionCorpus, StoryboardsAndStagesHaveOnlyTheirNames) {
     EXPECT_EQ(keptSections(open(corpusFile("kfm/intro.def"))).front(), "SceneDef");
 
     TDefinition stage = none;
-    stage.Edit1 = "Mountainside Temple";
+    stage.name = "Mountainside Temple";
     EXPECT_TRUE(sameValues(open(corpusFile("stages/kfm.def")), stage));
-    stage.Edit1 = "Training Room";
+    stage.name = "Training Room";
     EXPECT_TRUE(sameValues(open(corpusFile("stages/stage0.def")), stage));
     const std::vector<std::string> kept = keptSections(open(corpusFile("stages/stage0.def")));
     EXPECT_NE(std::find(kept.begin(), kept.end(), "BGdef"), kept.end());

@@ -101,11 +101,11 @@ TEST(DefinitionKept, ASaveToAnotherFileKeepsTheLinesRead) {
     writeFileAtomic(to, std::string("[Other]\r\nold = 1\r\n"));
     TDefinition def;
     OpenDEF(def, from, kToday);
-    EXPECT_EQ(def.Edit1, "Anko");
+    EXPECT_EQ(def.name, "Anko");
     EXPECT_EQ(def.st1, "ankoA.cns");
     EXPECT_EQ(keptSections(def), (std::vector<std::string>{"ja.Info", "Palette Keymap", "Info", "xx.Arcade"}));
 
-    def.Edit1 = "Anko M.";
+    def.name = "Anko M.";
     def.st1 = "ankoB.cns";
     WriteDEF(def, to);
     const std::string saved = readWholeTextFile(to);
@@ -131,7 +131,7 @@ TEST(DefinitionKept, ANewDefinitionSavedOverAFileKeepsThatFilesLines) {
     writeFileAtomic(target, std::string("; mine\r\n[Info]\r\nname = \"Old\" ;x\r\n[Custom]\r\nk = v\r\n"));
     TDefinition def;
     NovoDEF(def, kToday);
-    def.Edit1 = "New";
+    def.name = "New";
     WriteDEF(def, target);
     const std::string saved = readWholeTextFile(target);
     EXPECT_TRUE(saved.starts_with("; mine\r\n[Info]\r\nname=\"New\" ;x\r\n")) << saved;
@@ -166,7 +166,7 @@ TEST(DefinitionKept, StateFilesStandBesideSt) {
         // The other files empty, so that the section shows only the placement.
         for (const DefinitionKey& k : definitionKeys())
             if (k.section == std::string("Files") && !k.onlyWhenUsed) def.*k.field = "";
-        def.PaletasACT.assign(12, "");
+        def.pal.assign(12, "");
         const std::string out = definitionText(def);
         const auto from = out.find("[Files]\r\n");
         ASSERT_NE(from, std::string::npos) << c.what;
@@ -178,14 +178,14 @@ TEST(DefinitionKept, StateFilesStandBesideSt) {
 
 TEST(DefinitionKept, PalettesTakenOutOfTheListLeaveTheFile) {
     TDefinition def = read("[Files]\r\npal1 = a.act ;first\r\npal2 = b.act\r\npal3 = c.act\r\npal13 = m.act\r\n");
-    def.PaletasACT = {"x.act"};
+    def.pal = {"x.act"};
     const std::string out = definitionText(def);
     EXPECT_NE(out.find("[Files]\r\npal1=x.act ;first\r\npal13 = m.act\r\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("b.act"), std::string::npos);
     EXPECT_EQ(out.find("c.act"), std::string::npos);
     const TDefinition back = read(out);
-    EXPECT_EQ(back.PaletasACT[0], "x.act");
-    EXPECT_EQ(back.PaletasACT[1], "") << "the palette taken out does not come back";
+    EXPECT_EQ(back.pal[0], "x.act");
+    EXPECT_EQ(back.pal[1], "") << "the palette taken out does not come back";
 }
 
 // A comment is kept only where the line reads as it would without it.

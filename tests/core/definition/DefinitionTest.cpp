@@ -34,23 +34,23 @@ std::string headerSection() {
 
 TEST(Definition, StartNovoAndMissingFileDefaults) {
     TDefinition start;
-    EXPECT_EQ(start.DataPicker, "");
-    EXPECT_EQ(start.ComboBox1, "04,14,2001");
-    EXPECT_EQ(start.Edit4, "1,2,3,4,5");
-    EXPECT_TRUE(start.PaletasACT.empty());
+    EXPECT_EQ(start.versiondate, "");
+    EXPECT_EQ(start.mugenversion, "04,14,2001");
+    EXPECT_EQ(start.pal_defaults, "1,2,3,4,5");
+    EXPECT_TRUE(start.pal.empty());
 
     TDefinition novo = read("[Info]\r\nname=x\r\n[Files]\r\npal1=a.act\r\n");
     NovoDEF(novo, kToday);
     TDefinition expected = start;
-    expected.DataPicker = kToday;
+    expected.versiondate = kToday;
     EXPECT_EQ(novo, expected);
 
     QTemporaryDir dir;
     TDefinition fromMissing = novo;
-    fromMissing.Edit5 = "old.sff";
+    fromMissing.sprite = "old.sff";
     OpenDEF(fromMissing, dir.filePath("missing.def"), kToday);
-    expected.ComboBox1 = "";  // a missing "mugenversion" reads empty, unlike "Novo"
-    expected.PaletasACT.assign(12, "");
+    expected.mugenversion = "";  // a missing "mugenversion" reads empty, unlike "Novo"
+    expected.pal.assign(12, "");
     EXPECT_EQ(fromMissing, expected);
     // A file without the sections gives the defaults, and keeps what it holds.
     const TDefinition other = read("[Other]\r\nname=x\r\n");
@@ -68,40 +68,40 @@ TEST(Definition, ReadsValuesByTheDefinitionRules) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"quoted name with blanks around =", "name = \"Kung Fu Man\"", "Info", &TDefinition::Edit1, "Kung Fu Man"},
-        {"file name before a comment", "sprite = kfm.sff ;Sprite", "Files", &TDefinition::Edit5, "kfm.sff"},
-        {"[Info] keeps the blank before a comment", "name = Kung Fu Man ;Name", "Info", &TDefinition::Edit1,
+        {"quoted name with blanks around =", "name = \"Kung Fu Man\"", "Info", &TDefinition::name, "Kung Fu Man"},
+        {"file name before a comment", "sprite = kfm.sff ;Sprite", "Files", &TDefinition::sprite, "kfm.sff"},
+        {"[Info] keeps the blank before a comment", "name = Kung Fu Man ;Name", "Info", &TDefinition::name,
          "Kung Fu Man "},
         {"quotes closed before a comment", "name = \"Kung Fu Man\"        ;Name of character", "Info",
-         &TDefinition::Edit1, "Kung Fu Man"},
-        {"single quotes closed before a comment", "author = 'Me' ;x", "Info", &TDefinition::Edit3, "Me"},
-        {"blanks inside the quotes kept", "author = \" Me \" ;x", "Info", &TDefinition::Edit3, " Me "},
-        {"a second pair of quotes stays without a comment", "name=\"\"x\"\"", "Info", &TDefinition::Edit1,
+         &TDefinition::name, "Kung Fu Man"},
+        {"single quotes closed before a comment", "author = 'Me' ;x", "Info", &TDefinition::author, "Me"},
+        {"blanks inside the quotes kept", "author = \" Me \" ;x", "Info", &TDefinition::author, " Me "},
+        {"a second pair of quotes stays without a comment", "name=\"\"x\"\"", "Info", &TDefinition::name,
          "\"x\""},
-        {"unbalanced quote before a comment stays", "name = \"x ;y", "Info", &TDefinition::Edit1, "\"x "},
-        {"comment inside quotes still cuts", "name = \"a;b\"", "Info", &TDefinition::Edit1, "a"},
-        {"empty before a comment", "sound = ;none", "Files", &TDefinition::Edit6, ""},
+        {"unbalanced quote before a comment stays", "name = \"x ;y", "Info", &TDefinition::name, "\"x "},
+        {"comment inside quotes still cuts", "name = \"a;b\"", "Info", &TDefinition::name, "a"},
+        {"empty before a comment", "sound = ;none", "Files", &TDefinition::sound, ""},
         {"unquoted [Info] loses the blanks before a comment", "versiondate = 04,14,2002    ;date", "Info",
-         &TDefinition::DataPicker, "04,14,2002"},
-        {"[Arcade] loses trailing blanks", "ending.storyboard = end.def   ;x", "Arcade", &TDefinition::Edit13,
+         &TDefinition::versiondate, "04,14,2002"},
+        {"[Arcade] loses trailing blanks", "ending.storyboard = end.def   ;x", "Arcade", &TDefinition::ending_storyboard,
          "end.def"},
-        {"an empty date stays empty", "versiondate =", "Info", &TDefinition::DataPicker, ""},
-        {"capitals in the key", "Sprite = a.sff", "Files", &TDefinition::Edit5, "a.sff"},
+        {"an empty date stays empty", "versiondate =", "Info", &TDefinition::versiondate, ""},
+        {"capitals in the key", "Sprite = a.sff", "Files", &TDefinition::sprite, "a.sff"},
     };
     for (const auto& c : cases) {
         const TDefinition def = read(std::string("[") + c.section + "]\r\n" + c.line + "\r\n");
         EXPECT_EQ(def.*c.field, c.expected) << c.what;
     }
-    EXPECT_EQ(read("[FILES]\r\nanim=a.air\r\n").Edit7, "a.air") << "section in capitals";
-    EXPECT_EQ(read("").DataPicker, kToday);
-    EXPECT_EQ(read("[Info]\r\nmugenversion=1\r\n[Info]\r\nmugenversion=2\r\n").ComboBox1, "1");
+    EXPECT_EQ(read("[FILES]\r\nanim=a.air\r\n").anim, "a.air") << "section in capitals";
+    EXPECT_EQ(read("").versiondate, kToday);
+    EXPECT_EQ(read("[Info]\r\nmugenversion=1\r\n[Info]\r\nmugenversion=2\r\n").mugenversion, "1");
 }
 
 TEST(Definition, ReadsTwelvePaletteLines) {
     const TDefinition def =
         read("[Files]\r\npal1 = a.act  ;first\r\npal2=b.act\r\nPAL3=c.act   \r\npal13=ignored.act\r\n");
     const std::vector<std::string> expected = {"a.act", "b.act", "c.act", "", "", "", "", "", "", "", "", ""};
-    EXPECT_EQ(def.PaletasACT, expected);
+    EXPECT_EQ(def.pal, expected);
     const std::string out = written(def);
     for (int n = 1; n <= 12; ++n)
         EXPECT_NE(out.find("\r\npal" + std::to_string(n) + "=" + (n <= 3 ? expected[n - 1] : "") + "\r\n"),
@@ -112,22 +112,22 @@ TEST(Definition, ReadsTwelvePaletteLines) {
 
 TEST(Definition, WritesANewFileLineByLine) {
     TDefinition def;
-    def.Edit1 = "Kung Fu Man";
-    def.Edit2 = "KFM \"the\" man";
-    def.DataPicker = "04,14,2002";
-    def.ComboBox1 = "04,14,2002";
-    def.Edit3 = "Elecbyte ";
-    def.Edit4 = "6,3,4,2";
-    def.Edit5 = "kfm.sff";
-    def.Edit6 = "kfm.snd";
-    def.Edit7 = "kfm.air";
-    def.Edit8 = "kfm.cmd";
-    def.Edit9 = "kfm.cns";
-    def.Edit10 = "kfm.cns";
-    def.Edit11 = "common1.cns";
-    def.PaletasACT = {"kfm6.act", "", "kfm2.act"};
-    def.Edit12 = "intro.def";
-    def.Edit13 = "";
+    def.name = "Kung Fu Man";
+    def.displayname = "KFM \"the\" man";
+    def.versiondate = "04,14,2002";
+    def.mugenversion = "04,14,2002";
+    def.author = "Elecbyte ";
+    def.pal_defaults = "6,3,4,2";
+    def.sprite = "kfm.sff";
+    def.sound = "kfm.snd";
+    def.anim = "kfm.air";
+    def.cmd = "kfm.cmd";
+    def.cns = "kfm.cns";
+    def.st = "kfm.cns";
+    def.stcommon = "common1.cns";
+    def.pal = {"kfm6.act", "", "kfm2.act"};
+    def.intro_storyboard = "intro.def";
+    def.ending_storyboard = "";
     const std::string expected = headerSection() +
                                  "[Info]\r\n"
                                  "name=\"Kung Fu Man\"\r\n"
@@ -146,7 +146,7 @@ TEST(Definition, WritesANewFileLineByLine) {
     EXPECT_EQ(written(def), expected);
 
     TDefinition many;
-    many.PaletasACT.assign(14, "p.act");
+    many.pal.assign(14, "p.act");
     EXPECT_NE(written(many).find("\r\npal14=p.act\r\n[Arcade]"), std::string::npos);
 }
 
@@ -178,8 +178,8 @@ TEST(Definition, SavingOverAFileKeepsItsOtherLines) {
                              "[Custom]\r\n"
                              "whatever = \"x\"\r\n";
     TDefinition def = read(file);
-    def.Edit1 = "New";
-    def.Edit5 = "new.sff";
+    def.name = "New";
+    def.sprite = "new.sff";
     const std::string out = written(def, file);
     // Every key of the table: Name in place; the rest after the last key of [info]; sprite in place
     // with its own line end, then the new [Files] keys; [Arcade] and the header section at the end.
@@ -216,11 +216,11 @@ TEST(Definition, WriteDEFIsAtomic) {
     writeFileAtomic(target, original);
 
     TDefinition def = read(original);
-    def.PaletasACT = {"a.act", "broken\r\n[Info]"};
+    def.pal = {"a.act", "broken\r\n[Info]"};
     EXPECT_THROW(WriteDEF(def, target), Error);
     EXPECT_EQ(readWholeTextFile(target), original) << "a refused value leaves the file as it was";
 
-    def.PaletasACT = {"a.act"};
+    def.pal = {"a.act"};
     const QString missingFolder = dir.filePath("nowhere/char.def");
     try {
         WriteDEF(def, missingFolder);
@@ -240,7 +240,7 @@ TEST(Definition, WriteDEFIsAtomic) {
     WriteDEF(def, target);
     TDefinition back;
     OpenDEF(back, target, kToday);
-    def.PaletasACT.resize(12);
+    def.pal.resize(12);
     EXPECT_EQ(back, def);
     EXPECT_TRUE(readWholeTextFile(target).starts_with("[Info]\r\nname=\"Old\"\r\n"));
 }
