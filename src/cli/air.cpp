@@ -137,7 +137,11 @@ int gif(const Args& args, Io& io) {
 // where the GIF places them: for other tools and for comparing with them.
 int frames(const Args& args, Io& io) {
     OpenAction open = openAction(args, kFramesUsage, io);
-    AnimatedGif gif = ComposeActionGif(open.air.Actions[open.action], open.sff, open.state);
+    const TAIRAction& action = open.air.Actions[open.action];
+    // The GIF's pictures in order: the action's frame each shows and the tick
+    // of its time (a frame that moves has a picture every other tick).
+    const std::vector<GifPicture> shows = GifPictures(action);
+    AnimatedGif gif = ComposeActionGif(action, open.sff, open.state);
     FitGIFBounds(gif);
     const QDir dir = outputFolder(args[3]);
     Json list = Json::array();
@@ -153,7 +157,8 @@ int frames(const Args& args, Io& io) {
             savePictureFile(picture, dir.filePath(QString::fromStdString(name)));
             file = name;
         }
-        list.push(Json::object({{"index", int(i)}, {"file", file}, {"left", f.position.x()}, {"top", f.position.y()},
+        list.push(Json::object({{"index", int(i)}, {"frame", shows[i].frame}, {"tick", shows[i].tick}, {"file", file},
+                                {"left", f.position.x()}, {"top", f.position.y()},
                                 {"width", f.holdsPicture() ? f.picture.width() : 0},
                                 {"height", f.holdsPicture() ? f.picture.height() : 0}, {"delay", int(f.delay)}}));
     }

@@ -201,6 +201,24 @@ TEST(AirCli, FramesGivesThePicturesAndPlacesOfTheGif) {
     EXPECT_EQ(qAlpha(second.color(0)), 0) << "colour 0 is transparent, as in the GIF";
 }
 
+TEST(AirCli, FramesNameTheFrameAndTickEachPictureShows) {
+    // Frame 0 moves towards frame 1 (its Interpolate line): a picture at
+    // ticks 0 and 2 of its 4, then frame 1.
+    QTemporaryDir dir;
+    const GifFiles f = writeGifFiles(dir);
+    const QString moving = writeTemp(dir, "m.air", tessaron::testing::airText({"[Begin Action 14]", "1,0, 0,0, 4", "Interpolate Offset",
+                                                             "1,1, 8,0, 4"}));
+    auto r = air("frames", {s(moving), s(f.sff), "14", s(dir.filePath("frames"))});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::pair<int, int>> shows;
+    for (std::size_t at = r.out.find("\"frame\": "); at != std::string::npos; at = r.out.find("\"frame\": ", at + 1)) {
+        const std::size_t tick = r.out.find("\"tick\": ", at);
+        ASSERT_NE(tick, std::string::npos);
+        shows.emplace_back(std::stoi(r.out.substr(at + 9)), std::stoi(r.out.substr(tick + 8)));
+    }
+    EXPECT_EQ(shows, (std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {1, 0}})) << r.out;
+}
+
 TEST(AirCli, GifRefusesWhatItCannotMake) {
     QTemporaryDir dir;
     const GifFiles f = writeGifFiles(dir);
