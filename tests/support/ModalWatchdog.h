@@ -14,7 +14,9 @@
 // modal dialog that runs its own event loop is one nobody answers, and the
 // test would wait for Qt Test's timeout. The watchdog looks a few times a
 // second, and such a dialog fails the running test at once and is closed
-// (rejected), so that the test goes on to its end.
+// (rejected), so that the test goes on to its end. A test that answers a
+// dialog of its own (through a timer, as a user would) says so with an
+// AnsweredHere for as long as it drives it.
 namespace tessaron::testing {
 
 class ModalWatchdog : public QObject {
@@ -38,6 +40,15 @@ public:
         return current;
     }
 
+    // While one lives, modal dialogs are the running test's to answer.
+    class AnsweredHere {
+    public:
+        AnsweredHere() { ++answeredHere(); }
+        ~AnsweredHere() { --answeredHere(); }
+        AnsweredHere(const AnsweredHere&) = delete;
+        AnsweredHere& operator=(const AnsweredHere&) = delete;
+    };
+
     // "QMessageBox TForm1: Salvar as alterações em kfm.sff?": its class, its
     // name and what it says.
     static QString describe(const QWidget& w) {
@@ -49,7 +60,13 @@ public:
     }
 
 private:
+    static int& answeredHere() {
+        static int count = 0;
+        return count;
+    }
+
     void look() {
+        if (answeredHere() > 0) return;
         // Outside a nested event loop a modal window is one a test shows and
         // drives itself.
         if (QThread::currentThread()->loopLevel() == 0) return;

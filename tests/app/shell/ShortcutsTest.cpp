@@ -74,6 +74,8 @@ private slots:
     void theKeysComeBackAfterAFileDialogAcceptedWhileItsCompleterShows() {
         shown();
         openThreeSprites();
+        // The test types into the file dialog and accepts it itself.
+        const tessaron::testing::ModalWatchdog::AnsweredHere answered;
         const QString path = dir_.filePath("other.sff");
         QVERIFY(QFile::copy(dir_.filePath("three.sff"), path));
         auto* bar = control<QScrollBar>("SelImg");
