@@ -4,7 +4,7 @@
 #include "common/FileIO.h"
 #include "common/Messages.h"
 #include "shell/Artwork.h"
-#include "shell/FileKinds.h"
+#include "shell/DocumentKinds.h"
 #include "shell/Services.h"
 #include "shell/XdgEntries.h"
 
@@ -118,8 +118,8 @@ AssociationOutcome askToAssociateFiles(QWidget* parent) {
         return AssociationOutcome::Declined;
     const XdgPlaces places = XdgPlaces::fromEnvironment();
     try {
-        for (const auto& kind : kAssociatedKinds)
-            RegisterFileKind(QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size())), kind.iconIndex,
+        for (const DocumentKindRow& kind : kDocumentKinds)
+            RegisterFileKind(QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size())), placeOf(kind.kind).iconIndex,
                              QCoreApplication::applicationFilePath(), places);
     } catch (const Error& e) {
         qWarning("%s", e.what());

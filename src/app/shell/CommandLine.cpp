@@ -1,41 +1,29 @@
 #include "shell/CommandLine.h"
 
-#include <QFileInfo>
-
 namespace tessaron::app {
 
-CommandLineKind commandLineKind(const QString& fileName) {
-    // Only the last extension counts: "kfm.sff.bak" is not a sprite file.
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    static const struct { const char* extension; CommandLineKind kind; } rows[] = {
-        {"sff", CommandLineKind::SFF}, {"snd", CommandLineKind::SND}, {"act", CommandLineKind::ACT},
-        {"air", CommandLineKind::AIR}, {"def", CommandLineKind::DEF}, {"cmd", CommandLineKind::CMD},
-        {"cns", CommandLineKind::CNS},
-    };
-    for (const auto& row : rows)
-        if (extension == QLatin1String(row.extension))
-            return row.kind;
-    return CommandLineKind::None;
+FileOpener CommandLineOpeners::*openerOf(DocumentKind kind) {
+    using O = CommandLineOpeners;
+    switch (kind) {
+    case DocumentKind::None: return nullptr;
+    case DocumentKind::SFF: return &O::OpenSFF;
+    case DocumentKind::SND: return &O::OpenSND;
+    case DocumentKind::ACT: return &O::OpenPalette;
+    case DocumentKind::AIR: return &O::OpenAIR;
+    case DocumentKind::DEF: return &O::OpenCharacter;
+    case DocumentKind::CMD: return &O::OpenCMD;
+    case DocumentKind::CNS: return &O::OpenCNS;
+    }
+    return nullptr;
 }
 
-CommandLineKind OpenCommandLineFile(const QStringList& arguments, const CommandLineOpeners& openers) {
+DocumentKind OpenCommandLineFile(const QStringList& arguments, const CommandLineOpeners& openers) {
     if (arguments.isEmpty())
-        return CommandLineKind::None;
+        return DocumentKind::None;
     const QString& file = arguments.first();
-    const CommandLineKind kind = commandLineKind(file);
-    const FileOpener* opener = nullptr;
-    switch (kind) {
-    case CommandLineKind::None: return kind;
-    case CommandLineKind::SFF: opener = &openers.OpenSFF; break;
-    case CommandLineKind::SND: opener = &openers.OpenSND; break;
-    case CommandLineKind::ACT: opener = &openers.OpenPalette; break;
-    case CommandLineKind::AIR: opener = &openers.OpenAIR; break;
-    case CommandLineKind::DEF: opener = &openers.OpenCharacter; break;
-    case CommandLineKind::CMD: opener = &openers.OpenCMD; break;
-    case CommandLineKind::CNS: opener = &openers.OpenCNS; break;
-    }
-    if (*opener)
-        (*opener)(file);
+    const DocumentKind kind = documentKindOfName(file);
+    if (FileOpener CommandLineOpeners::*opener = openerOf(kind); opener && openers.*opener)
+        (openers.*opener)(file);
     return kind;
 }
 

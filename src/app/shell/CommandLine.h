@@ -1,5 +1,7 @@
 #pragma once
 
+#include "definition/DocumentKind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,12 +9,9 @@
 
 namespace tessaron::app {
 
-// What a command-line file opens as.
-enum class CommandLineKind { None, SFF, SND, ACT, AIR, DEF, CMD, CNS };
-
-// One open operation per row of the dispatch table. A row whose operation is
-// empty opens nothing. Each shows its own error and returns whether the file
-// opened; opening a whole character stops at the first that did not.
+// One open operation per kind of file. An empty one opens nothing. Each
+// shows its own error and returns whether the file opened; opening a whole
+// character stops at the first that did not.
 using FileOpener = std::function<bool(const QString&)>;
 struct CommandLineOpeners {
     FileOpener OpenSFF;
@@ -24,11 +23,11 @@ struct CommandLineOpeners {
     FileOpener OpenCNS;
 };
 
-// The kind the file name's extension (compared in small letters) stands for.
-CommandLineKind commandLineKind(const QString& fileName);
+// The operation that opens a file of the kind (nullptr for None).
+FileOpener CommandLineOpeners::*openerOf(DocumentKind kind);
 
 // arguments are the program's arguments without the program itself; only the
-// first is read. Calls the row's opener, if it has one, and returns the row.
-CommandLineKind OpenCommandLineFile(const QStringList& arguments, const CommandLineOpeners& openers);
+// first is read. Calls the opener of its kind, if there is one, and returns the kind.
+DocumentKind OpenCommandLineFile(const QStringList& arguments, const CommandLineOpeners& openers);
 
 }  // namespace tessaron::app

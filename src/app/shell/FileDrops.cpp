@@ -81,7 +81,7 @@ void FileDrops::drop(const QStringList& files, QPoint at) {
         if (area && area->extensions.contains(QFileInfo(file).suffix().toLower())) taken << file;
     if (!taken.isEmpty()) area->take(taken);
     for (const QString& file : files)
-        if (!taken.contains(file) && OpenCommandLineFile({file}, openers_()) == CommandLineKind::None) refused << file;
+        if (!taken.contains(file) && OpenCommandLineFile({file}, openers_()) == DocumentKind::None) refused << file;
     if (!refused.isEmpty())
         showMessage(&window_, Mensagens::tr("Estes arquivos não podem ser abertos aqui:\n%1", "shell.cannotOpenHere").arg(refused.join('\n')));
 }

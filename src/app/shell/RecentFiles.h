@@ -20,6 +20,11 @@ namespace tessaron::app {
 // "SND", "AIR", "CMD", "CNS", "DEF" and "Char") so that the other windows and
 // the next start see them.
 inline constexpr int kRecentLimit = 8;
+// The list of a kind's files: named as the kind.
+inline QString recentList(DocumentKind kind) {
+    const std::string_view name = documentKindRow(kind).name;
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 QStringList recentFiles(const QString& list);
 // The file goes to the front of the list (once), the oldest beyond the limit go.
 void addRecentFile(const QString& list, const QString& fileName);
@@ -27,8 +32,8 @@ void removeRecentFile(const QString& list, const QString& fileName);
 
 // A document's file, from the moment it is read or saved, heads the list.
 template <class Doc>
-void followRecentFile(const Doc& document, const QString& list) {
-    QObject::connect(&document, &Doc::fileNameChanged, [list](const QString& fileName) {
+void followRecentFile(const Doc& document, DocumentKind kind) {
+    QObject::connect(&document, &Doc::fileNameChanged, [list = recentList(kind)](const QString& fileName) {
         if (!fileName.isEmpty()) addRecentFile(list, fileName);
     });
 }

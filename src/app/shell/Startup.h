@@ -31,7 +31,7 @@ public:
     TForm1* mainWindow() const { return main_.get(); }
     TForm9* commandEditor() const { return form9_.get(); }
     TSobreDlg* aboutBox() const { return about_; }
-    CommandLineKind commandLineKind() const { return commandLineKind_; }
+    DocumentKind commandLineKind() const { return commandLineKind_; }
 
     // Sets the application up and runs it: the body of main().
     static int run(QApplication& app);
@@ -42,7 +42,7 @@ private:
     std::unique_ptr<TForm1> main_;
     std::unique_ptr<TForm9> form9_;
     TSobreDlg* about_ = nullptr;
-    CommandLineKind commandLineKind_ = CommandLineKind::None;
+    DocumentKind commandLineKind_ = DocumentKind::None;
     bool restoredGeometry_ = false;
 };
 

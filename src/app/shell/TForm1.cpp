@@ -16,6 +16,7 @@
 #include "shell/BrowseKeys.h"
 #include "shell/Document.h"
 #include "shell/FileDrops.h"
+#include "shell/DocumentKinds.h"
 #include "shell/FileShortcuts.h"
 #include "shell/HelpPage.h"
 #include "shell/HistoryActions.h"
@@ -203,14 +204,15 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::buildRecentMenus() {
-    followRecentFile(workspace_.sprites(), "SFF");
-    followRecentFile(workspace_.palette(), "ACT");
-    followRecentFile(workspace_.sounds(), "SND");
-    followRecentFile(workspace_.animation(), "AIR");
-    followRecentFile(workspace_.definition(), "DEF");
+    followRecentFile(workspace_.sprites(), DocumentKind::SFF);
+    followRecentFile(workspace_.palette(), DocumentKind::ACT);
+    followRecentFile(workspace_.sounds(), DocumentKind::SND);
+    followRecentFile(workspace_.animation(), DocumentKind::AIR);
+    followRecentFile(workspace_.definition(), DocumentKind::DEF);
     connect(character_, &CharacterCommands::characterOpened, this, [](const QString& f) { addRecentFile("Char", f); });
     // The openers are asked for as a menu opens: the CMD/CNS window comes later.
     auto row = [this](FileOpener CommandLineOpeners::*opener) { return [this, opener] { return askingOpeners().*opener; }; };
+    auto list = [&row](DocumentKind kind) { return RecentMenu::List{recentList(kind), row(openerOf(kind))}; };
     auto* definitionTab = static_cast<DefinitionTab*>(page(DEFTabIndex));
     auto openDEF = [definitionTab]() -> FileOpener {
         return [definitionTab](const QString& file) {
@@ -219,16 +221,17 @@ void TForm1::buildRecentMenus() {
             return true;
         };
     };
-    const std::pair<const char*, std::vector<RecentMenu::List>> kinds[] = {
-        {"ArquivosrecentesSFF", {{"SFF", row(&CommandLineOpeners::OpenSFF)}}},
-        {"ArquivosrecentesACT", {{"ACT", row(&CommandLineOpeners::OpenPalette)}}},
-        {"ArquivosrecentesSND", {{"SND", row(&CommandLineOpeners::OpenSND)}}},
-        {"ArquivosrecentesAIR", {{"AIR", row(&CommandLineOpeners::OpenAIR)}}},
-        {"ArquivosrecentesCMD", {{"CMD", row(&CommandLineOpeners::OpenCMD)}, {"CNS", row(&CommandLineOpeners::OpenCNS)}}},
-        {"ArquivosrecentesDEF", {{"DEF", openDEF}}},
+    // Each menu's submenu is named after its kind; the CMD menu lists the CNS files too.
+    const std::pair<DocumentKind, std::vector<RecentMenu::List>> kinds[] = {
+        {DocumentKind::SFF, {list(DocumentKind::SFF)}},
+        {DocumentKind::ACT, {list(DocumentKind::ACT)}},
+        {DocumentKind::SND, {list(DocumentKind::SND)}},
+        {DocumentKind::AIR, {list(DocumentKind::AIR)}},
+        {DocumentKind::CMD, {list(DocumentKind::CMD), list(DocumentKind::CNS)}},
+        {DocumentKind::DEF, {{recentList(DocumentKind::DEF), openDEF}}},
     };
-    for (const auto& [name, lists] : kinds) {
-        auto* submenu = findChild<QMenu*>(name);
+    for (const auto& [kind, lists] : kinds) {
+        auto* submenu = findChild<QMenu*>("Arquivosrecentes" + recentList(kind));
         new RecentMenu(*qobject_cast<QMenu*>(submenu->parent()), *submenu, nullptr, lists, this);
     }
     auto* charMenu = findChild<QMenu*>("Char1");
@@ -247,8 +250,8 @@ void TForm1::acceptDroppedFiles() {
 
 void TForm1::setCommandEditor(TForm9* form9) {
     commandEditor_ = form9;
-    followRecentFile(form9->commands(), "CMD");
-    followRecentFile(form9->constants(), "CNS");
+    followRecentFile(form9->commands(), DocumentKind::CMD);
+    followRecentFile(form9->constants(), DocumentKind::CNS);
     commandsTab_->setEditor(form9);
     character_->setCommandEditor(form9);
 }
@@ -450,16 +453,14 @@ void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
 bool TForm1::mayReplace(const std::vector<CharacterFileKind>& kinds) {
     if (!page(DEFTabIndex)->mayClose())
         return false;
-    for (CharacterFileKind kind : kinds) {
+    // The files a character opens: the animations, sprites and sounds go to
+    // their tabs, the commands and constants to the CMD/CNS window.
+    for (CharacterFileKind role : kinds) {
+        const DocumentKind kind = documentKindOf(role);
         bool may = true;
-        switch (kind) {
-        case CharacterFileKind::Animations: may = page(AIRTabIndex)->mayClose(); break;
-        case CharacterFileKind::Sprites: may = page(SFFTabIndex)->mayClose(); break;
-        case CharacterFileKind::Sounds: may = page(SNDTabIndex)->mayClose(); break;
-        case CharacterFileKind::Commands: may = !commandEditor_ || commandEditor_->mayLeaveCMD(); break;
-        case CharacterFileKind::Constants: may = !commandEditor_ || commandEditor_->mayLeaveCNS(); break;
-        default: break;
-        }
+        if (kind == DocumentKind::CMD) may = !commandEditor_ || commandEditor_->mayLeaveCMD();
+        else if (kind == DocumentKind::CNS) may = !commandEditor_ || commandEditor_->mayLeaveCNS();
+        else if (TabPage* tab = page(placeOf(kind).tab)) may = tab->mayClose();
         if (!may)
             return false;
     }

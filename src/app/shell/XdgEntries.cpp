@@ -1,6 +1,6 @@
 #include "shell/XdgEntries.h"
 
-#include "shell/FileKinds.h"
+#include "definition/DocumentKind.h"
 
 namespace tessaron::app::xdg {
 
@@ -19,7 +19,7 @@ QString iconName(std::string_view kindName) { return "application-x-mugen-" + sm
 QString mimePackage(const QStringList& kindNames) {
     QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                   "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-    for (const auto& kind : kAssociatedKinds) {
+    for (const DocumentKindRow& kind : kDocumentKinds) {
         const QString name = QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size()));
         if (!kindNames.contains(name))
             continue;
@@ -34,7 +34,7 @@ QString mimePackage(const QStringList& kindNames) {
 
 QStringList kindsIn(const QString& text) {
     QStringList found;
-    for (const auto& kind : kAssociatedKinds) {
+    for (const DocumentKindRow& kind : kDocumentKinds) {
         const QString type = mimeType(kind.name);
         if (text.contains(type + '"') || text.contains(type + ';'))
             found << QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size()));
@@ -66,7 +66,7 @@ QString quotedExecArgument(const QString& path) {
 
 QString desktopEntry(const QString& programPath, const QStringList& kindNames) {
     QString types;
-    for (const auto& kind : kAssociatedKinds)
+    for (const DocumentKindRow& kind : kDocumentKinds)
         if (kindNames.contains(QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size()))))
             types += mimeType(kind.name) + ';';
     return "[Desktop Entry]\n"

@@ -1,6 +1,7 @@
 #include "character/CharacterCheck.h"
 
 #include "character/CheckContext.h"
+#include "definition/DocumentKind.h"
 
 #include <QFileInfo>
 
@@ -27,22 +28,23 @@ namespace check {
 
 std::string Context::nameOf(CharacterFileKind kind) const {
     using K = CharacterFileKind;
+    if (kind == K::Definition) return QFileInfo(c.defFile).fileName().toStdString();  // a path: UTF-8 already
     const TDefinition* d = c.definition;
     const std::string* name = nullptr;
-    const char* fallback = "";
-    switch (kind) {
-    case K::Animations: name = d ? &d->anim : nullptr; fallback = "AIR"; break;
-    case K::Sprites: name = d ? &d->sprite : nullptr; fallback = "SFF"; break;
-    case K::Sounds: name = d ? &d->sound : nullptr; fallback = "SND"; break;
-    case K::Commands: name = d ? &d->cmd : nullptr; fallback = "CMD"; break;
-    case K::Constants: name = d ? &d->cns : nullptr; fallback = "CNS"; break;
-    case K::States: name = d ? &d->st : nullptr; fallback = "CNS"; break;
-    case K::CommonStates: name = d ? &d->stcommon : nullptr; fallback = "CNS"; break;
-    case K::Definition: return QFileInfo(c.defFile).fileName().toStdString();  // a path: UTF-8 already
-    case K::Palette: fallback = "ACT"; break;
-    case K::Storyboard: fallback = "DEF"; break;
+    if (d) {
+        switch (kind) {
+        case K::Animations: name = &d->anim; break;
+        case K::Sprites: name = &d->sprite; break;
+        case K::Sounds: name = &d->sound; break;
+        case K::Commands: name = &d->cmd; break;
+        case K::Constants: name = &d->cns; break;
+        case K::States: name = &d->st; break;
+        case K::CommonStates: name = &d->stcommon; break;
+        default: break;
+        }
     }
-    return name && !name->empty() ? utf8(*name) : fallback;
+    // A file the DEF leaves unnamed is called after its kind.
+    return name && !name->empty() ? utf8(*name) : std::string(documentKindRow(documentKindOf(kind)).name);
 }
 
 std::string utf8(std::string_view fileText) { return textOfName(fileText).toStdString(); }

@@ -122,11 +122,11 @@ private slots:
         Messages messages;
         TForm1& w = shown();
         const CommandLineOpeners openers = w.openers();
-        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.cmd")}, openers), CommandLineKind::CMD);
+        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.cmd")}, openers), DocumentKind::CMD);
         QCOMPARE(editor_->commands().fileName(), corpusFile("kfm/kfm.cmd"));
-        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.cns")}, openers), CommandLineKind::CNS);
+        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.cns")}, openers), DocumentKind::CNS);
         QCOMPARE(editor_->constants().fileName(), corpusFile("kfm/kfm.cns"));
-        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.def")}, openers), CommandLineKind::DEF);
+        QCOMPARE(OpenCommandLineFile({corpusFile("kfm/kfm.def")}, openers), DocumentKind::DEF);
         QCOMPARE(field("Edit1"), QString("Kung Fu Man"));
         QVERIFY(!ws().sprites().fileName().isEmpty());
         QVERIFY(messages.texts.isEmpty());

@@ -348,7 +348,7 @@ private slots:
         if (!haveCorpus()) QSKIP("shared corpus not present");
         TForm1& w = shown();
         const QString file = corpusFile("kfm/kfm.act");
-        QCOMPARE(OpenCommandLineFile({file}, w.openers()), CommandLineKind::ACT);
+        QCOMPARE(OpenCommandLineFile({file}, w.openers()), DocumentKind::ACT);
         PaletteBlock expected{};
         palette::ReadAct(expected, readWholeFile(file));
         QCOMPARE(doc().palette(), expected);

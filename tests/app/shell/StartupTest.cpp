@@ -29,9 +29,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace tessaron;
 using namespace tessaron::app;
 
-Q_DECLARE_METATYPE(tessaron::app::CommandLineKind)
+Q_DECLARE_METATYPE(tessaron::DocumentKind)
 
 QObject* makeAssociationsTest();
 
@@ -87,8 +88,8 @@ private slots:
 
     void dispatchByExtension_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<CommandLineKind>("kind");
-        using K = CommandLineKind;
+        QTest::addColumn<DocumentKind>("kind");
+        using K = DocumentKind;
         QTest::newRow("capitals, Windows path") << QStringList{"C:\\x\\KFM.SFF"} << K::SFF;
         QTest::newRow("sff") << QStringList{"/chars/kfm/kfm.sff"} << K::SFF;
         QTest::newRow("snd") << QStringList{"kfm.Snd"} << K::SND;
@@ -109,7 +110,7 @@ private slots:
     }
     void dispatchByExtension() {
         QFETCH(QStringList, arguments);
-        QFETCH(CommandLineKind, kind);
+        QFETCH(DocumentKind, kind);
         QStringList opened;
         auto record = [&opened](const char* by) {
             return [&opened, by](const QString& file) {
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(OpenCommandLineFile(arguments, openers), kind);
         static const char* const by[] = {"", "OpenSFF", "OpenSND", "OpenPalette", "OpenAIR",
                                          "OpenCharacter", "OpenCMD", "OpenCNS"};
-        if (kind == CommandLineKind::None)
+        if (kind == DocumentKind::None)
             QVERIFY(opened.isEmpty());
         else
             QCOMPARE(opened, QStringList{QString(by[int(kind)]) + ':' + arguments.first()});
@@ -136,7 +137,7 @@ private slots:
             ++calls;
             return true;
         };
-        QCOMPARE(OpenCommandLineFile({"kfm.sff"}, openers), CommandLineKind::SFF);
+        QCOMPARE(OpenCommandLineFile({"kfm.sff"}, openers), DocumentKind::SFF);
         QCOMPARE(calls, 0);
     }
 
@@ -166,7 +167,7 @@ private slots:
         QVERIFY(startup.aboutBox());
         QVERIFY(startup.commandEditor()->isVisible());
         QCOMPARE(startup.commandEditor()->windowTitle(), QString("CMD/CNS Editor"));
-        QCOMPARE(startup.commandLineKind(), CommandLineKind::SFF);
+        QCOMPARE(startup.commandLineKind(), DocumentKind::SFF);
         // The splash is gone once the command-line file was handled.
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(w->objectName() != "TForm4");

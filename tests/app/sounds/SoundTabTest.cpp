@@ -127,7 +127,7 @@ private slots:
         if (!haveCorpus()) QSKIP("shared corpus not present");
         TForm1& w = shown();
         const QString kfm = corpusFile("kfm/kfm.snd");
-        QCOMPARE(OpenCommandLineFile({kfm}, w.openers()), CommandLineKind::SND);
+        QCOMPARE(OpenCommandLineFile({kfm}, w.openers()), DocumentKind::SND);
         QCOMPARE(w.NoteBook1()->currentIndex(), int(SNDTabIndex));
         QCOMPARE(text("ArqNomeSND"), QString("kfm.snd"));
         QVERIFY(doc().count() > 10);
