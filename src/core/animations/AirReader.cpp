@@ -56,6 +56,7 @@ struct Record {
 struct Pending {
     bool loopStart = false;
     bool clsnDefault[3] = {};  // by kind, 1 and 2
+    bool defaultHere[3] = {};  // set by a line below the current action's header
     std::optional<TRectStream> clsn[3];
     std::uint8_t interpolate = 0;
     std::vector<Record> records;  // in the order of the text
@@ -267,6 +268,23 @@ private:
             if (setsDefault(r, kind)) pending_.clsnDefault[kind] = false;
     }
 
+    // The Default flag of the next frame. One set only above the action's
+    // header holds while a line that set it goes with the frame (the header
+    // of its list, or a header without boxes over a frame without a list of
+    // that kind): a line the frame leaves stays above the header, so that
+    // the action's own text gives what its frames hold.
+    bool defaultHolds(int kind) const {
+        if (!pending_.clsnDefault[kind]) return false;
+        if (pending_.defaultHere[kind]) return true;
+        for (const Record& r : pending_.records) {
+            if (!setsDefault(r, kind)) continue;
+            const bool listless = r.slot == airslot::ListlessHeader(0) || r.slot == airslot::ListlessHeader(1) ||
+                                  r.slot == airslot::ListlessHeader(2);
+            if (!listless || !pending_.clsn[kind]) return true;
+        }
+        return false;
+    }
+
     // Whether the record is a box header's whose line set that Default flag
     // (its boxes may be of the other kind).
     bool setsDefault(const Record& r, int kind) const {
@@ -299,6 +317,7 @@ private:
     // False when the number cannot be read (the action is made all the same).
     bool startAction(int h) {
         // A Default flag goes on past a header only with a line that set it.
+        for (int kind = 1; kind <= 2; ++kind) pending_.defaultHere[kind] = false;
         for (int kind = 1; kind <= 2; ++kind)
             pending_.clsnDefault[kind] =
                 pending_.clsnDefault[kind] && std::any_of(pending_.records.begin(), pending_.records.end(),
@@ -408,7 +427,10 @@ private:
                     pending_.kept.at(airslot::ListlessHeader(headerKind)).comment = std::move(c);
             }
         }
-        if (defaultKind) pending_.clsnDefault[defaultKind] = true;
+        if (defaultKind) {
+            pending_.clsnDefault[defaultKind] = true;
+            pending_.defaultHere[defaultKind] = !read_.actions.empty();
+        }
         i = last;
         return true;
     }
@@ -468,8 +490,8 @@ private:
         }
         TAIRFrame frame;
         frame.LoopStart = pending_.loopStart;
-        frame.Clsn1Default = pending_.clsnDefault[1];
-        frame.Clsn2Default = pending_.clsnDefault[2];
+        frame.Clsn1Default = defaultHolds(1);
+        frame.Clsn2Default = defaultHolds(2);
         frame.Clsn1 = std::move(pending_.clsn[1]);
         frame.Clsn2 = std::move(pending_.clsn[2]);
         frame.Interpolate = pending_.interpolate;
@@ -506,15 +528,6 @@ private:
         if (pending_.records.empty()) return;
         const bool flag[3] = {false, frame.Clsn1Default, frame.Clsn2Default};
         const bool list[3] = {false, frame.Clsn1.has_value(), frame.Clsn2.has_value()};
-        // A Default header above this action's header whose flag the frame
-        // takes with a list of another header leaves the frame as a line of
-        // this action, so that the action's own text sets the flag too.
-        const int action = int(read_.actions.size()) - 1;
-        for (Record& r : pending_.records)
-            for (int kind = 1; kind <= 2; ++kind)
-                if (r.slot == airslot::ListlessHeader(kind) && flag[kind] && list[kind] &&
-                    (r.home.kind == Anchor::Preamble || r.home.action != action))
-                    r.home = Anchor{Anchor::Header, action};
         for (const Record& r : pending_.records) {
             for (int kind = 1; kind <= 2; ++kind) {
                 if (r.slot != airslot::BoxHeader(kind)) continue;

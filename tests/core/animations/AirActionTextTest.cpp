@@ -102,8 +102,9 @@ TEST(AirActionText, InsertPutsEveryActionAtTheSamePlace) {
 TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
     // Lines for a frame read above a header go on to the action's first
     // frame; its text, read on its own, gives that frame again.
-    // A Default header whose own list another list replaces below the
-    // header gives its flag to no frame of the action.
+    // A Default header above the header gives its flag only where the
+    // frame keeps its line: with its own list, or without one over a frame
+    // without a list of its kind.
     struct Case {
         const char* name;
         std::string text;
@@ -111,13 +112,20 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
     };
     const Case cases[] = {
         {"a Default header before the first action",
-         airText({"Clsn2Default: 0", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 1,2,3,4", "1,2, 0,0, 4"}), true},
+         airText({"Clsn2Default: 0", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 1,2,3,4", "1,2, 0,0, 4"}), false},
+        {"a Default header without boxes over a frame without boxes",
+         airText({"Clsn2Default: 0", "[Begin Action 3]", "1,2, 0,0, 4"}), true},
+        {"a Default header with its own list", airText({"Clsn2Default: 1", " Clsn2[0] = 1,2,3,4", "[Begin Action 3]",
+                                                        "1,2, 0,0, 4"}),
+         true},
         {"a Default header after the last frame of an action",
          airText({"[Begin Action 2]", "1,2, 0,0, 4", "Loopstart", "Clsn1Default: 0", "Clsn1: 1", " Clsn1[0] = 1,2,3,4",
                   "[Begin Action 3]", "Clsn1: 1", " Clsn1[0] = 5,6,7,8", "1,2, 0,0, 4"}),
-         true},
+         false},
         {"a header whose number cannot be read after a Default header",
-         "Clsn2Default:0\n[begin action\rclsn:5\rClsn2[\n2\n1\n2\n,", true},
+         "Clsn2Default:0\n[begin action\rclsn:5\rClsn2[\n2\n1\n2\n,", false},
+        {"a header line that is also a box line, below a Default header",
+         "[Begin Action\nClsn:3\rClsn1[\n0\n,\nClsn2Default:0\rClsn2[Begin Action\ra\rClsn:2\rClsn2[\r,", false},
         {"a Default header with its boxes, replaced below the header",
          airText({"Clsn2Default: 1", " Clsn2[0] = 1,2,3,4", "[Begin Action 3]", "Clsn2: 1", " Clsn2[0] = 5,6,7,8",
                   "1,2, 0,0, 4"}),
@@ -128,6 +136,8 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
          false},
         {"the same with lines that do not read", "Clsn: 2\rClsn2[\n3\rClsn2Default:0\r\rclsn2:9\r[Begin Action\nclsn2: 9\n1,1",
          false},
+        {"a header that is no Default above the header, and a Default list below it",
+         "Clsn2:0\r\nClsn2[:2\r\nClsn2[\r\n8\r\n[Begin Action\r\nClsn2Default:2\r\nClsn2[\r\n,", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
