@@ -74,7 +74,18 @@ void CommandsDocument::setStateType(int statedef, int index, std::string type) {
     setField(tr("alterar tipo"), statesOf(statedefs(), statedef), &TST::Tipo, std::move(type), L::State, statedef, index);
 }
 void CommandsDocument::setStateValue(int statedef, int index, std::int32_t value) {
-    setField(tr("alterar valor"), statesOf(statedefs(), statedef), &TST::Valor, value, L::State, statedef, index);
+    // A number set takes the place of an expression the file gave as the value.
+    const auto states = statesOf(statedefs(), statedef);
+    const TST& now = states()[std::size_t(index)];
+    if (now.Valor == value) return;
+    auto put = [this, states, statedef, index](std::int32_t v, const std::string& line) {
+        TST& s = states()[std::size_t(index)];
+        s.Valor = v;
+        s.ValueLine = line;
+        emit recordChanged(L::State, statedef, index);
+    };
+    step(tr("alterar valor"), [put, value] { put(value, {}); },
+         [put, before = now.Valor, line = now.ValueLine] { put(before, line); }, requester(L::State, statedef, index));
 }
 void CommandsDocument::setStateTriggers(int statedef, int index, std::string triggers) {
     setField(tr("alterar triggers"), statesOf(statedefs(), statedef), &TST::Triggers, std::move(triggers), L::State,

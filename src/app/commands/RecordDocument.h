@@ -183,10 +183,12 @@ protected:
         return out;
     }
 
-private:
+    // What an undone or redone step about the record does: shows it.
     std::function<void(bool)> requester(Level level, int statedef, int index) {
         return [this, level, statedef, index](bool) { emit currentRequested(level, statedef, index); };
     }
+
+private:
 
     bool emptyStatedefsRead_ = false;
     std::vector<bool> emptyStatesRead_;  // per statedef: read without states

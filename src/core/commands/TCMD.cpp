@@ -127,11 +127,13 @@ private:
         // The lines before the first state header belong to no state: the
         // statedef keeps them as they are.
         TST* current = nullptr;
+        int expression = 0;  // the line of the current state's ValueLine
         for (; v <= n; ++v) {
             const std::string_view t = lines_.test(v);
             if (contains(t, "[statedef")) return v - 1;
             if (contains(t, "[state")) {
                 current = &openState(statedef.States, lines_, v, statedef.Numero);
+                expression = 0;
                 const int slot = slots_.add(false);
                 lines_.own(v, slot);
                 headers_.addState(v, slot);
@@ -143,15 +145,45 @@ private:
                 auto value = numbers::parseInt32(text::trim(afterEquals(t)));
                 if (!value) {
                     warn(v);
+                    if (current && isValueKey(t)) keepValueExpression(v, *current, expression);
                 } else if (current) {
                     current->Valor = *value;
                     replaceKeyLine(lines_, headers_.state().value, v, headers_.stateSlot());
+                    if (expression > 0) keepInstead(expression, *current);
                 }
             } else if (current && !t.empty()) {
                 keepTrigger(lines_, v, current->Triggers, headers_.state(), headers_.stateSlot());
             }
         }
         return v - 1;
+    }
+
+    // A "value" key line, not one that holds the word elsewhere.
+    static bool isValueKey(std::string_view test) {
+        const auto eq = test.find('=');
+        return eq != test.npos && text::trim(test.substr(0, eq)) == "value";
+    }
+
+    // The state's value is the expression of line v, which is written where
+    // its value line stands; the value line read before it, if any, is kept
+    // before the state's own lines, as a replaced one is.
+    void keepValueExpression(int v, TST& state, int& expression) {
+        if (expression > 0) keepInstead(expression, state);
+        int& read = headers_.state().value;
+        if (read > 0) {
+            lines_.disown(read);
+            lines_.keepAt(read, headers_.stateSlot(), 0);
+        }
+        state.ValueLine = std::string(lines_.raw(v));
+        lines_.own(v, headers_.stateSlot(), 0);
+        expression = v;
+    }
+    // A later value line replaces the expression: it is kept as a replaced line is.
+    void keepInstead(int& expression, TST& state) {
+        lines_.disown(expression);
+        lines_.keepAt(expression, headers_.stateSlot(), 0);
+        state.ValueLine.clear();
+        expression = 0;
     }
 
     // Every line no block reads goes to the block it followed (see KeptLineSlots).
@@ -242,7 +274,10 @@ std::string TCMD::SaveToText() const {
             appendLine(out, s.Comentario);
             appendLine(out, stateHeader(d.Numero, s.OwnNumber, s.Labelled, s.Nome, s.HeaderEnd));
             typeAndValue.assign("type = ").append(s.Tipo).append(text::kLineEnd);
-            typeAndValue.append("value = ").append(std::to_string(s.Valor)).append(text::kLineEnd);
+            if (s.ValueLine.empty())
+                typeAndValue.append("value = ").append(std::to_string(s.Valor)).append(text::kLineEnd);
+            else
+                typeAndValue.append(s.ValueLine).append(text::kLineEnd);
             writeAnchored(out, s.Triggers, s.Kept, typeAndValue);
             appendLine(out, "");
         }

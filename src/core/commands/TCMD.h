@@ -51,6 +51,10 @@ struct TST {
     bool Labelled = true;
     std::string HeaderEnd = "]";
     AnchoredLines Kept;
+    // A "value" line whose value is no whole number (an expression such as
+    // "value = Cond(random < 300, 218, 200)"), as read: written in place of
+    // "value = Valor" until a value is set, so that the state keeps it.
+    std::string ValueLine;
 
     friend bool operator==(const TST&, const TST&) = default;
 };

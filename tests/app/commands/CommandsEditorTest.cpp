@@ -338,6 +338,36 @@ private slots:
         QCOMPARE(cns().cns().Movement.Yaccel, 0.5);
     }
 
+    // A state whose value line is an expression shows 0 and keeps the
+    // expression through a pass over the field; a number typed replaces it,
+    // and undo brings it back.
+    void aValueTypedReplacesAnExpressionUntilUndone() {
+        Dialogs dialogs;
+        Messages messages;
+        shown();
+        QVERIFY(editor_.window().OpenCMD(file("cond.cmd", "[Statedef -1]\r\n[State -1, a]\r\ntype = ChangeState\r\n"
+                                                          "value = Cond(random < 300,218,200)\r\ntrigger1 = ctrl\r\n")));
+        QCOMPARE(messages.texts.size(), 1);  // the line that is no whole number
+        QCOMPARE(text("Edit4"), QString("0"));
+        const QString saved = file("saved.cmd");
+        auto save = [&] {
+            dialogs.choose("SavCMD", {saved});
+            click("SpeedButton3");
+            return readAll(saved);
+        };
+        control("Edit4")->setFocus();
+        leave("Edit4");
+        QVERIFY(save().contains("type = ChangeState\r\nvalue = Cond(random < 300,218,200)\r\ntrigger1 = ctrl\r\n"));
+        type("Edit4", "5");
+        leave("Edit4");
+        QByteArray written = save();
+        QVERIFY(written.contains("type = ChangeState\r\nvalue = 5\r\ntrigger1 = ctrl\r\n"));
+        QVERIFY(!written.contains("Cond("));
+        cmd().undoStack()->undo();
+        QCOMPARE(text("Edit4"), QString("0"));
+        QVERIFY(save().contains("value = Cond(random < 300,218,200)\r\n"));
+    }
+
     // A value wider than its field is shown from its start, on both pages,
     // when a file is opened and when another record is shown.
     void longValuesShowTheirStart() {

@@ -110,3 +110,28 @@ TEST(CommandsKept, LinesKeptAmongAStatesOwnReadBackAsTheyWereSaved) {
     expectKeptWhole<TCNS>("[Statedef 0]\r\n[State 0, a]\r\n" + state + "value = 5\r\n");
     expectKeptWhole<TCMD>("[Statedef -1]\r\n[State -1, a]\r\n" + state + "value = 5\r\nvalue = 6\r\n");
 }
+
+// The command file's state value is a whole number; a "value" line that
+// gives an expression (the engine's 1.0 characters do) is warned about and
+// stays the state's value line: no "value = 0" is written before it.
+TEST(CommandsKept, AnExpressionStaysTheStatesValue) {
+    const std::string expression = "value =  Cond(random < 300,218,200) ;which";
+    const std::string text = crlf({"[Statedef -1]", "[State -1, a]", "type = ChangeState", "trigger1 = ctrl"}) +
+                             expression + "\r\n";
+    std::vector<int> warnings;
+    TCMD doc;
+    doc.LoadFromText(text, [&](int line) { warnings.push_back(line); });
+    EXPECT_EQ(warnings, std::vector<int>{5});
+    const std::string saved = expectKeptWhole<TCMD>(text);
+    EXPECT_NE(saved.find("type = ChangeState\r\n" + expression + "\r\ntrigger1 = ctrl\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("value = 0"), std::string::npos) << saved;
+
+    // Beside a whole number, either one first: both lines stay, in their order.
+    for (const auto& [first, second] : {std::pair{expression, std::string("value = 200")},
+                                        std::pair{std::string("value = 200"), expression}}) {
+        const std::string both = crlf({"[Statedef -1]", "[State -1, a]", "type = ChangeState"}) + first + "\r\n" +
+                                 second + "\r\n";
+        const std::string out = expectKeptWhole<TCMD>(both);
+        EXPECT_LT(out.find(first), out.find(second)) << out;
+    }
+}
