@@ -3,7 +3,6 @@
 #include "animations/AirLayout.h"
 #include "common/Numbers.h"
 
-#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -243,7 +242,6 @@ private:
         if (!any) return;
         for (const Record& r : pending_.records) {
             if (!pred(r.slot)) continue;
-            if (crossedHeader(r.home)) forgetDefault(r);
             text::KeptLines block{std::string(raw(r.line))};
             if (const AirKeptLine* k = pending_.kept.find(r.slot))
                 block.insert(block.end(), k->after.begin(), k->after.end());
@@ -252,20 +250,6 @@ private:
         std::erase_if(pending_.records, [&](const Record& r) { return pred(r.slot); });
         pending_.kept.eraseIf(pred);
         if (current_.kind == Anchor::Pending && pred(current_.slot)) current_ = stable_;
-    }
-
-    // Whether a line of that home stood above the current action's header.
-    bool crossedHeader(const Anchor& home) const {
-        if (read_.actions.empty()) return false;
-        return home.kind == Anchor::Preamble || home.action != int(read_.actions.size()) - 1;
-    }
-
-    // A Default header read above the current action's header leaves the
-    // lines gathered for the next frame: its flag goes with it, so that what
-    // the action's frames take stands in the action's own lines.
-    void forgetDefault(const Record& r) {
-        for (int kind = 1; kind <= 2; ++kind)
-            if (setsDefault(r, kind)) pending_.clsnDefault[kind] = false;
     }
 
     // The Default flag of the next frame. One set only above the action's
@@ -316,12 +300,8 @@ private:
 
     // False when the number cannot be read (the action is made all the same).
     bool startAction(int h) {
-        // A Default flag goes on past a header only with a line that set it.
+        // A Default flag read above the header holds only as defaultHolds says.
         for (int kind = 1; kind <= 2; ++kind) pending_.defaultHere[kind] = false;
-        for (int kind = 1; kind <= 2; ++kind)
-            pending_.clsnDefault[kind] =
-                pending_.clsnDefault[kind] && std::any_of(pending_.records.begin(), pending_.records.end(),
-                                                          [&](const Record& r) { return setsDefault(r, kind); });
         TAIRAction action;
         const std::string_view above = raw(h - 1);
         if (auto semi = above.find(';'); semi != std::string_view::npos) action.Name = above.substr(semi + 1);
@@ -378,7 +358,6 @@ private:
         const auto count = numbers::parseInt32AfterSpaces(text::trim(key0.substr(key0.find(':') + 1)));
         if (!count) return false;
         int headerKind = has(key0, "clsn1") ? 1 : has(key0, "clsn2") ? 2 : 0;
-        // Set once the lines it replaces have left (forgetDefault).
         int defaultKind = 0;
         if (has(key0, "clsn1default")) {
             defaultKind = headerKind = 1;

@@ -136,6 +136,8 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
          false},
         {"the same with lines that do not read", "Clsn: 2\rClsn2[\n3\rClsn2Default:0\r\rclsn2:9\r[Begin Action\nclsn2: 9\n1,1",
          false},
+        {"a Default list above the header replaced below it, under a Default header without boxes",
+         "Clsn2Default:2\rClsn2[\rC\r[Begin Action\nClsn2Default:0\nClsn:2\rClsn2[\r,", true},
         {"a header that is no Default above the header, and a Default list below it",
          "Clsn2:0\r\nClsn2[:2\r\nClsn2[\r\n8\r\n[Begin Action\r\nClsn2Default:2\r\nClsn2[\r\n,", true},
     };
