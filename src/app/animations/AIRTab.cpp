@@ -11,6 +11,7 @@
 #include "animations/TTextAction.h"
 #include "common/Messages.h"
 #include "common/Text8.h"
+#include "shell/Controls.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileLabel.h"
 #include "shell/NumberFields.h"
@@ -43,27 +44,6 @@ constexpr const char* kFlipHint =
     "Use:\r\nH - Inverter na Horizontal.\r\nV - Inverter na Vertical.\r\nVH - Inverter em ambos os lados, gira 180°.";
 constexpr const char* kColourHint = "Use:\r\nA - Para adicionar cor\r\nS - Para subtrair cor";
 
-QLabel* label(const char* text, int x, int y, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->move(x, y + 3);
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit* edit(const char* name, const char* text, QRect at, QWidget* parent) {
-    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
-    e->setObjectName(name);
-    e->setGeometry(at);
-    return e;
-}
-
-QCheckBox* checkBox(const char* name, const char* caption, QRect at, QWidget* parent) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
-    c->setObjectName(name);
-    c->setGeometry(at);
-    return c;
-}
-
 // A caption longer than the tab is narrow shows whole in a smaller type.
 void fitCaption(QCheckBox* box) {
     QFont font = box->font();
@@ -71,17 +51,6 @@ void fitCaption(QCheckBox* box) {
     for (int px = QFontInfo(font).pixelSize(); px > 8 && QFontMetrics(font).horizontalAdvance(box->text()) > room; --px)
         font.setPixelSize(px - 1);
     box->setFont(font);
-}
-
-QScrollBar* scrollBar(const char* name, QRect at, QWidget* parent) {
-    auto* s = new QScrollBar(Qt::Horizontal, parent);
-    s->setObjectName(name);
-    s->setGeometry(at);
-    s->setRange(0, 0);
-    s->setPageStep(0);
-    // Taking the focus makes a field being edited store its value first.
-    s->setFocusPolicy(Qt::StrongFocus);
-    return s;
 }
 
 // The box buttons: an outlined square of the kind's colour, or a cross.
@@ -161,33 +130,23 @@ bool AIRTab::togglePlayback() {
 
 AnimationDocument& AIRTab::animation() { return workspace().animation(); }
 
-QToolButton* AIRTab::toolButton(const char* name, const char* hint, int x, int y, const QIcon& icon) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(icon);
-    b->setGeometry(x, y, 27, 25);
-    return b;
-}
-
 void AIRTab::buildControls() {
-    Label8_ = new QLabel(QString::fromUtf8("Animações:"), this);
+    using controls::caption;
+    using controls::checkBox;
+    using controls::edit;
+    using controls::listBar;
+    using controls::pictureButton;
+    const auto toolPlace = [](int x, int y) { return QRect(x, y, 27, 25); };
+    Label8_ = caption("Animações:", 8, 8, this, true);
     Label8_->setObjectName("Label8");
-    QFont bold = Label8_->font();
-    bold.setBold(true);
-    Label8_->setFont(bold);
     Label8_->setGeometry(8, 8, 209, 18);
     fileLabel_ = new FileLabel(Label8_, animation(), QString::fromUtf8("Animações:"));
 
-    Label19_ = new QLabel("0 / 0", this);
-    Label19_->setObjectName("Label19");
-    Label19_->setAlignment(Qt::AlignCenter);
-    Label19_->setGeometry(8, 33, 57, 14);
-    SelAction_ = scrollBar("SelAction", QRect(72, 30, 145, 19), this);
+    Label19_ = controls::centredLabel("Label19", "0 / 0", QRect(8, 33, 57, 14), this);
+    SelAction_ = listBar("SelAction", QRect(72, 30, 145, 19), this);
     connect(SelAction_, &QScrollBar::valueChanged, this, &AIRTab::SelActionChange);
 
-    QStyle* s = style();
-    auto text = [](const char* caption) {
+    auto text = [](const char* sign) {
         QPixmap pixmap(16, 16);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
@@ -195,19 +154,19 @@ void AIRTab::buildControls() {
         f.setBold(true);
         f.setPixelSize(15);
         p.setFont(f);
-        p.drawText(pixmap.rect(), Qt::AlignCenter, caption);
+        p.drawText(pixmap.rect(), Qt::AlignCenter, sign);
         return QIcon(pixmap);
     };
-    BitBtn21_ = toolButton("BitBtn21", "", 8, 56, text("+"));
-    BitBtn22_ = toolButton("BitBtn22", "", 37, 56, text("-"));
+    BitBtn21_ = pictureButton("BitBtn21", "", toolPlace(8, 56), text("+"), this);
+    BitBtn22_ = pictureButton("BitBtn22", "", toolPlace(37, 56), text("-"), this);
     BitBtn21_->setText("+");
     BitBtn22_->setText("-");
-    SpeedButton13_ = toolButton("SpeedButton13", "Localizar...", 74, 56, s->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButton13_ = pictureButton("SpeedButton13", "Localizar...", toolPlace(74, 56), QStyle::SP_FileDialogContentsView, this);
     SpeedButton13_->setAutoRaise(true);
-    BitBtn31_ = toolButton("BitBtn31", "Editar texto da ação atual", 103, 56, s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    BitBtn23_ = toolButton("BitBtn23", "Prévia do GIF Animado", 132, 56, s->standardIcon(QStyle::SP_DesktopIcon));
-    PlayBtnAIR_ = toolButton("PlayBtnAIR", "Play", 161, 56, s->standardIcon(QStyle::SP_MediaPlay));
-    StopBtnAIR_ = toolButton("StopBtnAIR", "Stop", 190, 56, s->standardIcon(QStyle::SP_MediaStop));
+    BitBtn31_ = pictureButton("BitBtn31", "Editar texto da ação atual", toolPlace(103, 56), QStyle::SP_FileDialogDetailedView, this);
+    BitBtn23_ = pictureButton("BitBtn23", "Prévia do GIF Animado", toolPlace(132, 56), QStyle::SP_DesktopIcon, this);
+    PlayBtnAIR_ = pictureButton("PlayBtnAIR", "Play", toolPlace(161, 56), QStyle::SP_MediaPlay, this);
+    StopBtnAIR_ = pictureButton("StopBtnAIR", "Stop", toolPlace(190, 56), QStyle::SP_MediaStop, this);
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (QToolButton* b : {PlayBtnAIR_, StopBtnAIR_}) {
@@ -220,44 +179,38 @@ void AIRTab::buildControls() {
     connect(SpeedButton13_, &QToolButton::clicked, this, &AIRTab::LocalizarAction);
     connect(BitBtn31_, &QToolButton::clicked, this, &AIRTab::VerTextodaAoatual1Click);
 
-    label("Nome: ", 8, 88, this);
-    ActionNome_ = edit("ActionNome", "", QRect(56, 88, 161, 21), this);
-    label("Begin Action (nº):", 8, 114, this);
-    ActionNo_ = edit("ActionNo", "0", QRect(120, 114, 97, 21), this);
+    caption("Nome: ", 8, 91, this);
+    ActionNome_ = edit("ActionNome", QRect(56, 88, 161, 21), this);
+    caption("Begin Action (nº):", 8, 117, this);
+    ActionNo_ = edit("ActionNo", QRect(120, 114, 97, 21), this, "0");
     GrupoKeyPress(ActionNo_);
 
-    label("Frames:", 8, 144, this);
-    Label21_ = new QLabel("0", this);
-    Label21_->setObjectName("Label21");
-    Label21_->setAlignment(Qt::AlignCenter);
-    Label21_->setGeometry(56, 147, 28, 14);
-    SelFrame_ = scrollBar("SelFrame", QRect(88, 144, 97, 19), this);
+    caption("Frames:", 8, 147, this);
+    Label21_ = controls::centredLabel("Label21", "0", QRect(56, 147, 28, 14), this);
+    SelFrame_ = listBar("SelFrame", QRect(88, 144, 97, 19), this);
     connect(SelFrame_, &QScrollBar::valueChanged, this, &AIRTab::SelFrameChange);
-    Label48_ = new QLabel(this);
-    Label48_->setObjectName("Label48");
-    Label48_->setAlignment(Qt::AlignCenter);
-    Label48_->setGeometry(188, 147, 29, 14);
-    BitBtn19_ = toolButton("BitBtn19", "", 8, 170, text("+"));
-    BitBtn20_ = toolButton("BitBtn20", "", 37, 170, text("-"));
+    Label48_ = controls::centredLabel("Label48", "", QRect(188, 147, 29, 14), this);
+    BitBtn19_ = pictureButton("BitBtn19", "", toolPlace(8, 170), text("+"), this);
+    BitBtn20_ = pictureButton("BitBtn20", "", toolPlace(37, 170), text("-"), this);
     BitBtn19_->setText("+");
     BitBtn20_->setText("-");
     connect(BitBtn19_, &QToolButton::clicked, this, &AIRTab::BitBtn19Click);
     connect(BitBtn20_, &QToolButton::clicked, this, &AIRTab::BitBtn20Click);
 
-    label("Grupo:", 8, 202, this);
-    FrameGrupo_ = edit("FrameGrupo", "-1", QRect(56, 202, 50, 21), this);
-    label("Imagem:", 112, 202, this);
-    FrameImg_ = edit("FrameImg", "-1", QRect(167, 202, 50, 21), this);
-    label("X axis:", 8, 228, this);
-    FrameX_ = edit("FrameX", "0", QRect(56, 228, 50, 21), this);
-    label("Y axis:", 112, 228, this);
-    FrameY_ = edit("FrameY", "0", QRect(167, 228, 50, 21), this);
+    caption("Grupo:", 8, 205, this);
+    FrameGrupo_ = edit("FrameGrupo", QRect(56, 202, 50, 21), this, "-1");
+    caption("Imagem:", 112, 205, this);
+    FrameImg_ = edit("FrameImg", QRect(167, 202, 50, 21), this, "-1");
+    caption("X axis:", 8, 231, this);
+    FrameX_ = edit("FrameX", QRect(56, 228, 50, 21), this, "0");
+    caption("Y axis:", 112, 231, this);
+    FrameY_ = edit("FrameY", QRect(167, 228, 50, 21), this, "0");
     FrameX_->setMaxLength(6);
     FrameY_->setMaxLength(6);
-    label("Tempo:", 8, 254, this);
-    FrameTempo_ = edit("FrameTempo", "0", QRect(56, 254, 50, 21), this);
+    caption("Tempo:", 8, 257, this);
+    FrameTempo_ = edit("FrameTempo", QRect(56, 254, 50, 21), this, "0");
     for (QLineEdit* e : {FrameGrupo_, FrameImg_, FrameX_, FrameY_, FrameTempo_}) GrupoKeyPress(e);
-    label("Efeitos:", 112, 254, this);
+    caption("Efeitos:", 112, 257, this);
     FrameEfeitos_ = new QComboBox(this);
     FrameEfeitos_->setObjectName("FrameEfeitos");
     FrameEfeitos_->setEditable(true);
@@ -266,8 +219,8 @@ void AIRTab::buildControls() {
     FrameEfeitos_->lineEdit()->setMaxLength(10);
     FrameEfeitos_->setToolTip(QString::fromUtf8(kFlipHint));
     FrameEfeitos_->setGeometry(167, 254, 50, 21);
-    label("Cor:", 8, 280, this);
-    FrameCor_ = edit("FrameCor", "", QRect(56, 280, 50, 21), this);
+    caption("Cor:", 8, 283, this);
+    FrameCor_ = edit("FrameCor", QRect(56, 280, 50, 21), this);
     FrameCor_->setMaxLength(10);
     FrameCor_->setToolTip(QString::fromUtf8(kColourHint));
     for (QLineEdit* e : {ActionNome_, ActionNo_, FrameGrupo_, FrameImg_, FrameX_, FrameY_, FrameTempo_, FrameCor_})
@@ -282,9 +235,9 @@ void AIRTab::buildControls() {
     connect(FrameLoop_, &QCheckBox::clicked, this, &AIRTab::FrameLoopClick);
     FrameClsn1_ = checkBox("FrameClsn1", "Clsn 1 Padrão", QRect(8, y + 22, 104, 19), this);
     FrameClsn2_ = checkBox("FrameClsn2", "Clsn 2 Padrão", QRect(112, y + 22, 105, 19), this);
-    BitBtn26_ = toolButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", 8, y + 46, boxIcon(Qt::red, false));
-    BitBtn27_ = toolButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", 37, y + 46, boxIcon(Qt::blue, false));
-    DelCLSNBtn_ = toolButton("DelCLSNBtn", "Apagar Clsn selecionado", 66, y + 46, boxIcon(Qt::darkGray, true));
+    BitBtn26_ = pictureButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", toolPlace(8, y + 46), boxIcon(Qt::red, false), this);
+    BitBtn27_ = pictureButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", toolPlace(37, y + 46), boxIcon(Qt::blue, false), this);
+    DelCLSNBtn_ = pictureButton("DelCLSNBtn", "Apagar Clsn selecionado", toolPlace(66, y + 46), boxIcon(Qt::darkGray, true), this);
     FrameOnion_ = checkBox("FrameOnion", "Frames vizinhos (onion skin)", QRect(8, y + 78, 209, 19), this);
     FrameOnion_->setToolTip(QString::fromUtf8("Mostra o frame anterior e o próximo, claros, atrás do frame atual."));
     connect(FrameOnion_, &QCheckBox::toggled, this, &AIRTab::showOnionSkin);
@@ -312,7 +265,6 @@ bool AIRTab::mayLeave() {
     return app::mayLeave(animation(), "AIR", window(), [this] { return Salvar5Click(); });
 }
 
-void AIRTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 void AIRTab::warnAt(int line) { showParseWarning(window(), line); }
 
@@ -452,7 +404,7 @@ void AIRTab::UpdateExitAIR(QObject* sender) {
         doc.setActionHeader(a, name, number);
     } catch (const std::exception& e) {
         doc.setActionHeader(a, name, doc.action(a).Number);
-        report(e);
+        showError(window(), e);
         return;
     }
     if (currentFrame_ < 0) return;
@@ -466,7 +418,7 @@ void AIRTab::UpdateExitAIR(QObject* sender) {
         v.time = wholeNumber(FrameTempo_->text());
     } catch (const std::exception& e) {
         doc.setFrameValues(a, f, v);
-        report(e);
+        showError(window(), e);
         return;
     }
     v.color = text8::fromQString(FrameCor_->text());
@@ -479,7 +431,7 @@ bool AIRTab::OpenAIR(const QString& fileName) {
     try {
         animation().load(fileName, [this](int line) { warnAt(line); });
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return false;
     }
     const QFileInfo info(fileName);
@@ -515,7 +467,7 @@ bool AIRTab::Salvar5Click() {
     try {
         animation().save(file);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return false;
     }
     fileLabel_->setText(QFileInfo(file).fileName());

@@ -93,7 +93,6 @@ public slots:
 private:
     void buildControls();
     void saveFromMenu();
-    void report(const std::exception& error);
     void warnAt(int line);
     void setCurrent(int action, int frame);
     // After an undo or redo: the action and frame the step was about.
@@ -101,7 +100,6 @@ private:
     void showFrameAgain();
     void showOnionSkin();
     void setFrameMaximum(int maximum);
-    QToolButton* toolButton(const char* name, const char* hint, int x, int y, const QIcon& icon);
 
     QLabel* Label8_;
     QScrollBar* SelAction_;

@@ -105,7 +105,7 @@ void AnimationPlayer::BitBtn23Click() {
     try {
         gif = ActionGif(action, workspace_.sprites().sff(), workspace_.display);
     } catch (const std::exception& e) {
-        showMessage(tab_.window(), QString::fromUtf8(e.what()));
+        showError(tab_.window(), e);
         return;
     }
     if (!preview_) preview_ = new TPrevGIF(tab_.window());
@@ -115,7 +115,7 @@ void AnimationPlayer::BitBtn23Click() {
     try {
         writeFileAtomic(file, gif);
     } catch (const std::exception& e) {
-        showMessage(tab_.window(), QString::fromUtf8(e.what()));
+        showError(tab_.window(), e);
     }
 }
 

@@ -59,9 +59,8 @@ FrameTransformFields::FrameTransformFields(AIRTab& tab, int top) : QObject(&tab)
                                             "FrameInterpAngulo"};
     static constexpr const char* captions[] = {"Offset", "Blend", "Escala", "Ângulo"};
     for (int bit = 0; bit < 4; ++bit) {
-        auto* c = new QCheckBox(QString::fromUtf8(captions[bit]), &tab);
-        c->setObjectName(names[bit]);
-        c->setGeometry(bit % 2 ? 112 : 8, top + 74 + (bit / 2) * 22, 104, 19);
+        QCheckBox* c =
+            controls::checkBox(names[bit], captions[bit], QRect(bit % 2 ? 112 : 8, top + 74 + (bit / 2) * 22, 104, 19), &tab);
         c->setToolTip(QString::fromUtf8("O frame anterior se move até este frame durante o seu tempo."));
         connect(c, &QCheckBox::clicked, this, &FrameTransformFields::FrameInterpClick);
         FrameInterp_[std::size_t(bit)] = c;
@@ -85,7 +84,7 @@ void FrameTransformFields::UpdateExitEscala() {
         t.yScale = fieldValue(FrameEscalaY_);
         t.angle = fieldValue(FrameAngulo_);
     } catch (const std::exception& e) {
-        showMessage(tab_.window(), QString::fromUtf8(e.what()));
+        showError(tab_.window(), e);
         return;
     }
     tab_.animation().setFrameTransform(a, f, t);

@@ -9,6 +9,7 @@
 #include "shell/Languages.h"
 #include "shell/Memo.h"
 #include "shell/NumberFields.h"
+#include "shell/Services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,7 +182,7 @@ void ConstantsPage::ValorEdExit() {
         const QString text = ValorEd_->text();
         doc_.setConstant(shownConstant_, item.kind == ConstantItem::Kind::Whole ? wholeNumber(text) : decimalNumber(text));
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
     }
 }
 

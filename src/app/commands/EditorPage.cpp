@@ -96,7 +96,7 @@ bool EditorPage::openFile(const QString& fileName) {
     try {
         document_.load(fileName, lineWarnings(window()));
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return false;
     }
     setFile(fileName, true);
@@ -116,7 +116,7 @@ bool EditorPage::askAndSave() {
     try {
         document_.save(file);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return false;
     }
     setFile(file, false);
@@ -127,7 +127,7 @@ void EditorPage::storeWholeNumber(const QLineEdit* field, const std::function<vo
     try {
         store(wholeNumber(field->text()));
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
     }
 }
 
@@ -142,7 +142,6 @@ void EditorPage::setFile(const QString& fileName, bool openedNow) {
     }
 }
 
-void EditorPage::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 void EditorPage::showText(QLineEdit* field, const QString& text) {
     if (field->text() == text) return;

@@ -75,7 +75,6 @@ protected:
     // Stores a whole-number field through `store`; a text that is not one is reported.
     void storeWholeNumber(const QLineEdit* field, const std::function<void(int)>& store);
     // Reports a failed open or save, a field that is not a number.
-    void report(const std::exception& error);
     // Shows text in a field from its start, leaving a field that shows it
     // already as it is.
     static void showText(QLineEdit* field, const QString& text);

@@ -1,5 +1,7 @@
 #include "commands/RecordLevel.h"
 
+#include "shell/Controls.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -8,24 +10,10 @@ namespace tessaron::app {
 
 RecordLevel::RecordLevel(QWidget* page, const Names& names, int x, int y, const std::function<void()>& change)
     : QObject(page), change_(change) {
-    bar = new QScrollBar(Qt::Horizontal, page);
-    bar->setObjectName(names.bar);
-    bar->setGeometry(x, y, 161, 19);
-    bar->setRange(0, 0);
-    bar->setPageStep(0);
-    // Taking the focus makes a field being edited store its value before the
-    // scroll bar moves on to another record.
-    bar->setFocusPolicy(Qt::StrongFocus);
-    counter = new QLabel("0 / 0", page);
-    counter->setObjectName(names.counter);
-    counter->setAlignment(Qt::AlignCenter);
-    counter->setGeometry(x + 165, y + 2, 61, 15);
-    add = new QPushButton("+", page);
-    add->setObjectName(names.add);
-    add->setGeometry(x + 230, y - 2, 25, 23);
-    remove = new QPushButton("-", page);
-    remove->setObjectName(names.remove);
-    remove->setGeometry(x + 258, y - 2, 25, 23);
+    bar = controls::listBar(names.bar, QRect(x, y, 161, 19), page);
+    counter = controls::centredLabel(names.counter, "0 / 0", QRect(x + 165, y + 2, 61, 15), page);
+    add = controls::button(names.add, "+", QRect(x + 230, y - 2, 25, 23), page);
+    remove = controls::button(names.remove, "-", QRect(x + 258, y - 2, 25, 23), page);
     connect(bar, &QScrollBar::valueChanged, this, [this] { change_(); });
 }
 

@@ -195,7 +195,7 @@ bool DefinitionTab::Salvar6Click() {
     try {
         workspace().definition().save(file);
     } catch (const std::exception& e) {
-        showMessage(window(), QString::fromUtf8(e.what()));
+        showError(window(), e);
         return false;
     }
     return true;

@@ -139,13 +139,12 @@ bool ACTTab::mayLeave() {
     return app::mayLeave(workspace().palette(), "ACT", window(), [this] { return SalvarACT(); });
 }
 
-void ACTTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 bool ACTTab::OpenPalette(const QString& path) {
     try {
         workspace().palette().load(path);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return false;
     }
     fileLabel_->setText(QFileInfo(path).fileName());
@@ -178,7 +177,7 @@ bool ACTTab::SalvarACT() {
     try {
         workspace().palette().save(file);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return false;
     }
     fileLabel_->setText(QFileInfo(file).fileName());
@@ -244,7 +243,7 @@ void ACTTab::takeSpritePalette() {
     try {
         workspace().palette().takeFromStream(*source);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
     }
 }
 

@@ -70,7 +70,6 @@ private:
     void ImgViewMouseUp(QPoint pixel);
     void setPickMode(bool on);
     void showCurrentSprite();
-    void report(const std::exception& error);
 
     QLabel* Label7_;
     FileLabel* fileLabel_;

@@ -43,6 +43,10 @@ void showMessage(QWidget* parent, const QString& text) {
     ask(parent, QMessageBox::NoIcon, "Tessaron", text, QMessageBox::Ok);
 }
 
+void showError(QWidget* parent, const std::exception& error) {
+    showMessage(parent, QString::fromUtf8(error.what()));
+}
+
 void showParseWarning(QWidget* parent, int line) {
     showMessage(parent, Mensagens::tr("Aviso:\r\n\r\nHá um erro na linha %1.\r\nO erro será ignorado.", "shell.lineWarning").arg(line));
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <exception>
 #include <functional>
 
 class QDialog;
@@ -35,6 +36,8 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
                                 const QString& text, QMessageBox::StandardButtons buttons);
 // A report with only an OK button, captioned with the program's name.
 void showMessage(QWidget* parent, const QString& text);
+// A failed operation reported with its error's message.
+void showError(QWidget* parent, const std::exception& error);
 // The warning of the text readers for a line they pass over (1-based).
 void showParseWarning(QWidget* parent, int line);
 

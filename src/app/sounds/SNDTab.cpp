@@ -53,18 +53,8 @@ void SNDTab::buildControls() {
     ArqNomeSND_->setFixedWidth(209);
     fileLabel_ = new FileLabel(ArqNomeSND_, workspace().sounds(), "Sons:");
 
-    Label10_ = new QLabel("0 / 0", this);
-    Label10_->setObjectName("Label10");
-    Label10_->setAlignment(Qt::AlignCenter);
-    Label10_->setGeometry(8, 35, 57, 14);
-    SelSom_ = new QScrollBar(Qt::Horizontal, this);
-    SelSom_->setObjectName("SelSom");
-    SelSom_->setGeometry(72, 32, 129, 19);
-    SelSom_->setRange(0, 0);
-    SelSom_->setPageStep(0);
-    // Taking the focus makes a number field being edited store its value
-    // before the selector moves on to another sound.
-    SelSom_->setFocusPolicy(Qt::StrongFocus);
+    Label10_ = controls::centredLabel("Label10", "0 / 0", QRect(8, 35, 57, 14), this);
+    SelSom_ = controls::listBar("SelSom", QRect(72, 32, 129, 19), this);
     connect(SelSom_, &QScrollBar::valueChanged, this, &SNDTab::SelSomChange);
 
     auto button = [this](const char* name, const char* hint, int x, QStyle::StandardPixmap icon) {
@@ -154,7 +144,6 @@ Document* SNDTab::editedDocument() { return &workspace().sounds(); }
 
 bool SNDTab::mayClose() { return files_->mayLeave(); }
 
-void SNDTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 // After a switch of language the description is written again in the new one.
 void SNDTab::changeEvent(QEvent* event) {
@@ -183,7 +172,7 @@ void SNDTab::storeNumber(QLineEdit* field, bool group) {
     try {
         value = wholeNumber(field->text());
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return;
     }
     const TSNDSound& s = doc.sound(current_);
@@ -205,7 +194,7 @@ void SNDTab::BitBtn13Click() {
     try {
         workspace().sounds().setData(current_, readWholeFile(file, FileKind::Sample));
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return;
     }
     SelSomChange();
@@ -219,7 +208,7 @@ void SNDTab::BitBtn12Click() {
     try {
         SaveSound(doc.sound(current_), name);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
     }
 }
 
@@ -247,7 +236,7 @@ void SNDTab::play(bool loop) {
     try {
         player_->play(*doc.sound(current_).Data, loop);
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
     }
 }
 

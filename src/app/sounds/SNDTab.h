@@ -72,7 +72,6 @@ private:
     void syncRange();
     void storeNumber(QLineEdit* field, bool group);
     void play(bool loop);
-    void report(const std::exception& error);
 
     QLabel* ArqNomeSND_;
     FileLabel* fileLabel_;

@@ -32,10 +32,6 @@ QList<QAction*> SoundFileCommands::publishedActions() {
     });
 }
 
-void SoundFileCommands::report(const std::exception& error) {
-    showMessage(tab_.window(), QString::fromUtf8(error.what()));
-}
-
 bool SoundFileCommands::mayLeave() {
     return app::mayLeave(workspace_.sounds(), "SND", tab_.window(), [this] { return Salvar2Click(); });
 }
@@ -60,7 +56,7 @@ bool SoundFileCommands::OpenSND(const QString& fileName) {
     try {
         workspace_.sounds().load(fileName);
     } catch (const std::exception& e) {
-        report(e);
+        showError(tab_.window(), e);
         return false;
     }
     const QFileInfo info(fileName);
@@ -79,7 +75,7 @@ bool SoundFileCommands::Salvar2Click() {
     try {
         workspace_.sounds().save(file);
     } catch (const std::exception& e) {
-        report(e);
+        showError(tab_.window(), e);
         return false;
     }
     tab_.setFileLabel(QFileInfo(file).fileName());
@@ -115,7 +111,7 @@ void SoundFileCommands::Salvartodosossons1Click() {
     try {
         SaveAllSounds(workspace_.sounds().snd(), name);
     } catch (const std::exception& e) {
-        report(e);
+        showError(tab_.window(), e);
     }
 }
 

@@ -41,7 +41,6 @@ public slots:
 
 private:
     void saveFromMenu();
-    void report(const std::exception& error);
 
     Workspace& workspace_;
     SNDTab& tab_;

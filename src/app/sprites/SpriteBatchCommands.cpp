@@ -65,7 +65,7 @@ void SpriteBatchCommands::insertPictures(const QStringList& files) {
     try {
         workspace_.sprites().insertPictures(tab_.position(), files);
     } catch (const std::exception& e) {
-        showMessage(window(), QString::fromUtf8(e.what()));
+        showError(window(), e);
         return;
     }
     showMessage(window(), Mensagens::tr("Foram adicionados %1 novos sprites.", "sprites.added").arg(files.size()));

@@ -73,7 +73,7 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
     try {
         hasSprites = doc.load(fileName, [&](const std::string& w) { warnings << QString::fromUtf8(w); });
     } catch (const std::exception& e) {
-        showMessage(window(), QString::fromUtf8(e.what()));
+        showError(window(), e);
         return false;
     }
     if (!warnings.isEmpty()) showWarnings(window(), warnings);
@@ -95,7 +95,7 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
                 workspace_.palette().load(paletteFile);
                 workspace_.display.DisplayPalette = workspace_.palette().block();
             } catch (const std::exception& e) {
-                showMessage(window(), QString::fromUtf8(e.what()));
+                showError(window(), e);
             }
         }
     }
@@ -120,7 +120,7 @@ bool SpriteFileCommands::SalvarSFFClick() {
     try {
         doc.save(file, *global ? PaletteType::Global : PaletteType::Individual);
     } catch (const std::exception& e) {
-        showMessage(window(), QString::fromUtf8(e.what()));
+        showError(window(), e);
         return false;
     }
     tab_.setFileLabel(QFileInfo(file).fileName());

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Text8.h"
+#include "shell/Controls.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileLabel.h"
 #include "shell/NumberFields.h"
@@ -33,33 +34,6 @@
 
 namespace tessaron::app {
 
-namespace {
-
-QLabel* label(const char* text, int x, int y, QWidget* parent, int width = 0) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->move(x, y);
-    if (width) l->setFixedWidth(width);
-    else l->adjustSize();
-    return l;
-}
-
-QLineEdit* edit(const char* name, int x, int y, int width, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, width, 21);
-    return e;
-}
-
-QPushButton* flatButton(const char* name, const char* caption, QRect at, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setFlat(true);
-    b->setGeometry(at);
-    return b;
-}
-
-}  // namespace
-
 SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "SFFTab", parent) {
     buildControls();
     files_ = new SpriteFileCommands(workspace, *this);
@@ -89,62 +63,42 @@ SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace,
 
 SpriteTab::~SpriteTab() = default;
 
-QToolButton* SpriteTab::pictureButton(const char* name, const char* hint, int x, int icon) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    b->setGeometry(x, 60, 37, 25);
-    return b;
-}
-
 void SpriteTab::buildControls() {
-    ArqNome_ = new QLabel("Sprites:", this);
+    using controls::caption;
+    using controls::edit;
+    ArqNome_ = caption("Sprites:", 8, 8, this, true);
     ArqNome_->setObjectName("ArqNome");
-    QFont bold = ArqNome_->font();
-    bold.setBold(true);
-    ArqNome_->setFont(bold);
     ArqNome_->setGeometry(8, 8, 209, 18);
     fileLabel_ = new FileLabel(ArqNome_, workspace().sprites(), "Sprites:");
 
-    Label1_ = new QLabel("0 / 0", this);
-    Label1_->setObjectName("Label1");
-    Label1_->setAlignment(Qt::AlignCenter);
-    Label1_->setGeometry(8, 35, 57, 14);
-    SelImg_ = new QScrollBar(Qt::Horizontal, this);
-    SelImg_->setObjectName("SelImg");
-    SelImg_->setGeometry(72, 32, 129, 19);
-    SelImg_->setRange(0, 0);
-    SelImg_->setPageStep(0);
-    // Taking the focus makes a number field being edited store its value
-    // before the scroll bar moves on to another sprite.
-    SelImg_->setFocusPolicy(Qt::StrongFocus);
+    Label1_ = controls::centredLabel("Label1", "0 / 0", QRect(8, 35, 57, 14), this);
+    SelImg_ = controls::listBar("SelImg", QRect(72, 32, 129, 19), this);
     connect(SelImg_, &QScrollBar::valueChanged, this, &SpriteTab::SelImgChange);
 
-    BitBtn6_ = pictureButton("BitBtn6", "Nova Imagem", 8, QStyle::SP_FileIcon);
-    BitBtn7_ = pictureButton("BitBtn7", "Abrir imagem", 49, QStyle::SP_DialogOpenButton);
-    BitBtn8_ = pictureButton("BitBtn8", "Salvar imagem", 90, QStyle::SP_DialogSaveButton);
-    BitBtn10_ = pictureButton("BitBtn10", "Duplicar", 131, QStyle::SP_FileLinkIcon);
-    BitBtn9_ = pictureButton("BitBtn9", "Excluir", 172, QStyle::SP_TrashIcon);
+    BitBtn6_ = controls::pictureButton("BitBtn6", "Nova Imagem", QRect(8, 60, 37, 25), QStyle::SP_FileIcon, this);
+    BitBtn7_ = controls::pictureButton("BitBtn7", "Abrir imagem", QRect(49, 60, 37, 25), QStyle::SP_DialogOpenButton, this);
+    BitBtn8_ = controls::pictureButton("BitBtn8", "Salvar imagem", QRect(90, 60, 37, 25), QStyle::SP_DialogSaveButton, this);
+    BitBtn10_ = controls::pictureButton("BitBtn10", "Duplicar", QRect(131, 60, 37, 25), QStyle::SP_FileLinkIcon, this);
+    BitBtn9_ = controls::pictureButton("BitBtn9", "Excluir", QRect(172, 60, 37, 25), QStyle::SP_TrashIcon, this);
     connect(BitBtn6_, &QToolButton::clicked, this, &SpriteTab::BitBtn6Click);
     connect(BitBtn7_, &QToolButton::clicked, this, &SpriteTab::AbrImgClick);
     connect(BitBtn8_, &QToolButton::clicked, this, &SpriteTab::BitBtn8Click);
     connect(BitBtn10_, &QToolButton::clicked, this, &SpriteTab::BitBtn10Click);
     connect(BitBtn9_, &QToolButton::clicked, this, &SpriteTab::BitBtn9Click);
 
-    label("Nome da imagem ou comentário:", 8, 96, this)->setObjectName("Label6");
-    Comentario_ = edit("Comentario", 8, 112, 193, this);
+    caption("Nome da imagem ou comentário:", 8, 96, this)->setObjectName("Label6");
+    Comentario_ = edit("Comentario", QRect(8, 112, 193, 21), this);
     Comentario_->setMaxLength(12);
     connect(Comentario_, &QLineEdit::editingFinished, this, &SpriteTab::ComentarioExit);
 
-    label("Grupo:", 8, 142, this)->setObjectName("Label2");
-    Grupo_ = edit("Grupo", 8, 158, 89, this);
-    label("Imagem:", 112, 142, this)->setObjectName("Label3");
-    Imagem_ = edit("Imagem", 112, 158, 89, this);
-    label("X axis:", 8, 186, this)->setObjectName("Label4");
-    Xaxis_ = edit("Xaxis", 8, 202, 89, this);
-    label("Y axis:", 112, 186, this)->setObjectName("Label5");
-    Yaxis_ = edit("Yaxis", 112, 202, 89, this);
+    caption("Grupo:", 8, 142, this)->setObjectName("Label2");
+    Grupo_ = edit("Grupo", QRect(8, 158, 89, 21), this);
+    caption("Imagem:", 112, 142, this)->setObjectName("Label3");
+    Imagem_ = edit("Imagem", QRect(112, 158, 89, 21), this);
+    caption("X axis:", 8, 186, this)->setObjectName("Label4");
+    Xaxis_ = edit("Xaxis", QRect(8, 202, 89, 21), this);
+    caption("Y axis:", 112, 186, this)->setObjectName("Label5");
+    Yaxis_ = edit("Yaxis", QRect(112, 202, 89, 21), this);
     Xaxis_->setMaxLength(6);
     Yaxis_->setMaxLength(6);
     for (QLineEdit* e : {Grupo_, Imagem_, Xaxis_, Yaxis_}) {
@@ -153,25 +107,18 @@ void SpriteTab::buildControls() {
         connect(e, &QLineEdit::editingFinished, this, &SpriteTab::UpdateExit);
     }
 
-    PrevPalette_ = new QCheckBox("Paleta da imagem anterior.", this);
-    PrevPalette_->setObjectName("PrevPalette");
+    PrevPalette_ = controls::checkBox("PrevPalette", "Paleta da imagem anterior.", QRect(8, 234, 209, 19), this);
     PrevPalette_->setToolTip("Faz com que seja gravada ou apagada a paleta da imagem atual.");
-    PrevPalette_->setGeometry(8, 234, 209, 19);
     // clicked comes only from the user, so filling the fields runs no handler.
     connect(PrevPalette_, &QCheckBox::clicked, this, &SpriteTab::PrevPaletteClick);
-    LnkSpr_ = new QCheckBox("Sprite linkado ao 0.", this);
-    LnkSpr_->setObjectName("LnkSpr");
+    LnkSpr_ = controls::checkBox("LnkSpr", "Sprite linkado ao 0.", QRect(8, 256, 209, 19), this);
     LnkSpr_->setEnabled(false);
-    LnkSpr_->setGeometry(8, 256, 209, 19);
-    TamBmp_ = new QLabel("Tamanho 0 x 0 pixels.", this);
-    TamBmp_->setObjectName("TamBmp");
-    TamBmp_->setAlignment(Qt::AlignCenter);
-    TamBmp_->setGeometry(8, 282, 185, 14);
+    TamBmp_ = controls::centredLabel("TamBmp", "Tamanho 0 x 0 pixels.", QRect(8, 282, 185, 14), this);
 
-    SpeedButton11_ = flatButton("SpeedButton11", "Otimizar", QRect(8, 306, 95, 22), this);
-    SpeedButton10_ = flatButton("SpeedButton10", "Cortar", QRect(106, 306, 95, 22), this);
-    SpeedButton12_ = flatButton("SpeedButton12", "Cortar todos", QRect(8, 330, 95, 22), this);
-    SpeedButton2_ = flatButton("SpeedButton2", "Organizador de sprites", QRect(8, 354, 193, 22), this);
+    SpeedButton11_ = controls::flatButton("SpeedButton11", "Otimizar", QRect(8, 306, 95, 22), this);
+    SpeedButton10_ = controls::flatButton("SpeedButton10", "Cortar", QRect(106, 306, 95, 22), this);
+    SpeedButton12_ = controls::flatButton("SpeedButton12", "Cortar todos", QRect(8, 330, 95, 22), this);
+    SpeedButton2_ = controls::flatButton("SpeedButton2", "Organizador de sprites", QRect(8, 354, 193, 22), this);
 }
 
 QList<QAction*> SpriteTab::publishedActions() {
@@ -208,7 +155,6 @@ Document* SpriteTab::editedDocument() { return &workspace().sprites(); }
 
 bool SpriteTab::mayClose() { return files_->mayLeave(); }
 
-void SpriteTab::report(const std::exception& error) { showMessage(window(), QString::fromUtf8(error.what())); }
 
 void SpriteTab::spriteShown(int index, bool decoded) {
     const TSFFSprite& s = workspace().sprites().sprite(index);
@@ -263,7 +209,7 @@ void SpriteTab::AbrImgClick() {
         if (doc.sprite(index).comment().empty())
             doc.setComment(index, text8::fromQString(QFileInfo(file).fileName()));
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return;
     }
     SelImgChange();
@@ -286,7 +232,7 @@ void SpriteTab::BitBtn8Click() {
         default: savePictureFile(workspace().view->picture(), withExtension(name, ".png")); break;
         }
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
     }
 }
 
@@ -304,7 +250,7 @@ void SpriteTab::BitBtn10Click() {
             doc.duplicateSprite(position(), DuplicateMode::Copy);
         }
     } catch (const std::exception& e) {
-        report(e);
+        showError(window(), e);
         return;
     }
     showAt(position() + 1);
@@ -338,7 +284,7 @@ void SpriteTab::UpdateExit() {
         n.axisY = std::int16_t(wholeNumber(Yaxis_->text()));
     } catch (const std::exception& e) {
         doc.setNumbers(index, n);
-        report(e);
+        showError(window(), e);
         return;
     }
     doc.setNumbers(index, n);

@@ -62,8 +62,6 @@ private:
     void showSpriteTexts();
     void buildControls();
     void spriteShown(int index, bool decoded);
-    void report(const std::exception& error);
-    QToolButton* pictureButton(const char* name, const char* hint, int x, int icon);
 
     FileLabel* fileLabel_;
     QLabel* ArqNome_;
