@@ -161,9 +161,11 @@ void AIRTab::buildControls() {
     BitBtn22_ = pictureButton("BitBtn22", "", toolPlace(37, 56), text("-"), this);
     BitBtn21_->setText("+");
     BitBtn22_->setText("-");
-    SpeedButton13_ = pictureButton("SpeedButton13", "Localizar...", toolPlace(74, 56), QStyle::SP_FileDialogContentsView, this);
+    SpeedButton13_ =
+        pictureButton("SpeedButton13", "Localizar...", toolPlace(74, 56), QStyle::SP_FileDialogContentsView, this);
     SpeedButton13_->setAutoRaise(true);
-    BitBtn31_ = pictureButton("BitBtn31", "Editar texto da ação atual", toolPlace(103, 56), QStyle::SP_FileDialogDetailedView, this);
+    BitBtn31_ =
+        pictureButton("BitBtn31", "Editar texto da ação atual", toolPlace(103, 56), QStyle::SP_FileDialogDetailedView, this);
     BitBtn23_ = pictureButton("BitBtn23", "Prévia do GIF Animado", toolPlace(132, 56), QStyle::SP_DesktopIcon, this);
     PlayBtnAIR_ = pictureButton("PlayBtnAIR", "Play", toolPlace(161, 56), QStyle::SP_MediaPlay, this);
     StopBtnAIR_ = pictureButton("StopBtnAIR", "Stop", toolPlace(190, 56), QStyle::SP_MediaStop, this);
@@ -235,9 +237,12 @@ void AIRTab::buildControls() {
     connect(FrameLoop_, &QCheckBox::clicked, this, &AIRTab::FrameLoopClick);
     FrameClsn1_ = checkBox("FrameClsn1", "Clsn 1 Padrão", QRect(8, y + 22, 104, 19), this);
     FrameClsn2_ = checkBox("FrameClsn2", "Clsn 2 Padrão", QRect(112, y + 22, 105, 19), this);
-    BitBtn26_ = pictureButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", toolPlace(8, y + 46), boxIcon(Qt::red, false), this);
-    BitBtn27_ = pictureButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", toolPlace(37, y + 46), boxIcon(Qt::blue, false), this);
-    DelCLSNBtn_ = pictureButton("DelCLSNBtn", "Apagar Clsn selecionado", toolPlace(66, y + 46), boxIcon(Qt::darkGray, true), this);
+    BitBtn26_ =
+        pictureButton("BitBtn26", "Adicionar Clsn 1 (Ataque)", toolPlace(8, y + 46), boxIcon(Qt::red, false), this);
+    BitBtn27_ =
+        pictureButton("BitBtn27", "Adicionar Clsn 2 (Colisão)", toolPlace(37, y + 46), boxIcon(Qt::blue, false), this);
+    DelCLSNBtn_ =
+        pictureButton("DelCLSNBtn", "Apagar Clsn selecionado", toolPlace(66, y + 46), boxIcon(Qt::darkGray, true), this);
     FrameOnion_ = checkBox("FrameOnion", "Frames vizinhos (onion skin)", QRect(8, y + 78, 209, 19), this);
     FrameOnion_->setToolTip(QString::fromUtf8("Mostra o frame anterior e o próximo, claros, atrás do frame atual."));
     connect(FrameOnion_, &QCheckBox::toggled, this, &AIRTab::showOnionSkin);

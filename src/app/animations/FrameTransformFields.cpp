@@ -59,8 +59,8 @@ FrameTransformFields::FrameTransformFields(AIRTab& tab, int top) : QObject(&tab)
                                             "FrameInterpAngulo"};
     static constexpr const char* captions[] = {"Offset", "Blend", "Escala", "Ângulo"};
     for (int bit = 0; bit < 4; ++bit) {
-        QCheckBox* c =
-            controls::checkBox(names[bit], captions[bit], QRect(bit % 2 ? 112 : 8, top + 74 + (bit / 2) * 22, 104, 19), &tab);
+        const QRect at(bit % 2 ? 112 : 8, top + 74 + (bit / 2) * 22, 104, 19);
+        QCheckBox* c = controls::checkBox(names[bit], captions[bit], at, &tab);
         c->setToolTip(QString::fromUtf8("O frame anterior se move até este frame durante o seu tempo."));
         connect(c, &QCheckBox::clicked, this, &FrameTransformFields::FrameInterpClick);
         FrameInterp_[std::size_t(bit)] = c;

@@ -14,8 +14,8 @@ namespace {
 
 // A control that shows a text, named and placed.
 template <class Control>
-Control* placed(const char* name, const char* text, QRect at, QWidget* parent) {
-    auto* c = new Control(QString::fromUtf8(text), parent);
+Control* placed(const char* name, const QString& text, QRect at, QWidget* parent) {
+    auto* c = new Control(text, parent);
     c->setObjectName(name);
     c->setGeometry(at);
     return c;
@@ -35,18 +35,22 @@ QLabel* caption(const char* text, int x, int y, QWidget* parent, bool bold) {
     return l;
 }
 
+QLabel* label(const char* name, const QString& text, QRect at, QWidget* parent) {
+    return placed<QLabel>(name, text, at, parent);
+}
+
 QLabel* centredLabel(const char* name, const char* text, QRect at, QWidget* parent) {
-    auto* l = placed<QLabel>(name, text, at, parent);
+    auto* l = label(name, QString::fromUtf8(text), at, parent);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
 QLineEdit* edit(const char* name, QRect at, QWidget* parent, const char* text) {
-    return placed<QLineEdit>(name, text, at, parent);
+    return placed<QLineEdit>(name, QString::fromUtf8(text), at, parent);
 }
 
 QPushButton* button(const char* name, const char* text, QRect at, QWidget* parent) {
-    return placed<QPushButton>(name, text, at, parent);
+    return placed<QPushButton>(name, QString::fromUtf8(text), at, parent);
 }
 
 QPushButton* flatButton(const char* name, const char* text, QRect at, QWidget* parent) {
@@ -56,7 +60,7 @@ QPushButton* flatButton(const char* name, const char* text, QRect at, QWidget* p
 }
 
 QCheckBox* checkBox(const char* name, const char* text, QRect at, QWidget* parent) {
-    return placed<QCheckBox>(name, text, at, parent);
+    return placed<QCheckBox>(name, QString::fromUtf8(text), at, parent);
 }
 
 QScrollBar* listBar(const char* name, QRect at, QWidget* parent) {

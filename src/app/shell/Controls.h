@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QStyle>
 
 class QCheckBox;
@@ -16,6 +17,7 @@ class QWidget;
 namespace tessaron::app::controls {
 
 QLabel* caption(const char* text, int x, int y, QWidget* parent, bool bold = false);
+QLabel* label(const char* name, const QString& text, QRect at, QWidget* parent);
 // A static text centred in its place, such as a list's "0 / 0".
 QLabel* centredLabel(const char* name, const char* text, QRect at, QWidget* parent);
 QLineEdit* edit(const char* name, QRect at, QWidget* parent, const char* text = "");

@@ -3,6 +3,7 @@
 #include "common/LanguageModules.h"
 #include "common/Messages.h"
 #include "common/Product.h"
+#include "shell/Controls.h"
 #include "shell/Languages.h"
 #include "shell/Services.h"
 
@@ -14,13 +15,6 @@
 namespace tessaron::app {
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    return l;
-}
 
 QString ownLanguageName() { return QLocale::languageToString(QLocale::Portuguese); }
 
@@ -34,32 +28,32 @@ TForm5::TForm5(QWidget* parent)
     setWindowTitle("Idiomas/Languages");
     setFixedSize(330, 290);
 
-    Label1_ = label(this, "Label1", "Selecione um Idioma:", {8, 8, 150, 16});
-    Label2_ = label(this, "Label2", "Select one Language:", {172, 8, 150, 16});
+    Label1_ = controls::label("Label1", "Selecione um Idioma:", QRect(8, 8, 150, 16), this);
+    Label2_ = controls::label("Label2", "Select one Language:", QRect(172, 8, 150, 16), this);
     Label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ListBox1_ = new QListWidget(this);
     ListBox1_->setObjectName("ListBox1");
     ListBox1_->setGeometry(8, 28, 314, 130);
     // The names of the languages are no texts of the window.
     ListBox1_->setProperty(kUntranslated, true);
-    Button3_ = new QPushButton("Selecionar/Select", this);
-    Button3_->setObjectName("Button3");
-    Button3_->setGeometry(8, 166, 150, 25);
-    Button1_ = new QPushButton("OK", this);
-    Button1_->setObjectName("Button1");
-    Button1_->setGeometry(172, 166, 150, 25);
+    Button3_ = controls::button("Button3", "Selecionar/Select", QRect(8, 166, 150, 25), this);
+    Button1_ = controls::button("Button1", "OK", QRect(172, 166, 150, 25), this);
     auto* line = new QFrame(this);
     line->setObjectName("Bevel1");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(8, 198, 314, 4);
-    Label3_ = label(this, "Label3", QString::fromUtf8("Idioma atual: Português(Brasileiro)."), {8, 208, 314, 16});
+    Label3_ = controls::label("Label3", QString::fromUtf8("Idioma atual: Português(Brasileiro)."),
+                              QRect(8, 208, 314, 16), this);
     QFont bold = Label3_->font();
     bold.setBold(true);
     Label3_->setFont(bold);
-    Label4_ = label(this, "Label4", "Traduzido por " + QString::fromUtf8(product::kTranslatorName), {8, 228, 314, 16});
-    Label5_ = label(this, "Label5", "E-mail: " + QString::fromUtf8(product::kAuthorEmail), {8, 246, 314, 16});
-    Label6_ = label(this, "Label6", "Home Page: " + QString::fromUtf8(product::kWebAddress), {8, 264, 314, 16});
+    Label4_ = controls::label("Label4", "Traduzido por " + QString::fromUtf8(product::kTranslatorName),
+                              QRect(8, 228, 314, 16), this);
+    Label5_ = controls::label("Label5", "E-mail: " + QString::fromUtf8(product::kAuthorEmail), QRect(8, 246, 314, 16),
+                              this);
+    Label6_ = controls::label("Label6", "Home Page: " + QString::fromUtf8(product::kWebAddress),
+                              QRect(8, 264, 314, 16), this);
 
     connect(Button3_, &QPushButton::clicked, this, &TForm5::Button3Click);
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);

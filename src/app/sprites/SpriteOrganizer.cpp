@@ -1,5 +1,6 @@
 #include "sprites/SpriteOrganizer.h"
 
+#include "shell/Controls.h"
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
 #include "shell/Workspace.h"
@@ -66,16 +67,12 @@ SpriteOrganizer::SpriteOrganizer(Workspace& workspace, QWidget* parent)
     auto* Panel7 = new QWidget(this);
     Panel7->setObjectName("Panel7");
     Panel7->setFixedHeight(73);
-    BitBtn17_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), "Subir", Panel7);
-    BitBtn17_->setObjectName("BitBtn17");
-    BitBtn17_->setGeometry(8, 8, 89, 25);
-    BitBtn18_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), "Descer", Panel7);
-    BitBtn18_->setObjectName("BitBtn18");
-    BitBtn18_->setGeometry(104, 8, 89, 25);
-    SpeedButton1_ = new QPushButton("Voltar ao Editor de Sprites", Panel7);
-    SpeedButton1_->setObjectName("SpeedButton1");
-    SpeedButton1_->setFlat(true);
-    SpeedButton1_->setGeometry(8, 40, 185, 25);
+    BitBtn17_ = controls::button("BitBtn17", "Subir", QRect(8, 8, 89, 25), Panel7);
+    BitBtn17_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    BitBtn18_ = controls::button("BitBtn18", "Descer", QRect(104, 8, 89, 25), Panel7);
+    BitBtn18_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    SpeedButton1_ =
+        controls::flatButton("SpeedButton1", "Voltar ao Editor de Sprites", QRect(8, 40, 185, 25), Panel7);
     column->addWidget(Panel7);
     connect(BitBtn17_, &QPushButton::clicked, this, &SpriteOrganizer::BitBtn17Click);
     connect(BitBtn18_, &QPushButton::clicked, this, &SpriteOrganizer::BitBtn18Click);

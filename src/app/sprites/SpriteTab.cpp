@@ -66,6 +66,9 @@ SpriteTab::~SpriteTab() = default;
 void SpriteTab::buildControls() {
     using controls::caption;
     using controls::edit;
+    auto pictureButton = [this](const char* name, const char* hint, int x, QStyle::StandardPixmap picture) {
+        return controls::pictureButton(name, hint, QRect(x, 60, 37, 25), picture, this);
+    };
     ArqNome_ = caption("Sprites:", 8, 8, this, true);
     ArqNome_->setObjectName("ArqNome");
     ArqNome_->setGeometry(8, 8, 209, 18);
@@ -75,11 +78,11 @@ void SpriteTab::buildControls() {
     SelImg_ = controls::listBar("SelImg", QRect(72, 32, 129, 19), this);
     connect(SelImg_, &QScrollBar::valueChanged, this, &SpriteTab::SelImgChange);
 
-    BitBtn6_ = controls::pictureButton("BitBtn6", "Nova Imagem", QRect(8, 60, 37, 25), QStyle::SP_FileIcon, this);
-    BitBtn7_ = controls::pictureButton("BitBtn7", "Abrir imagem", QRect(49, 60, 37, 25), QStyle::SP_DialogOpenButton, this);
-    BitBtn8_ = controls::pictureButton("BitBtn8", "Salvar imagem", QRect(90, 60, 37, 25), QStyle::SP_DialogSaveButton, this);
-    BitBtn10_ = controls::pictureButton("BitBtn10", "Duplicar", QRect(131, 60, 37, 25), QStyle::SP_FileLinkIcon, this);
-    BitBtn9_ = controls::pictureButton("BitBtn9", "Excluir", QRect(172, 60, 37, 25), QStyle::SP_TrashIcon, this);
+    BitBtn6_ = pictureButton("BitBtn6", "Nova Imagem", 8, QStyle::SP_FileIcon);
+    BitBtn7_ = pictureButton("BitBtn7", "Abrir imagem", 49, QStyle::SP_DialogOpenButton);
+    BitBtn8_ = pictureButton("BitBtn8", "Salvar imagem", 90, QStyle::SP_DialogSaveButton);
+    BitBtn10_ = pictureButton("BitBtn10", "Duplicar", 131, QStyle::SP_FileLinkIcon);
+    BitBtn9_ = pictureButton("BitBtn9", "Excluir", 172, QStyle::SP_TrashIcon);
     connect(BitBtn6_, &QToolButton::clicked, this, &SpriteTab::BitBtn6Click);
     connect(BitBtn7_, &QToolButton::clicked, this, &SpriteTab::AbrImgClick);
     connect(BitBtn8_, &QToolButton::clicked, this, &SpriteTab::BitBtn8Click);
