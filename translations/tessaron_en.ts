@@ -1274,6 +1274,22 @@ Download new languages from: %1.</translation>
         <source>alterar interpolação</source>
         <translation>change interpolation</translation>
     </message>
+    <message>
+        <source>adicionar Clsn</source>
+        <translation>add Clsn</translation>
+    </message>
+    <message>
+        <source>apagar Clsn</source>
+        <translation>delete Clsn</translation>
+    </message>
+    <message>
+        <source>mover Clsn</source>
+        <translation>move Clsn</translation>
+    </message>
+    <message>
+        <source>redimensionar Clsn</source>
+        <translation>resize Clsn</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::CommandsDocument</name>

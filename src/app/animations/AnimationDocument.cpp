@@ -53,10 +53,10 @@ void AnimationDocument::save(const QString& fileName) {
     saved(fileName);
 }
 
-void AnimationDocument::placedStep(const QString& text, std::function<void()> apply, std::function<void()> revert,
+void AnimationDocument::placedStep(StepName name, std::function<void()> apply, std::function<void()> revert,
                                    Place after) {
     const Place before = place_;
-    step(text, std::move(apply), std::move(revert), [this, before, after](bool undone) {
+    step(std::move(name), std::move(apply), std::move(revert), [this, before, after](bool undone) {
         const Place p = undone ? before : after;
         emit placeRequested(p.action, p.frame);
     });
@@ -75,7 +75,7 @@ void AnimationDocument::eraseActions(int index, int count) {
 void AnimationDocument::insertAction(int index) {
     if (index < 0 || index > actionCount()) return;
     placedStep(
-        tr("adicionar ação"), [this, index] { insertActions(index, {newAction()}); },
+        [] { return tr("adicionar ação"); }, [this, index] { insertActions(index, {newAction()}); },
         [this, index] { eraseActions(index, 1); }, {index, 0});
 }
 
@@ -84,7 +84,7 @@ void AnimationDocument::removeAction(int index) {
     // The tab shows the action before; before the first, none.
     const Place after = index > 0 ? Place{index - 1, 0} : Place{};
     placedStep(
-        tr("excluir ação"), [this, index] { eraseActions(index, 1); },
+        [] { return tr("excluir ação"); }, [this, index] { eraseActions(index, 1); },
         [this, index, removed = action(index)] { insertActions(index, {removed}); }, after);
 }
 
@@ -96,7 +96,7 @@ int AnimationDocument::replaceActionWithText(int index, const std::vector<std::s
     const int count = read.InsertActionText(0, lines, warn);
     if (count == 0) return 0;
     placedStep(
-        tr("editar texto da ação"),
+        [] { return tr("editar texto da ação"); },
         [this, index, read = std::move(read.Actions)] {
             eraseActions(index, 1);
             insertActions(index, read);
@@ -120,7 +120,7 @@ void AnimationDocument::setActionHeader(int index, const std::string& name, std:
         emit actionChanged(index);
     };
     placedStep(
-        tr("alterar ação"), [put, name, number] { put(name, number); },
+        [] { return tr("alterar ação"); }, [put, name, number] { put(name, number); },
         [put, oldName = a.Name, oldNumber = a.Number] { put(oldName, oldNumber); }, place_);
 }
 
@@ -139,7 +139,7 @@ void AnimationDocument::eraseFrameAt(int action, int index) {
 void AnimationDocument::insertFrame(int action, int index) {
     if (action < 0 || action >= actionCount() || index < 0 || index > frameCount(action)) return;
     placedStep(
-        tr("adicionar frame"), [this, action, index] { insertFrameAt(action, index, TAIRFrame()); },
+        [] { return tr("adicionar frame"); }, [this, action, index] { insertFrameAt(action, index, TAIRFrame()); },
         [this, action, index] { eraseFrameAt(action, index); }, {action, index});
 }
 
@@ -147,7 +147,7 @@ void AnimationDocument::removeFrame(int action, int index) {
     if (!hasFrame(action, index)) return;
     // The tab shows the frame before; before the first, none.
     placedStep(
-        tr("excluir frame"), [this, action, index] { eraseFrameAt(action, index); },
+        [] { return tr("excluir frame"); }, [this, action, index] { eraseFrameAt(action, index); },
         [this, action, index, removed = frame(action, index)] { insertFrameAt(action, index, removed); },
         {action, index - 1});
 }
@@ -164,11 +164,11 @@ void AnimationDocument::putFrame(int action, int frame, const TAIRFrame& f) {
     if (boxes) emit boxesChanged(action, frame);
 }
 
-void AnimationDocument::frameStep(const QString& text, int action, int frame, TAIRFrame edited) {
+void AnimationDocument::frameStep(StepName name, int action, int frame, TAIRFrame edited) {
     if (frameAt(action, frame) == edited) return;
     // One frame before and after: a few numbers and its boxes.
     placedStep(
-        text, [this, action, frame, edited] { putFrame(action, frame, edited); },
+        std::move(name), [this, action, frame, edited] { putFrame(action, frame, edited); },
         [this, action, frame, before = frameAt(action, frame)] { putFrame(action, frame, before); },
         {action, frame});
 }
@@ -177,16 +177,16 @@ AnimationDocument::FrameValues AnimationDocument::valuesOf(const TAIRFrame& f) {
     return {f.Group, f.Image, f.X, f.Y, f.Time, f.Flip, f.Color};
 }
 
-void AnimationDocument::editFrame(const QString& text, int action, int frame,
+void AnimationDocument::editFrame(StepName name, int action, int frame,
                                   const std::function<void(TAIRFrame&)>& edit) {
     if (!hasFrame(action, frame)) return;
     TAIRFrame f = frameAt(action, frame);
     edit(f);
-    frameStep(text, action, frame, std::move(f));
+    frameStep(std::move(name), action, frame, std::move(f));
 }
 
 void AnimationDocument::setFrameValues(int action, int frame, const FrameValues& v) {
-    editFrame(tr("alterar frame"), action, frame, [&](TAIRFrame& f) {
+    editFrame([] { return tr("alterar frame"); }, action, frame, [&](TAIRFrame& f) {
         f.Group = v.group;
         f.Image = v.image;
         f.X = v.x;
@@ -198,7 +198,7 @@ void AnimationDocument::setFrameValues(int action, int frame, const FrameValues&
 }
 
 void AnimationDocument::setLoopStart(int action, int frame, bool loopStart) {
-    editFrame(tr("alterar LoopStart"), action, frame, [&](TAIRFrame& f) { f.LoopStart = loopStart; });
+    editFrame([] { return tr("alterar LoopStart"); }, action, frame, [&](TAIRFrame& f) { f.LoopStart = loopStart; });
 }
 
 AnimationDocument::FrameTransform AnimationDocument::transformOf(const TAIRFrame& f) {
@@ -206,7 +206,7 @@ AnimationDocument::FrameTransform AnimationDocument::transformOf(const TAIRFrame
 }
 
 void AnimationDocument::setFrameTransform(int action, int frame, const FrameTransform& t) {
-    editFrame(tr("alterar escala e ângulo"), action, frame, [&](TAIRFrame& f) {
+    editFrame([] { return tr("alterar escala e ângulo"); }, action, frame, [&](TAIRFrame& f) {
         f.XScale = t.xScale;
         f.YScale = t.yScale;
         f.Angle = t.angle;
@@ -214,11 +214,12 @@ void AnimationDocument::setFrameTransform(int action, int frame, const FrameTran
 }
 
 void AnimationDocument::setInterpolation(int action, int frame, std::uint8_t interpolate) {
-    editFrame(tr("alterar interpolação"), action, frame, [&](TAIRFrame& f) { f.Interpolate = interpolate; });
+    editFrame([] { return tr("alterar interpolação"); }, action, frame,
+              [&](TAIRFrame& f) { f.Interpolate = interpolate; });
 }
 
 void AnimationDocument::setDefaults(int action, int frame, bool clsn1Default, bool clsn2Default) {
-    editFrame(tr("alterar Clsn padrão"), action, frame, [&](TAIRFrame& f) {
+    editFrame([] { return tr("alterar Clsn padrão"); }, action, frame, [&](TAIRFrame& f) {
         if (f.Clsn1Default == clsn1Default && f.Clsn2Default == clsn2Default) return;
         f.Clsn1Default = clsn1Default;
         f.Clsn2Default = clsn2Default;
@@ -229,8 +230,9 @@ void AnimationDocument::setDefaults(int action, int frame, bool clsn1Default, bo
 
 void AnimationDocument::setBoxes(BoxEdit edit, int action, int frame, std::optional<TRectStream> clsn1,
                                  std::optional<TRectStream> clsn2) {
-    static const char* const texts[] = {"adicionar Clsn", "apagar Clsn", "mover Clsn", "redimensionar Clsn"};
-    editFrame(tr(texts[int(edit)]), action, frame, [&](TAIRFrame& f) {
+    static const char* const texts[] = {QT_TR_NOOP("adicionar Clsn"), QT_TR_NOOP("apagar Clsn"),
+                                        QT_TR_NOOP("mover Clsn"), QT_TR_NOOP("redimensionar Clsn")};
+    editFrame([text = texts[int(edit)]] { return tr(text); }, action, frame, [&](TAIRFrame& f) {
         if (f.Clsn1 == clsn1 && f.Clsn2 == clsn2) return;
         f.Clsn1 = std::move(clsn1);
         f.Clsn2 = std::move(clsn2);

@@ -115,11 +115,11 @@ private:
     TAIRFrame& frameAt(int action, int frame);
     // One step: apply and revert as Document::step; an undo goes back to the
     // place of now, a redo to after.
-    void placedStep(const QString& text, std::function<void()> apply, std::function<void()> revert, Place after);
+    void placedStep(StepName name, std::function<void()> apply, std::function<void()> revert, Place after);
     // One step that makes the frame at (action, frame) edited.
-    void frameStep(const QString& text, int action, int frame, TAIRFrame edited);
+    void frameStep(StepName name, int action, int frame, TAIRFrame edited);
     // The frame edited in a copy, then one step when it changed.
-    void editFrame(const QString& text, int action, int frame, const std::function<void(TAIRFrame&)>& edit);
+    void editFrame(StepName name, int action, int frame, const std::function<void(TAIRFrame&)>& edit);
     // The frame becomes f; says which of its parts changed.
     void putFrame(int action, int frame, const TAIRFrame& f);
     void insertActions(int index, const std::vector<TAIRAction>& actions);

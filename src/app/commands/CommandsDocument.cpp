@@ -43,35 +43,38 @@ int CommandsDocument::count(Level level, int statedef) const {
 }
 
 int CommandsDocument::insertCommand(int after) {
-    return insertRecord(tr("inserir comando"), commands(), after, {}, L::Command, -1);
+    return insertRecord([] { return tr("inserir comando"); }, commands(), after, {}, L::Command, -1);
 }
 void CommandsDocument::removeCommand(int index) {
-    removeRecord(tr("excluir comando"), commands(), index, {}, L::Command, -1);
+    removeRecord([] { return tr("excluir comando"); }, commands(), index, {}, L::Command, -1);
 }
 
 void CommandsDocument::setCommandName(int index, std::string name) {
-    setField(tr("alterar nome"), commands(), &TComando::Nome, std::move(name), L::Command, -1, index);
+    setField([] { return tr("alterar nome"); }, commands(), &TComando::Nome, std::move(name), L::Command, -1, index);
 }
 void CommandsDocument::setCommandText(int index, std::string command) {
-    setField(tr("alterar comando"), commands(), &TComando::Comando, std::move(command), L::Command, -1, index);
+    setField([] { return tr("alterar comando"); }, commands(), &TComando::Comando, std::move(command), L::Command, -1,
+             index);
 }
 void CommandsDocument::setCommandTime(int index, std::int32_t time) {
-    setField(tr("alterar tempo"), commands(), &TComando::Tempo, time, L::Command, -1, index);
+    setField([] { return tr("alterar tempo"); }, commands(), &TComando::Tempo, time, L::Command, -1, index);
 }
 
 int CommandsDocument::insertStatedef(int after) { return insertStatedefIn(statedefs(), after); }
 void CommandsDocument::removeStatedef(int index) { removeStatedefIn(statedefs(), index); }
 void CommandsDocument::setStatedefNumber(int index, std::int32_t number) {
-    setField(tr("alterar número"), statedefs(), &TSTDef::Numero, number, L::Statedef, -1, index);
+    setField([] { return tr("alterar número"); }, statedefs(), &TSTDef::Numero, number, L::Statedef, -1, index);
 }
 
 int CommandsDocument::insertState(int statedef, int after) { return insertStateIn(statedefs(), statedef, after); }
 void CommandsDocument::removeState(int statedef, int index) { removeStateIn(statedefs(), statedef, index); }
 void CommandsDocument::setStateName(int statedef, int index, std::string name) {
-    setField(tr("alterar nome"), statesOf(statedefs(), statedef), &TST::Nome, std::move(name), L::State, statedef, index);
+    setField([] { return tr("alterar nome"); }, statesOf(statedefs(), statedef), &TST::Nome, std::move(name), L::State,
+             statedef, index);
 }
 void CommandsDocument::setStateType(int statedef, int index, std::string type) {
-    setField(tr("alterar tipo"), statesOf(statedefs(), statedef), &TST::Tipo, std::move(type), L::State, statedef, index);
+    setField([] { return tr("alterar tipo"); }, statesOf(statedefs(), statedef), &TST::Tipo, std::move(type), L::State,
+             statedef, index);
 }
 void CommandsDocument::setStateValue(int statedef, int index, std::int32_t value) {
     // A number set takes the place of an expression the file gave as the value.
@@ -84,12 +87,12 @@ void CommandsDocument::setStateValue(int statedef, int index, std::int32_t value
         s.ValueLine = line;
         emit recordChanged(L::State, statedef, index);
     };
-    step(tr("alterar valor"), [put, value] { put(value, {}); },
+    step([] { return tr("alterar valor"); }, [put, value] { put(value, {}); },
          [put, before = now.Valor, line = now.ValueLine] { put(before, line); }, requester(L::State, statedef, index));
 }
 void CommandsDocument::setStateTriggers(int statedef, int index, std::string triggers) {
-    setField(tr("alterar triggers"), statesOf(statedefs(), statedef), &TST::Triggers, std::move(triggers), L::State,
-             statedef, index);
+    setField([] { return tr("alterar triggers"); }, statesOf(statedefs(), statedef), &TST::Triggers,
+             std::move(triggers), L::State, statedef, index);
 }
 
 }  // namespace tessaron::app

@@ -43,7 +43,7 @@ void ConstantsDocument::setHasConstants(bool has) {
         cns_.HasConstants = on;
         emit hasConstantsChanged(on);
     };
-    step(has ? tr("gravar constantes") : tr("não gravar constantes"), [put, has] { put(has); },
+    step([has] { return has ? tr("gravar constantes") : tr("não gravar constantes"); }, [put, has] { put(has); },
          [put, has] { put(!has); });
 }
 
@@ -59,7 +59,7 @@ void ConstantsDocument::setConstant(int item, double value) {
         if (it.setWritten) it.setWritten(cns_, written);
         emit constantChanged(item);
     };
-    step(tr("alterar constante"), [put, value] { put(value, true); },
+    step([] { return tr("alterar constante"); }, [put, value] { put(value, true); },
          [put, before, writtenBefore] { put(before, writtenBefore); },
          [this, item](bool) { emit constantRequested(item); });
 }
@@ -67,28 +67,29 @@ void ConstantsDocument::setConstant(int item, double value) {
 int ConstantsDocument::insertStatedef(int after) { return insertStatedefIn(statedefs(), after); }
 void ConstantsDocument::removeStatedef(int index) { removeStatedefIn(statedefs(), index); }
 void ConstantsDocument::setStatedefNumber(int index, std::int32_t number) {
-    setField(tr("alterar número"), statedefs(), &TSTDef2::Numero, number, L::Statedef, -1, index);
+    setField([] { return tr("alterar número"); }, statedefs(), &TSTDef2::Numero, number, L::Statedef, -1, index);
 }
 void ConstantsDocument::setStatedefType(int index, std::string type) {
-    setField(tr("alterar tipo"), statedefs(), &TSTDef2::Tipo, std::move(type), L::Statedef, -1, index);
+    setField([] { return tr("alterar tipo"); }, statedefs(), &TSTDef2::Tipo, std::move(type), L::Statedef, -1, index);
 }
 void ConstantsDocument::setStatedefTriggers(int index, std::string triggers) {
-    setField(tr("alterar triggers"), statedefs(), &TSTDef2::Triggers, std::move(triggers), L::Statedef, -1, index);
+    setField([] { return tr("alterar triggers"); }, statedefs(), &TSTDef2::Triggers, std::move(triggers), L::Statedef,
+             -1, index);
 }
 
 int ConstantsDocument::insertState(int statedef, int after) { return insertStateIn(statedefs(), statedef, after); }
 void ConstantsDocument::removeState(int statedef, int index) { removeStateIn(statedefs(), statedef, index); }
 void ConstantsDocument::setStateName(int statedef, int index, std::string name) {
-    setField(tr("alterar número"), statesOf(statedefs(), statedef), &TST2::Nome, std::move(name), L::State, statedef,
-             index);
+    setField([] { return tr("alterar número"); }, statesOf(statedefs(), statedef), &TST2::Nome, std::move(name),
+             L::State, statedef, index);
 }
 void ConstantsDocument::setStateType(int statedef, int index, std::string type) {
-    setField(tr("alterar tipo"), statesOf(statedefs(), statedef), &TST2::Tipo, std::move(type), L::State, statedef,
-             index);
+    setField([] { return tr("alterar tipo"); }, statesOf(statedefs(), statedef), &TST2::Tipo, std::move(type), L::State,
+             statedef, index);
 }
 void ConstantsDocument::setStateTriggers(int statedef, int index, std::string triggers) {
-    setField(tr("alterar triggers"), statesOf(statedefs(), statedef), &TST2::Triggers, std::move(triggers), L::State,
-             statedef, index);
+    setField([] { return tr("alterar triggers"); }, statesOf(statedefs(), statedef), &TST2::Triggers,
+             std::move(triggers), L::State, statedef, index);
 }
 
 }  // namespace tessaron::app

@@ -59,22 +59,24 @@ protected:
     // One field of the index-th record of a list, set as one step; a value
     // that changes nothing is no step.
     template <class T, class V>
-    void setField(const QString& text, ListOf<T> list, V T::*field, V value, Level level, int statedef, int index) {
+    void setField(StepName name, ListOf<T> list, V T::*field, V value, Level level, int statedef, int index) {
         V before = list()[std::size_t(index)].*field;
         if (before == value) return;
         auto put = [this, list, field, level, statedef, index](const V& v) {
             list()[std::size_t(index)].*field = v;
             emit recordChanged(level, statedef, index);
         };
-        step(text, [put, value] { put(value); }, [put, before] { put(before); }, requester(level, statedef, index));
+        step(
+            std::move(name), [put, value] { put(value); }, [put, before] { put(before); },
+            requester(level, statedef, index));
     }
 
     // "+": a new record right after `after`; returns its index.
     template <class T>
-    int insertRecord(const QString& text, ListOf<T> list, int after, T fresh, Level level, int statedef) {
+    int insertRecord(StepName name, ListOf<T> list, int after, T fresh, Level level, int statedef) {
         const int at = after + 1;
         step(
-            text,
+            std::move(name),
             [this, list, at, fresh, level, statedef] {
                 list().insert(list().begin() + at, fresh);
                 if (level == Level::Statedef) emptyStatesRead_.insert(emptyStatesRead_.begin() + at, false);
@@ -91,7 +93,7 @@ protected:
 
     // "-": removes the record, or makes the only one new.
     template <class T>
-    void removeRecord(const QString& text, ListOf<T> list, int index, T fresh, Level level, int statedef) {
+    void removeRecord(StepName name, ListOf<T> list, int index, T fresh, Level level, int statedef) {
         const T removed = list()[std::size_t(index)];
         const bool emptyRead = level == Level::Statedef && emptyStatesRead_[std::size_t(index)];
         if (list().size() == 1) {
@@ -100,12 +102,13 @@ protected:
                 if (level == Level::Statedef) emptyStatesRead_[0] = flag;
                 emit recordReplaced(level, statedef, 0);
             };
-            step(text, [put, fresh] { put(fresh, false); }, [put, removed, emptyRead] { put(removed, emptyRead); },
-                 requester(level, statedef, 0));
+            step(
+                std::move(name), [put, fresh] { put(fresh, false); },
+                [put, removed, emptyRead] { put(removed, emptyRead); }, requester(level, statedef, 0));
             return;
         }
         step(
-            text,
+            std::move(name),
             [this, list, index, level, statedef] {
                 list().erase(list().begin() + index);
                 if (level == Level::Statedef) emptyStatesRead_.erase(emptyStatesRead_.begin() + index);
@@ -124,19 +127,22 @@ protected:
     // The statedef and state levels, alike in both documents.
     template <class Def>
     int insertStatedefIn(ListOf<Def> defs, int after) {
-        return insertRecord(tr("inserir statedef"), defs, after, newStatedef<Def>(), Level::Statedef, -1);
+        return insertRecord([] { return tr("inserir statedef"); }, defs, after, newStatedef<Def>(), Level::Statedef,
+                            -1);
     }
     template <class Def>
     void removeStatedefIn(ListOf<Def> defs, int index) {
-        removeRecord(tr("excluir statedef"), defs, index, newStatedef<Def>(), Level::Statedef, -1);
+        removeRecord([] { return tr("excluir statedef"); }, defs, index, newStatedef<Def>(), Level::Statedef, -1);
     }
     template <class Def, class State = typename decltype(Def::States)::value_type>
     int insertStateIn(ListOf<Def> defs, int statedef, int after) {
-        return insertRecord<State>(tr("inserir state"), statesOf(defs, statedef), after, {}, Level::State, statedef);
+        return insertRecord<State>([] { return tr("inserir state"); }, statesOf(defs, statedef), after, {},
+                                   Level::State, statedef);
     }
     template <class Def, class State = typename decltype(Def::States)::value_type>
     void removeStateIn(ListOf<Def> defs, int statedef, int index) {
-        removeRecord<State>(tr("excluir state"), statesOf(defs, statedef), index, {}, Level::State, statedef);
+        removeRecord<State>([] { return tr("excluir state"); }, statesOf(defs, statedef), index, {}, Level::State,
+                            statedef);
     }
     template <class Def, class State = typename decltype(Def::States)::value_type>
     static ListOf<State> statesOf(ListOf<Def> defs, int statedef) {

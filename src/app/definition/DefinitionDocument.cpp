@@ -36,7 +36,7 @@ void DefinitionDocument::setText(int key, std::string text) {
         def_.*fieldOf(key) = t;
         emit textChanged(key);
     };
-    step(tr("alterar definição"), [put, text] { put(text); }, [put, before] { put(before); },
+    step([] { return tr("alterar definição"); }, [put, text] { put(text); }, [put, before] { put(before); },
          [this, key](bool) { emit currentRequested(key); });
 }
 
@@ -47,7 +47,7 @@ void DefinitionDocument::setPalettes(std::vector<std::string> palettes) {
         def_.pal = p;
         emit palettesChanged();
     };
-    step(tr("alterar paletas"), [put, palettes] { put(palettes); }, [put, before] { put(before); },
+    step([] { return tr("alterar paletas"); }, [put, palettes] { put(palettes); }, [put, before] { put(before); },
          [this](bool) { emit currentRequested(-1); });
 }
 

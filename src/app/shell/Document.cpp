@@ -72,9 +72,4 @@ void Document::step(StepName name, std::function<void()> apply, std::function<vo
     stack_.push(new Step(std::move(name), std::move(apply), std::move(revert), std::move(after)));
 }
 
-void Document::step(const QString& text, std::function<void()> apply, std::function<void()> revert,
-                    std::function<void(bool)> after) {
-    step(StepName([text] { return text; }), std::move(apply), std::move(revert), std::move(after));
-}
-
 }  // namespace tessaron::app

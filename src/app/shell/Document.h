@@ -8,13 +8,13 @@
 
 namespace tessaron::app {
 
-// The name of a step, asked for whenever the step is named anew: a step made
-// with one (a lambda returning tr("...")) is renamed by renameSteps in the
-// language then in use.
+// The name of a step, asked for whenever the step is named anew: every step
+// is made with one (a lambda returning tr("...")), so that renameSteps names
+// it in the language then in use.
 using StepName = std::function<QString()>;
 
-// The steps of the stack made with a StepName take their names again, in the
-// language in use (after a switch of language).
+// The steps of the stack take their names again, in the language in use
+// (after a switch of language).
 void renameSteps(QUndoStack& stack);
 
 // What every document of the windows shares: its file name and its history.
@@ -49,9 +49,6 @@ protected:
     // after, when given, runs after each undo and redo (not the first apply),
     // with whether it was an undo.
     void step(StepName name, std::function<void()> apply, std::function<void()> revert,
-              std::function<void(bool undone)> after = {});
-    // A step whose name stays as it is given.
-    void step(const QString& text, std::function<void()> apply, std::function<void()> revert,
               std::function<void(bool undone)> after = {});
 
 private:

@@ -11,6 +11,8 @@
 #include "shell/Languages.h"
 #include "shell/TForm1.h"
 #include "shell/TForm5.h"
+#include "shell/TNoteBook.h"
+#include "shell/TabIndex.h"
 #include "shell/Workspace.h"
 #include "palettes/PaletteDocument.h"
 #include "sounds/SoundDocument.h"
@@ -23,9 +25,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 #include <QUndoStack>
@@ -285,6 +289,57 @@ private slots:
         QCOMPARE(lastSteps(), portugueseSteps);
         QCOMPARE(ws.sprites().undoStack()->text(1), QString::fromUtf8("alterar comentário"));
         QCOMPARE(actionText(main_.get(), "Desfazer1"), QString::fromUtf8("Desfazer alterar comentário"));
+    }
+
+    // A step of the animations, the command file, the constants and the
+    // definition, made on its page; the window's Editar menu and history.
+    void stepsOfEveryDocumentAreNamedInTheLanguageSwitchedTo_data() {
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("portuguese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("AIR action") << false << int(app::AIRTabIndex) << "BitBtn21" << ""
+                                    << QString::fromUtf8("adicionar ação") << "add action";
+        QTest::newRow("CMD command") << true << 0 << "BitBtn32" << "" << "inserir comando" << "insert command";
+        QTest::newRow("CNS statedef") << true << 1 << "BitBtn5" << "" << "inserir statedef" << "insert statedef";
+        QTest::newRow("DEF name") << false << int(app::DEFTabIndex) << "Edit1" << "Outro"
+                                  << QString::fromUtf8("alterar definição") << "change definition";
+    }
+    void stepsOfEveryDocumentAreNamedInTheLanguageSwitchedTo() {
+        QFETCH(bool, inEditor);
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, portuguese);
+        QFETCH(QString, english);
+        placeModule("tessaron.eng");
+        makeWindows();
+        QWidget* window = inEditor ? static_cast<QWidget*>(form9_.get()) : main_.get();
+        if (inEditor) controlOf<QTabWidget>(window, "PageControl1")->setCurrentIndex(page);
+        else main_->NoteBook1()->setCurrentIndex(page);
+        const QByteArray name = control.toUtf8();
+        if (typed.isEmpty()) {
+            QTest::mouseClick(controlOf<QAbstractButton>(window, name.constData()), Qt::LeftButton);
+        } else {
+            auto* field = controlOf<QLineEdit>(window, name.constData());
+            field->setText(typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QStringList history;
+        Dialogs dialogs;
+        dialogs.other = [&history](QDialog& d) {
+            const QAbstractItemModel* steps = d.findChild<QUndoView*>("UndoView")->model();
+            history.clear();
+            for (int i = 0; i < steps->rowCount(); ++i) history << steps->index(i, 0).data().toString();
+            return int(QDialog::Accepted);
+        };
+        QCOMPARE(actionText(window, "Desfazer1"), "Desfazer " + portuguese);
+        select("English");
+        QCOMPARE(actionText(window, "Desfazer1"), "Undo " + english);
+        controlOf<QAction>(window, "Historico1Click")->trigger();
+        QCOMPARE(history, QStringList({"<opened>", english}));
     }
 
     void theShownSpriteIsDescribedAgainInTheNewLanguage() {
