@@ -1788,6 +1788,11 @@ Use Ctrl+Click to select two colours.</translation>
             <translation>Command:</translation>
         </message>
         <message>
+            <source>Comando:</source>
+            <comment>CommandsCaption.text</comment>
+            <translation>Cmd:</translation>
+        </message>
+        <message>
             <source>Nome:</source>
             <comment>.text</comment>
             <translation>Name:</translation>

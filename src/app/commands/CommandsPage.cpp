@@ -29,7 +29,9 @@ void CommandsPage::buildControls() {
     connect(open_, &QPushButton::clicked, this, &CommandsPage::SpeedButton2Click);
     connect(save_, &QPushButton::clicked, this, &CommandsPage::SpeedButton3Click);
 
-    caption("Comando:", 8, 44, this, true);
+    // Named apart from the field's caption below: its English text is shorter,
+    // clear of the record scroll bar beside it.
+    caption("Comando:", 8, 44, this, true)->setObjectName("CommandsCaption");
     commands_ = new RecordLevel(this, {"SelCMD", "Label17", "BitBtn32", "BitBtn33"}, 80, 42, [this] { SelCMDChange(); });
     caption("Nome:", 8, 70, this);
     Edit14_ = edit("Edit14", QRect(8, 86, 200, 21), this);

@@ -2,6 +2,7 @@
 
 #include "FormTexts.h"
 
+#include "commands/TForm9.h"
 #include "shell/Languages.h"
 #include "shell/TForm1.h"
 
@@ -223,9 +224,10 @@ void ModuleCompletenessTest::everyEnglishCaptionFitsWhereThePortugueseOneFits() 
     QVERIFY2(names.isEmpty(), qPrintable("English captions cut off by their controls: " + names.join(", ")));
 }
 
-void ModuleCompletenessTest::everyEnglishCaptionOfTheMainWindowKeepsClearOfItsNeighbours() {
+void ModuleCompletenessTest::everyEnglishCaptionOfTheMainAndCMDCNSWindowsKeepsClearOfItsNeighbours() {
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<app::TForm1>());
+    windows.push_back(std::make_unique<app::TForm9>());
     QStringList names = englishCaptionsThat(windows, crowded, true);
     QVERIFY2(names.isEmpty(), qPrintable("English captions touching the control beside them: " + names.join(", ")));
 }

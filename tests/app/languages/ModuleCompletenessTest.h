@@ -23,7 +23,7 @@ private slots:
     void everyMessageIsInTheEnglishModule();
     void messagesAreShownThroughTheirIdentifiers();
     void everyEnglishCaptionFitsWhereThePortugueseOneFits();
-    void everyEnglishCaptionOfTheMainWindowKeepsClearOfItsNeighbours();
+    void everyEnglishCaptionOfTheMainAndCMDCNSWindowsKeepsClearOfItsNeighbours();
 
 private:
     QStringList englishCaptionsThat(const std::vector<std::unique_ptr<QWidget>>& windows,
