@@ -139,6 +139,6 @@ BENCHMARK(BM_AirGifOfALargeSprite)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 // `air frames`: one PNG a frame.
 void BM_AirFramesOfOneSpriteFrames(benchmark::State& state) { measurePortraitFrames(state, "frames", "frames"); }
-BENCHMARK(BM_AirFramesOfOneSpriteFrames)->Arg(5000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AirFramesOfOneSpriteFrames)->Arg(2000)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -125,44 +125,57 @@ OpenAction openAction(const Args& args, const char* usage, Io& io) {
     return open;
 }
 
+// Memory: the documents, and what WriteActionGif holds (a few pictures),
+// whatever the number of frames; the file is written as it is made.
 int gif(const Args& args, Io& io) {
     OpenAction open = openAction(args, kGifUsage, io);
     const TAIRAction& action = open.air.Actions[open.action];
-    writeFileAtomic(path(args[3]), ActionGif(action, open.sff, open.state));
+    writeFileAtomic(path(args[3]), [&](QIODevice& out) { WriteActionGif(action, open.sff, open.state, out); });
     io.out << action.Frames.size() << " frames written\n";
     return 0;
 }
 
 // The pictures of the GIF's frames as PNG files, colour 0 transparent, and
 // where the GIF places them: for other tools and for comparing with them.
+// Memory: the documents, what StreamActionGifFrames holds (a few pictures)
+// and each picture's place and delay (20 bytes) and GifPicture (12 bytes)
+// for the list printed at the end.
 int frames(const Args& args, Io& io) {
     OpenAction open = openAction(args, kFramesUsage, io);
     const TAIRAction& action = open.air.Actions[open.action];
     // The GIF's pictures in order: the action's frame each shows and the tick
     // of its time (a frame that moves has a picture every other tick).
     const std::vector<GifPicture> shows = GifPictures(action);
-    AnimatedGif gif = ComposeActionGif(action, open.sff, open.state);
-    FitGIFBounds(gif);
     const QDir dir = outputFolder(args[3]);
-    Json list = Json::array();
-    for (std::size_t i = 0; i < gif.frames.size(); ++i) {
-        const GifFrame& f = gif.frames[i];
-        Json file = nullptr;
-        if (f.holdsPicture()) {
-            QImage picture = f.picture.convertToFormat(QImage::Format_Indexed8);
-            QList<QRgb> table = picture.colorTable();
-            if (!table.isEmpty()) table[0] &= 0x00ffffff;
-            picture.setColorTable(table);
-            const std::string name = std::to_string(i) + ".png";
-            savePictureFile(picture, dir.filePath(QString::fromStdString(name)));
-            file = name;
-        }
-        list.push(Json::object({{"index", int(i)}, {"frame", shows[i].frame}, {"tick", shows[i].tick}, {"file", file},
-                                {"left", f.position.x()}, {"top", f.position.y()},
-                                {"width", f.holdsPicture() ? f.picture.width() : 0},
-                                {"height", f.holdsPicture() ? f.picture.height() : 0}, {"delay", int(f.delay)}}));
-    }
-    printJson(io, Json::object({{"width", gif.screen.width()}, {"height", gif.screen.height()}, {"frames", list}}));
+    struct Written {
+        QRect rect;  // empty: no picture, no file
+        std::uint16_t delay;
+    };
+    std::vector<Written> written;
+    written.reserve(shows.size());
+    QSize screen;
+    StreamActionGifFrames(
+        action, open.sff, open.state, [&](const ActionGifScreen& s) { screen = s.screen; },
+        [&](const GifFrame& f) {
+            const bool file = f.holdsPicture();
+            if (file) {
+                QImage picture = f.picture.convertToFormat(QImage::Format_Indexed8);
+                QList<QRgb> table = picture.colorTable();
+                if (!table.isEmpty()) table[0] &= 0x00ffffff;
+                picture.setColorTable(table);
+                savePictureFile(picture, dir.filePath(QString::number(written.size()) + ".png"));
+            }
+            written.push_back({file ? QRect(f.position, f.picture.size()) : QRect(f.position, QSize()), f.delay});
+        });
+    const Json list = Json::stream(written.size(), [&](std::size_t i) {
+        const Written& w = written[i];
+        const bool file = !w.rect.isEmpty();
+        return Json::object({{"index", int(i)}, {"frame", shows[i].frame}, {"tick", shows[i].tick},
+                             {"file", file ? Json(std::to_string(i) + ".png") : Json(nullptr)}, {"left", w.rect.x()},
+                             {"top", w.rect.y()}, {"width", file ? w.rect.width() : 0},
+                             {"height", file ? w.rect.height() : 0}, {"delay", int(w.delay)}});
+    });
+    printJson(io, Json::object({{"width", screen.width()}, {"height", screen.height()}, {"frames", list}}));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "animations/AnimationDocument.h"
 #include "animations/Playback.h"
 #include "animations/TPrevGIF.h"
+#include "common/Error.h"
 #include "common/FileIO.h"
 #include "shell/FileDialogs.h"
 #include "shell/PublishedActions.h"
@@ -12,8 +13,10 @@
 #include "shell/Workspace.h"
 #include "sprites/SpriteDocument.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -101,19 +104,23 @@ void AnimationPlayer::BitBtn23Click() {
     // The view shows every frame in turn, as the GIF takes them, and ends on the last.
     for (std::size_t i = 0; i < action.Frames.size(); ++i)
         tab_.ShowFrame(std::uint16_t(i));
-    Bytes gif;
+    // The GIF goes to a file of its own as it is made, the preview plays it
+    // from there and "Salvar" copies it: its frames are never all in memory.
+    QTemporaryFile gif(QDir::tempPath() + "/tessaron-gif-XXXXXX.gif");
     try {
-        gif = ActionGif(action, workspace_.sprites().sff(), workspace_.display);
+        if (!gif.open()) throw Error(cannotOpenText(gif.fileTemplate()));
+        WriteActionGif(action, workspace_.sprites().sff(), workspace_.display, gif);
+        gif.close();
     } catch (const std::exception& e) {
         showError(tab_.window(), e);
         return;
     }
     if (!preview_) preview_ = new TPrevGIF(tab_.window());
-    if (!preview_->preview(QByteArray(reinterpret_cast<const char*>(gif.data()), qsizetype(gif.size())))) return;
+    if (!preview_->preview(gif.fileName())) return;
     const QString file = workspace_.fileDialogs->run("SavGIF");
     if (file.isEmpty()) return;
     try {
-        writeFileAtomic(file, gif);
+        writeFileAtomic(file, [&](QIODevice& out) { copyFileInto(gif.fileName(), out); });
     } catch (const std::exception& e) {
         showError(tab_.window(), e);
     }

@@ -3,7 +3,6 @@
 #include "shell/DialogButtons.h"
 #include "shell/Services.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QMovie>
 #include <QScrollArea>
@@ -31,17 +30,12 @@ void TPrevGIF::stopMovie() {
     Image1_->setMovie(nullptr);
     delete movie_;
     movie_ = nullptr;
-    delete buffer_;
-    buffer_ = nullptr;
 }
 
-bool TPrevGIF::preview(const QByteArray& gif) {
+bool TPrevGIF::preview(const QString& gifFile) {
     stopMovie();
-    bytes_ = gif;
-    buffer_ = new QBuffer(&bytes_);
-    buffer_->open(QIODevice::ReadOnly);
-    movie_ = new QMovie(buffer_, "gif");
-    movie_->setCacheMode(QMovie::CacheAll);
+    movie_ = new QMovie(gifFile, "gif");
+    movie_->setCacheMode(QMovie::CacheNone);
     Image1_->setMovie(movie_);
     movie_->start();
     const bool save = services().execDialog(*this) == QDialog::Accepted;

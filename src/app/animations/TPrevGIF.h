@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 #include <QDialog>
 
-class QBuffer;
 class QLabel;
 class QMovie;
 
@@ -21,15 +20,15 @@ public:
     // The movie playing while the dialog is open, or null.
     QMovie* movie() const { return movie_; }
 
-    // Plays the GIF's bytes until the dialog closes; true for "Salvar".
-    bool preview(const QByteArray& gif);
+    // Plays the GIF file until the dialog closes; true for "Salvar". Each
+    // frame is read from the file as it shows, none kept: the memory of one
+    // frame whatever their number.
+    bool preview(const QString& gifFile);
 
 private:
     void stopMovie();
 
     QLabel* Image1_;
-    QByteArray bytes_;
-    QBuffer* buffer_ = nullptr;
     QMovie* movie_ = nullptr;
 };
 

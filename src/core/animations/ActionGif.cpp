@@ -1,11 +1,12 @@
 #include "animations/ActionGif.h"
 
+#include "animations/BoxGeometry.h"
+#include "animations/GifFrameStream.h"
 #include "common/Error.h"
 #include "common/Messages.h"
-#include "animations/BoxGeometry.h"
-#include "sprites/PCX.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tessaron {
 
@@ -28,12 +29,13 @@ constexpr int kMaxSteps = 120;
 
 }  // namespace
 
-ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state, QPoint spriteCross) {
-    return ShowFramePicture(frame, DrawingOf(frame), sff, state, spriteCross);
+ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state, QPoint spriteCross,
+                            SpritePictures* pictures) {
+    return ShowFramePicture(frame, DrawingOf(frame), sff, state, spriteCross, pictures);
 }
 
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing, const TSFF& sff,
-                            TSpriteDisplayState& state, QPoint spriteCross) {
+                            TSpriteDisplayState& state, QPoint spriteCross, SpritePictures* pictures) {
     ShownFrame shown;
     shown.sprite = frameSprite(frame, sff);
     QPoint axis;
@@ -41,11 +43,8 @@ ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing,
     if (shown.sprite >= 0) {
         const TSFFSprite& s = sff.sprite(shown.sprite);
         axis = QPoint(s.AxisX, s.AxisY);
-        if (const auto data = ShownSpriteData(sff, shown.sprite, state)) {
-            TPCX pcx;
-            // Data that does not decode shows nothing rather than the frame before.
-            if (pcx.LoadFromBytes(*data)) sprite = pcx.toQImage();
-        }
+        // Data that does not decode shows nothing rather than the frame before.
+        sprite = pictures ? pictures->picture(shown.sprite, state) : ShownSpritePicture(sff, shown.sprite, state);
     }
     const DrawnSprite drawn = DrawSprite(sprite, axis, drawing);
     shown.picture = drawn.picture;
@@ -79,24 +78,74 @@ std::vector<GifPicture> GifPictures(const TAIRAction& action) {
     return out;
 }
 
+namespace {
+
+// The GIF's pictures of the action, drawn one at a time.
+class ActionPictures {
+public:
+    ActionPictures(const TAIRAction& action, const TSFF& sff)
+        : action_(action), sff_(sff), pictures_(GifPictures(action)), loopStart_(lastLoopStart(action)), cache_(sff) {}
+
+    std::size_t size() const { return pictures_.size(); }
+    GifFrame draw(std::size_t i, TSpriteDisplayState& state) {
+        const GifPicture& p = pictures_[i];
+        const TAIRFrame& f = action_.Frames[std::size_t(p.frame)];
+        ShownFrame shown =
+            ShowFramePicture(f, DrawingAt(action_, p.frame, p.tick, loopStart_), sff_, state, {}, &cache_);
+        return {std::move(shown.picture), shown.placement.picture, p.delay};
+    }
+
+private:
+    const TAIRAction& action_;
+    const TSFF& sff_;
+    const std::vector<GifPicture> pictures_;
+    const int loopStart_;
+    SpritePictures cache_;
+};
+
+}  // namespace
+
 AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
     AnimatedGif gif;
-    const std::vector<GifPicture> pictures = GifPictures(action);
-    const int loopStart = lastLoopStart(action);
+    ActionPictures pictures(action, sff);
     gif.frames.reserve(pictures.size());
-    for (const GifPicture& p : pictures) {
-        const TAIRFrame& f = action.Frames[std::size_t(p.frame)];
-        ShownFrame shown = ShowFramePicture(f, DrawingAt(action, p.frame, p.tick, loopStart), sff, state, {});
-        gif.frames.push_back({std::move(shown.picture), shown.placement.picture, p.delay});
-    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) gif.frames.push_back(pictures.draw(i, state));
     return gif;
 }
 
-Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
+void StreamActionGifFrames(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state,
+                           const std::function<void(const ActionGifScreen&)>& start,
+                           const std::function<void(const GifFrame&)>& frame) {
     if (action.Frames.empty()) throw Error(Mensagens::tr("A ação não tem frames.", "animations.noFrames"));
-    AnimatedGif gif = ComposeActionGif(action, sff, state);
-    FitGIFBounds(gif);
-    return EncodeGif(gif);
+    ActionPictures pictures(action, sff);
+    TSpriteDisplayState again = state;
+    GifBounds bounds;
+    GifColourPlan colours;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const GifFrame g = pictures.draw(i, state);
+        if (!g.holdsPicture()) continue;
+        bounds.add(QRect(g.position, g.picture.size()));
+        colours.add(g.picture);
+    }
+    const GifBounds::Fitted fitted = bounds.fit();
+    start({fitted.screen, colours.global()});
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        GifFrame g = pictures.draw(i, again);
+        g.position = fitted.place(g);
+        frame(g);
+    }
+}
+
+void WriteActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QIODevice& out) {
+    std::optional<GifFrameStream> stream;
+    StreamActionGifFrames(
+        action, sff, state, [&](const ActionGifScreen& s) { stream.emplace(out, s.screen, s.colours, GifComment()); },
+        [&](const GifFrame& f) { stream->add(f.holdsPicture() ? f.picture : QImage(), f.position, f.delay); });
+    stream->finish();
+}
+
+Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
+    return GifBytes([&](QIODevice& out) { WriteActionGif(action, sff, state, out); });
 }
 
 }  // namespace tessaron

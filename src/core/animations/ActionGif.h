@@ -6,9 +6,14 @@
 #include "animations/FramePlacement.h"
 #include "sprites/SFF.h"
 #include "sprites/SpriteDisplay.h"
+#include "sprites/SpritePictures.h"
 
 #include <QImage>
 #include <QPoint>
+
+#include <functional>
+
+class QIODevice;
 
 namespace tessaron {
 
@@ -23,13 +28,14 @@ struct ShownFrame {
 // display palette into state), moved by the frame's offset and flipped, with
 // the sprite cross's top-left at spriteCross. A group or image of -1, a
 // sprite that is not in the list, a sprite without a picture and data that
-// does not decode all give an empty view.
+// does not decode all give an empty view. With `pictures`, a sprite shown
+// before is not decoded again.
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state,
-                            QPoint spriteCross = {});
+                            QPoint spriteCross = {}, SpritePictures* pictures = nullptr);
 // The same, drawn as given (the frame at a tick of its time): scaled and
 // turned about the axis, the AIR cross at the offset, rounded to whole pixels.
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing, const TSFF& sff,
-                            TSpriteDisplayState& state, QPoint spriteCross);
+                            TSpriteDisplayState& state, QPoint spriteCross, SpritePictures* pictures = nullptr);
 
 // The pictures of an action's GIF: one per frame, and for a frame whose
 // picture moves towards the next (FrameMoves) one every other tick, so that
@@ -46,10 +52,32 @@ std::vector<GifPicture> GifPictures(const TAIRAction& action);
 
 // One GIF frame per GifPicture, shown as the view shows them, placed as the
 // view places them (before FitGIFBounds).
+// Memory: every frame's picture (those of one sprite drawn alike shared).
 AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state);
 
-// The GIF file of the action, as the preview plays it and "Salvar" writes it:
-// composed, fitted and encoded. Throws Error (an action without frames too).
+// The frames of the action's GIF, as ComposeActionGif and FitGIFBounds make
+// them, handed to `frame` one at a time in order, placed on the GIF's
+// screen; `start` gets the screen and the colours of the frames first. The
+// frames are drawn twice (the first time for where they lie and the colours
+// they show), each distinct sprite decoded once (SpritePictures); the state
+// ends as one showing of every frame leaves it. Throws Error (an action
+// without frames too), and what the callbacks throw.
+// Memory: the sprite pictures of SpritePictures, a frame's picture at a time
+// and 12 bytes a GifPicture, whatever the number of frames.
+struct ActionGifScreen {
+    QSize screen;
+    GifColourTable colours;  // the global table
+};
+void StreamActionGifFrames(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state,
+                           const std::function<void(const ActionGifScreen&)>& start,
+                           const std::function<void(const GifFrame&)>& frame);
+
+// The GIF file of the action, as the preview plays it and "Salvar" writes
+// it: the frames of StreamActionGifFrames, written as they come
+// (GifFrameStream). Throws Error (an action without frames too).
+// Memory: that of StreamActionGifFrames and GifFrameStream; ActionGif holds
+// the file's bytes besides.
+void WriteActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QIODevice& out);
 Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state);
 
 }  // namespace tessaron

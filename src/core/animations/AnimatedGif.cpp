@@ -14,8 +14,6 @@ namespace tessaron {
 
 namespace {
 
-// Keeps positions left of or above the view positive.
-constexpr std::int64_t kViewShift = 5000;
 constexpr std::int64_t kGifSideMax = 65535;
 
 }  // namespace
@@ -27,27 +25,28 @@ std::uint16_t GifDelay(std::int32_t time) {
     return std::uint16_t(std::clamp<std::int64_t>(hundredths, 1, 65535));
 }
 
+void GifBounds::add(const QRect& r) {
+    if (r.isEmpty()) return;
+    left_ = std::min<std::int64_t>(left_, r.x());
+    top_ = std::min<std::int64_t>(top_, r.y());
+    right_ = std::max(right_, std::int64_t(r.x()) + r.width());
+    bottom_ = std::max(bottom_, std::int64_t(r.y()) + r.height());
+}
+
+GifBounds::Fitted GifBounds::fit() const {
+    if (right_ == INT64_MIN) return {QSize(1, 1), QPoint()};
+    if (right_ - left_ > kGifSideMax || bottom_ - top_ > kGifSideMax)
+        throw Error(Mensagens::tr("A animação não cabe num GIF: ela passa de 65535 pixels.", "animations.gifTooBig"));
+    return {QSize(int(right_ - left_), int(bottom_ - top_)), QPoint(int(-left_), int(-top_))};
+}
+
 void FitGIFBounds(AnimatedGif& gif) {
-    std::int64_t left = INT64_MAX, top = INT64_MAX;
-    for (const GifFrame& f : gif.frames) {
-        if (!f.holdsPicture()) continue;
-        left = std::min(left, f.position.x() + kViewShift);
-        top = std::min(top, f.position.y() + kViewShift);
-    }
-    std::int64_t width = 1, height = 1;
-    for (GifFrame& f : gif.frames) {
-        if (!f.holdsPicture()) {
-            f.position = {0, 0};
-            continue;
-        }
-        const std::int64_t x = f.position.x() + kViewShift - left, y = f.position.y() + kViewShift - top;
-        width = std::max(width, x + f.picture.width());
-        height = std::max(height, y + f.picture.height());
-        if (width > kGifSideMax || height > kGifSideMax)
-            throw Error(Mensagens::tr("A animação não cabe num GIF: ela passa de 65535 pixels.", "animations.gifTooBig"));
-        f.position = QPoint(int(x), int(y));
-    }
-    gif.screen = QSize(int(width), int(height));
+    GifBounds bounds;
+    for (const GifFrame& f : gif.frames)
+        if (f.holdsPicture()) bounds.add(QRect(f.position, f.picture.size()));
+    const GifBounds::Fitted fitted = bounds.fit();
+    for (GifFrame& f : gif.frames) f.position = fitted.place(f);
+    gif.screen = fitted.screen;
 }
 
 std::string GifComment() {
@@ -71,12 +70,16 @@ void WriteGif(const AnimatedGif& gif, QIODevice& out) {
     stream.finish();
 }
 
-Bytes EncodeGif(const AnimatedGif& gif) {
+Bytes GifBytes(const std::function<void(QIODevice&)>& write) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteGif(gif, buffer);
+    write(buffer);
     return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes EncodeGif(const AnimatedGif& gif) {
+    return GifBytes([&](QIODevice& out) { WriteGif(gif, out); });
 }
 
 }  // namespace tessaron

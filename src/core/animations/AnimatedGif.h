@@ -5,9 +5,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,23 @@ std::uint16_t GifDelay(std::int32_t time);
 // Throws Error when the union is larger than a GIF can describe.
 void FitGIFBounds(AnimatedGif& gif);
 
+// The same rule for frames that come one at a time: add each picture's
+// rectangle in the view, then fit() gives the screen and what moves a
+// picture from its place in the view to its place on the screen.
+class GifBounds {
+public:
+    void add(const QRect& pictureInView);  // an empty rectangle: no picture
+    struct Fitted {
+        QSize screen;
+        QPoint shift;
+        QPoint place(const GifFrame& f) const { return f.holdsPicture() ? f.position + shift : QPoint(); }
+    };
+    Fitted fit() const;  // throws Error
+
+private:
+    std::int64_t left_ = INT64_MAX, top_ = INT64_MAX, right_ = INT64_MIN, bottom_ = INT64_MIN;
+};
+
 // The three lines frame 0 carries as its comment.
 std::string GifComment();
 
@@ -59,5 +79,8 @@ GifColourTable GlobalGifColours(const AnimatedGif& gif);
 // Memory: the pictures the AnimatedGif holds, and the bytes written.
 void WriteGif(const AnimatedGif& gif, QIODevice& out);
 Bytes EncodeGif(const AnimatedGif& gif);
+
+// What a writer of a GIF writes, in memory.
+Bytes GifBytes(const std::function<void(QIODevice&)>& write);
 
 }  // namespace tessaron

@@ -64,7 +64,14 @@ std::array<QRgb, 256> ScreenColours(const QImage& indexed) {
     return out;
 }
 
-void GifColourPlan::add(const QImage& indexed) { add(ScreenColours(indexed), IndexCounts(indexed)); }
+void GifColourPlan::add(const QImage& indexed) {
+    if (indexed.cacheKey() != lastPicture_) {
+        lastPicture_ = indexed.cacheKey();
+        lastColours_ = ScreenColours(indexed);
+        lastCounts_ = IndexCounts(indexed);
+    }
+    add(lastColours_, lastCounts_);
+}
 
 void GifColourPlan::add(const std::array<QRgb, 256>& screenColours, const GifColourUse& counts) {
     std::vector<int> ids;

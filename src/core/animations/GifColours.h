@@ -41,11 +41,15 @@ std::array<QRgb, 256> ScreenColours(const QImage& indexed);
 // Memory: the colours of each distinct picture and palette, not of each frame.
 class GifColourPlan {
 public:
+    // A picture given again, shared (the same cacheKey), is read once.
     void add(const QImage& indexed);
     void add(const std::array<QRgb, 256>& screenColours, const GifColourUse& counts);
     GifColourTable global() const;
 
 private:
+    qint64 lastPicture_ = 0;
+    std::array<QRgb, 256> lastColours_{};
+    GifColourUse lastCounts_{};
     std::vector<QRgb> colours_;  // every colour shown, in the order they came
     std::unordered_map<QRgb, int> ids_;
     std::map<std::vector<int>, std::size_t> shown_;  // the colours a picture shows, and how many frames

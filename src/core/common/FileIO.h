@@ -45,6 +45,9 @@ Bytes readWholeFile(const QString& path, FileKind kind);
 // A file of any kind, within the largest bound.
 Bytes readWholeFile(const QString& path);
 std::string readWholeTextFile(const QString& path);  // FileKind::Text
+// The file written to out as it is read, 64 KiB at a time, within the
+// largest bound. Throws Error.
+void copyFileInto(const QString& path, QIODevice& out);
 
 // "Não há memória para ler o arquivo "path"."
 std::string noMemoryText(const QString& path);

@@ -130,4 +130,16 @@ Bytes readWholeFile(const QString& path, FileKind kind) { return readAll<Bytes>(
 Bytes readWholeFile(const QString& path) { return readAll<Bytes>(path, FileKind::Sprites); }
 std::string readWholeTextFile(const QString& path) { return readAll<std::string>(path, FileKind::Text); }
 
+void copyFileInto(const QString& path, QIODevice& out) {
+    std::uint64_t size = 0;
+    const int fd = openRegular(path, FileKind::Sprites, size);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    char piece[1 << 16];
+    while (const std::size_t k = readUpTo(fd, piece, sizeof piece, path))
+        writeAll(out, std::span(reinterpret_cast<const std::uint8_t*>(piece), k));
+}
+
 }  // namespace tessaron

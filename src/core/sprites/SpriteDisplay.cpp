@@ -45,20 +45,25 @@ int ShownSpriteIndex(const TSFF& sff, int index) {
     return r >= 0 && sff.Sprites[std::size_t(r)]->hasData() ? r : -1;
 }
 
+ShownSpriteParts ShownSpriteSource(const TSFF& sff, int index, TSpriteDisplayState& state) {
+    ShownSpriteParts parts;
+    parts.sprite = ShownSpriteIndex(sff, index);
+    if (parts.sprite < 0) return parts;
+    const TSFFSprite& s = *sff.Sprites[std::size_t(parts.sprite)];
+    parts.dataBytes = s.PcxData->size();
+    if (s.SamePalette == 0 && s.Group == kPortraitGroup) return parts;
+    FetchDisplayPalette(sff, index, state);
+    if (s.SamePalette == 0) parts.dataBytes -= std::min(parts.dataBytes, kPaletteBytes);
+    parts.palette = &state.DisplayPalette;
+    return parts;
+}
+
 std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state) {
-    const int shown = ShownSpriteIndex(sff, index);
-    if (shown < 0) return std::nullopt;
-    const TSFFSprite& s = *sff.Sprites[std::size_t(shown)];
-    Bytes w = *s.PcxData;
-    if (s.SamePalette != 0) {
-        FetchDisplayPalette(sff, index, state);
-    } else if (s.Group != kPortraitGroup) {
-        FetchDisplayPalette(sff, index, state);
-        w.resize(w.size() - std::min(w.size(), kPaletteBytes));
-    } else {
-        return w;
-    }
-    w.insert(w.end(), state.DisplayPalette.begin(), state.DisplayPalette.end());
+    const ShownSpriteParts parts = ShownSpriteSource(sff, index, state);
+    if (parts.sprite < 0) return std::nullopt;
+    const Bytes& data = *sff.Sprites[std::size_t(parts.sprite)]->PcxData;
+    Bytes w(data.begin(), data.begin() + std::ptrdiff_t(parts.dataBytes));
+    if (parts.palette) w.insert(w.end(), parts.palette->begin(), parts.palette->end());
     return w;
 }
 

@@ -35,6 +35,17 @@ bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state);
 // Throws Error for an index outside the list.
 int ShownSpriteIndex(const TSFF& sff, int index);
 
+// What the PCX data ShowSprite decodes is made of, without a copy: the
+// first dataBytes bytes of the data of the sprite shown (ShownSpriteIndex;
+// -1: no picture), followed by the palette (none: the data keeps its own).
+// May fetch the display palette. Throws Error for an index outside the list.
+struct ShownSpriteParts {
+    int sprite = -1;
+    std::size_t dataBytes = 0;
+    const Bytes* palette = nullptr;  // the state's display palette, while the state lives
+};
+ShownSpriteParts ShownSpriteSource(const TSFF& sff, int index, TSpriteDisplayState& state);
+
 // The PCX data ShowSprite decodes for the sprite at index, its palette
 // replaced or appended by the display palette (group 9000 sprites keep their
 // own); none when the sprite shows no picture. May fetch the display palette.

@@ -3,6 +3,7 @@
 #include "GifStructure.h"
 #include "SpriteTesting.h"
 
+#include "AllocatedBytes.h"
 #include "Corpus.h"
 #include "animations/ActionGif.h"
 #include "common/Error.h"
@@ -234,4 +235,45 @@ TEST(ActionGif, KungFuManStandingAnimation) {
         TakeOpeningPalette(sff, again);
         expectShowsTheFrames(action, sff, again);
     }
+}
+
+namespace {
+
+// A device that takes every byte and notes the most the heap held above a
+// start while it was written to.
+class HeapWatch : public QIODevice {
+public:
+    explicit HeapWatch(std::size_t start) : start_(start) { open(QIODevice::WriteOnly); }
+    std::ptrdiff_t peak = 0;
+    qint64 written = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override {
+        peak = std::max(peak, allocatedSince(start_));
+        written += n;
+        return n;
+    }
+
+private:
+    std::size_t start_;
+};
+
+}  // namespace
+
+TEST(ActionGif, TheFramesAreWrittenAsTheyComeNotKept) {
+    // Two sprites of 100 x 100 in turn, every other one mirrored: 1,000 frames
+    // that each draw something, whose pictures together take 10 MB.
+    TSFF sff;
+    sff.Sprites.push_back(sprite(100, 100, 0, 0, 50, 100, 11));
+    sff.Sprites.push_back(sprite(100, 100, 0, 1, 50, 100, 22));
+    TAIRAction action;
+    for (int i = 0; i < 1000; ++i) action.Frames.push_back(frame(0, i % 2, std::int16_t(i % 7), 0, 2, i % 4 < 2 ? "" : "H"));
+    TSpriteDisplayState state;
+    state.HoldDisplayPalette = false;
+    const std::size_t start = allocatedBytes();
+    HeapWatch out(start);
+    WriteActionGif(action, sff, state, out);
+    EXPECT_GT(out.written, 100000) << "every frame drew something";
+    EXPECT_LT(out.peak, 1 << 20) << "a few pictures at a time";
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sprites/SFF.h"
+#include "sprites/SpriteDisplay.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <tuple>
+
+namespace tessaron {
+
+// The pictures ShowSprite shows (ShownSpritePicture), each decoded once for
+// as long as it is asked for again: a sprite shown with the same palette
+// gives the same picture, shared, never decoded anew. For the frames of an
+// animation, which show a few sprites many times.
+//
+// Memory: the pictures of the sprites asked for, at most `budget` bytes of
+// them (the least recently asked for are dropped first; a picture larger
+// than the budget is decoded each time and kept only while the caller holds
+// it). The sprite list must not change while the cache is used.
+class SpritePictures {
+public:
+    static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
+    explicit SpritePictures(const TSFF& sff, std::size_t budget = kDefaultBudget);
+
+    // ShownSpritePicture(sff, index, state), the same picture.
+    QImage picture(int index, TSpriteDisplayState& state);
+
+    // How many pictures were decoded.
+    std::size_t decodes() const { return decodes_; }
+
+private:
+    using Key = std::tuple<int, std::size_t, Bytes>;  // sprite shown, its bytes used, the palette after them
+    struct Entry {
+        QImage picture;
+        std::list<const Key*>::iterator use;
+    };
+
+    const TSFF& sff_;
+    std::size_t budget_;
+    std::size_t held_ = 0;
+    std::size_t decodes_ = 0;
+    std::map<Key, Entry> entries_;
+    std::list<const Key*> uses_;  // the most recently asked for first
+};
+
+}  // namespace tessaron
