@@ -16,6 +16,7 @@
 #include "shell/FileLabel.h"
 #include "shell/NumberFields.h"
 #include "shell/PublishedActions.h"
+#include "shell/RecordLevel.h"
 #include "shell/Services.h"
 #include "shell/TabIndex.h"
 #include "shell/UnsavedChanges.h"
@@ -121,7 +122,7 @@ AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRT
 
 AIRTab::~AIRTab() = default;
 
-QAbstractSlider* AIRTab::browsedList(bool withCtrl) { return withCtrl ? SelFrame_ : SelAction_; }
+QAbstractSlider* AIRTab::browsedList(bool withCtrl) { return withCtrl ? SelFrame_ : SelAction_->bar; }
 
 bool AIRTab::togglePlayback() {
     (player_->isPlaying() ? StopBtnAIR_ : PlayBtnAIR_)->click();
@@ -142,9 +143,8 @@ void AIRTab::buildControls() {
     Label8_->setGeometry(8, 8, 209, 18);
     fileLabel_ = new FileLabel(Label8_, animation(), QString::fromUtf8("Animações:"));
 
-    Label19_ = controls::centredLabel("Label19", "0 / 0", QRect(8, 33, 57, 14), this);
-    SelAction_ = listBar("SelAction", QRect(72, 30, 145, 19), this);
-    connect(SelAction_, &QScrollBar::valueChanged, this, &AIRTab::SelActionChange);
+    SelAction_ = new RecordLevel(this, "SelAction", QRect(72, 30, 145, 19), "Label19", QRect(8, 33, 57, 14),
+                                 RecordLevel::Counting::FromZero, [this] { SelActionChange(); });
 
     auto text = [](const char* sign) {
         QPixmap pixmap(16, 16);
@@ -295,24 +295,24 @@ void AIRTab::setCurrent(int action, int frame) {
 void AIRTab::ShowAction(std::uint16_t index) {
     const AnimationDocument& doc = animation();
     {
-        const QSignalBlocker quiet(SelAction_);
+        const QSignalBlocker quiet(SelAction_->bar);
         if (index >= doc.actionCount()) {
             setCurrent(-1, -1);
-            SelAction_->setMaximum(0);
+            SelAction_->bar->setMaximum(0);
             setFrameMaximum(0);
             boxes_->DrawBoxes();
             showOnionSkin();
         } else {
-            SelAction_->setMaximum(doc.actionCount() - 1);
+            SelAction_->setCount(doc.actionCount());
             setCurrent(index, currentFrame_);
-            SelAction_->setValue(index);
+            SelAction_->bar->setValue(index);
             const TAIRAction& a = doc.action(index);
             ActionNome_->setText(text8::toQString(a.Name));
             ActionNo_->setText(QString::number(a.Number));
         }
     }
     if (currentAction_ >= 0) ShowFrame(0);
-    Label19_->setText(QString("%1 / %2").arg(SelAction_->value()).arg(SelAction_->maximum()));
+    SelAction_->showCounter();
 }
 
 bool AIRTab::ShowFrameAt(std::uint16_t index, int tick) {
@@ -481,7 +481,7 @@ bool AIRTab::Salvar5Click() {
 
 void AIRTab::SelActionChange() {
     player_->stopIfPlaying();
-    ShowAction(std::uint16_t(SelAction_->value()));
+    ShowAction(std::uint16_t(SelAction_->position()));
 }
 
 void AIRTab::SelFrameChange() {
@@ -493,7 +493,7 @@ void AIRTab::BitBtn21Click() {
     player_->stopIfPlaying();
     AnimationDocument& doc = animation();
     if (doc.actionCount() > 0) {
-        const int at = SelAction_->value() + 1;
+        const int at = SelAction_->position() + 1;
         doc.insertAction(at);
         ShowAction(std::uint16_t(at));
     } else {
@@ -506,7 +506,7 @@ void AIRTab::BitBtn22Click() {
     player_->stopIfPlaying();
     AnimationDocument& doc = animation();
     if (currentAction_ < 0 || doc.actionCount() <= 1) return;
-    const int at = SelAction_->value();
+    const int at = SelAction_->position();
     doc.removeAction(at);
     ShowAction(std::uint16_t(at - 1));
 }
@@ -550,9 +550,9 @@ void AIRTab::LocalizarAction() {
     box.setTextValue({});
     if (services().execDialog(box) == QDialog::Accepted && !box.textValue().isEmpty()) {
         const int found = animation().air().FindAction(text8::fromQString(box.textValue()));
-        const QSignalBlocker quiet(SelAction_);
-        SelAction_->setMaximum(std::max(0, animation().actionCount() - 1));
-        SelAction_->setValue(found);
+        const QSignalBlocker quiet(SelAction_->bar);
+        SelAction_->setCount(animation().actionCount());
+        SelAction_->bar->setValue(found);
     }
     SelActionChange();
 }
@@ -560,15 +560,15 @@ void AIRTab::LocalizarAction() {
 void AIRTab::VerTextodaAoatual1Click() {
     player_->stopIfPlaying();
     AnimationDocument& doc = animation();
-    const int p = SelAction_->value();
+    const int p = SelAction_->position();
     if (p >= doc.actionCount()) return;
     if (!textDialog_) textDialog_ = new TTextAction(window());
     const auto lines = textDialog_->edit(doc.air().ActionText(p));
     if (!lines) return;
     if (doc.replaceActionWithText(p, *lines, [this](int line) { warnAt(line); }) == 0) return;
     {
-        const QSignalBlocker quiet(SelAction_);
-        SelAction_->setMaximum(doc.actionCount() - 1);
+        const QSignalBlocker quiet(SelAction_->bar);
+        SelAction_->bar->setMaximum(doc.actionCount() - 1);
     }
     ShowAction(std::uint16_t(p));
 }

@@ -20,6 +20,7 @@ class AnimationPlayer;
 class ClsnEditor;
 class FileLabel;
 class FrameTransformFields;
+class RecordLevel;
 class TTextAction;
 
 // The AIR tab: steps through the actions and frames of the animation
@@ -102,8 +103,7 @@ private:
     void setFrameMaximum(int maximum);
 
     QLabel* Label8_;
-    QScrollBar* SelAction_;
-    QLabel* Label19_;
+    RecordLevel* SelAction_;
     QToolButton* BitBtn21_;
     QToolButton* BitBtn22_;
     QLineEdit* ActionNome_;

@@ -1,7 +1,7 @@
 #include "commands/CommandsPage.h"
 
 #include "commands/CommandsDocument.h"
-#include "commands/RecordLevel.h"
+#include "shell/RecordLevel.h"
 #include "common/Text8.h"
 #include "shell/Controls.h"
 #include "shell/FieldExit.h"

@@ -2,7 +2,7 @@
 
 #include "commands/ConstantItems.h"
 #include "commands/ConstantsDocument.h"
-#include "commands/RecordLevel.h"
+#include "shell/RecordLevel.h"
 #include "common/Text8.h"
 #include "shell/Controls.h"
 #include "shell/FieldExit.h"

@@ -1,6 +1,6 @@
 #include "commands/EditorPage.h"
 
-#include "commands/RecordLevel.h"
+#include "shell/RecordLevel.h"
 #include "shell/Controls.h"
 #include "shell/FieldExit.h"
 #include "shell/FileDialogs.h"

@@ -7,6 +7,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/NumberFields.h"
 #include "shell/PublishedActions.h"
+#include "shell/RecordLevel.h"
 #include "shell/Services.h"
 #include "shell/Workspace.h"
 #include "sounds/SoundDocument.h"
@@ -53,9 +54,8 @@ void SNDTab::buildControls() {
     ArqNomeSND_->setFixedWidth(209);
     fileLabel_ = new FileLabel(ArqNomeSND_, workspace().sounds(), "Sons:");
 
-    Label10_ = controls::centredLabel("Label10", "0 / 0", QRect(8, 35, 57, 14), this);
-    SelSom_ = controls::listBar("SelSom", QRect(72, 32, 129, 19), this);
-    connect(SelSom_, &QScrollBar::valueChanged, this, &SNDTab::SelSomChange);
+    SelSom_ = new RecordLevel(this, "SelSom", QRect(72, 32, 129, 19), "Label10", QRect(8, 35, 57, 14),
+                              RecordLevel::Counting::FromZero, [this] { SelSomChange(); });
 
     auto button = [this](const char* name, const char* hint, int x, QStyle::StandardPixmap icon) {
         return pictureButton(name, hint, QRect(x, 60, 37, 25), icon, this);
@@ -120,22 +120,20 @@ QList<QAction*> SNDTab::publishedActions() {
 void SNDTab::windowClosing() { player_->stop(); }
 void SNDTab::windowDestroying() { player_->stop(); }
 
-QAbstractSlider* SNDTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelSom_; }
+QAbstractSlider* SNDTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelSom_->bar; }
 
 void SNDTab::insertDropped(const QStringList& files) { files_->insertSounds(files); }
 
-int SNDTab::position() const { return SelSom_->value(); }
+int SNDTab::position() const { return SelSom_->position(); }
 
 void SNDTab::syncRange() {
-    const QSignalBlocker quiet(SelSom_);
-    SelSom_->setMaximum(std::max(0, workspace().sounds().count() - 1));
-    Label10_->setText(QString("%1 / %2").arg(SelSom_->value()).arg(SelSom_->maximum()));
+    SelSom_->setCount(workspace().sounds().count());
+    SelSom_->showCounter();
 }
 
 void SNDTab::showAt(int index) {
     syncRange();
-    if (SelSom_->value() == index) SelSomChange();
-    else SelSom_->setValue(index);
+    SelSom_->showAt(index);
 }
 
 void SNDTab::setFileLabel(const QString& text) { fileLabel_->setText(text); }
@@ -157,7 +155,7 @@ void SNDTab::SelSomChange() {
     const TSNDSound* sound = current_ >= 0 ? &doc.sound(current_) : nullptr;
     GrupoNoSnd_->setText(QString::number(sound ? sound->Group : 0));
     SampleNo_->setText(QString::number(sound ? sound->Sample : 0));
-    Label10_->setText(QString("%1 / %2").arg(position()).arg(SelSom_->maximum()));
+    SelSom_->showCounter();
     description_ = sound ? QString::fromStdString(SoundInfoText(*sound)) : QString();
     // Each "\n\r" ends one line; a label would draw the carriage return as a blank.
     Label16_->setText(QString(description_).replace("\n\r", "\n"));

@@ -10,12 +10,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 class QToolButton;
 
 namespace tessaron::app {
 
 class FileLabel;
+class RecordLevel;
 class SoundFileCommands;
 class SoundPlayer;
 class SoundWaveform;
@@ -75,8 +75,7 @@ private:
 
     QLabel* ArqNomeSND_;
     FileLabel* fileLabel_;
-    QLabel* Label10_;
-    QScrollBar* SelSom_;
+    RecordLevel* SelSom_;
     QToolButton* BitBtn14_;
     QToolButton* BitBtn13_;
     QToolButton* BitBtn12_;

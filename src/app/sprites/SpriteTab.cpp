@@ -8,6 +8,7 @@
 #include "shell/FileLabel.h"
 #include "shell/NumberFields.h"
 #include "shell/PublishedActions.h"
+#include "shell/RecordLevel.h"
 #include "shell/Services.h"
 #include "shell/Workspace.h"
 #include "sprites/PictureChecks.h"
@@ -74,9 +75,8 @@ void SpriteTab::buildControls() {
     ArqNome_->setGeometry(8, 8, 209, 18);
     fileLabel_ = new FileLabel(ArqNome_, workspace().sprites(), "Sprites:");
 
-    Label1_ = controls::centredLabel("Label1", "0 / 0", QRect(8, 35, 57, 14), this);
-    SelImg_ = controls::listBar("SelImg", QRect(72, 32, 129, 19), this);
-    connect(SelImg_, &QScrollBar::valueChanged, this, &SpriteTab::SelImgChange);
+    SelImg_ = new RecordLevel(this, "SelImg", QRect(72, 32, 129, 19), "Label1", QRect(8, 35, 57, 14),
+                              RecordLevel::Counting::FromZero, [this] { SelImgChange(); });
 
     BitBtn6_ = pictureButton("BitBtn6", "Nova Imagem", 8, QStyle::SP_FileIcon);
     BitBtn7_ = pictureButton("BitBtn7", "Abrir imagem", 49, QStyle::SP_DialogOpenButton);
@@ -136,19 +136,15 @@ QList<QAction*> SpriteTab::publishedActions() {
     return actions;
 }
 
-QAbstractSlider* SpriteTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelImg_; }
+QAbstractSlider* SpriteTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelImg_->bar; }
 
-int SpriteTab::position() const { return SelImg_->value(); }
+int SpriteTab::position() const { return SelImg_->position(); }
 
-void SpriteTab::syncRange() {
-    const QSignalBlocker quiet(SelImg_);
-    SelImg_->setMaximum(std::max(0, workspace().sprites().count() - 1));
-}
+void SpriteTab::syncRange() { SelImg_->setCount(workspace().sprites().count()); }
 
 void SpriteTab::showAt(int index) {
     syncRange();
-    if (SelImg_->value() == index) SelImgChange();
-    else SelImg_->setValue(index);
+    SelImg_->showAt(index);
 }
 
 void SpriteTab::setFileLabel(const QString& text) { fileLabel_->setText(text); }
@@ -172,9 +168,7 @@ void SpriteTab::spriteShown(int index, bool decoded) {
     Comentario_->setText(text8::toQString(s.comment()));
     if (decoded) shownSize_ = workspace().view->picture().size();
     showSpriteTexts();
-    Label1_->setText(QString("%1 / %2").arg(index).arg(SelImg_->maximum()));
-    const QSignalBlocker quiet(SelImg_);
-    SelImg_->setValue(index);
+    SelImg_->moveTo(index);
 }
 
 // The texts made from the shown sprite, in the language in use.

@@ -8,12 +8,12 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 class QToolButton;
 
 namespace tessaron::app {
 
 class FileLabel;
+class RecordLevel;
 class SpriteBatchCommands;
 class SpriteFileCommands;
 class TDuplicarSprDlg;
@@ -65,11 +65,10 @@ private:
 
     FileLabel* fileLabel_;
     QLabel* ArqNome_;
-    QLabel* Label1_;
     // What showSpriteTexts writes out: the shown sprite's link and picture size.
     int shownLink_ = -1;
     QSize shownSize_;
-    QScrollBar* SelImg_;
+    RecordLevel* SelImg_;
     QToolButton* BitBtn6_;
     QToolButton* BitBtn7_;
     QToolButton* BitBtn8_;

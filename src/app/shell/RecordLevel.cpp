@@ -1,4 +1,4 @@
-#include "commands/RecordLevel.h"
+#include "shell/RecordLevel.h"
 
 #include "shell/Controls.h"
 
@@ -14,8 +14,18 @@ RecordLevel::RecordLevel(QWidget* page, const Names& names, int x, int y, const 
     counter = controls::centredLabel(names.counter, "0 / 0", QRect(x + 165, y + 2, 61, 15), page);
     add = controls::button(names.add, "+", QRect(x + 230, y - 2, 25, 23), page);
     remove = controls::button(names.remove, "-", QRect(x + 258, y - 2, 25, 23), page);
-    connect(bar, &QScrollBar::valueChanged, this, [this] { change_(); });
+    followBar();
 }
+
+RecordLevel::RecordLevel(QWidget* page, const char* barName, QRect barAt, const char* counterName, QRect counterAt,
+                         Counting counting, const std::function<void()>& change)
+    : QObject(page), counting_(counting), change_(change) {
+    counter = controls::centredLabel(counterName, "0 / 0", counterAt, page);
+    bar = controls::listBar(barName, barAt, page);
+    followBar();
+}
+
+void RecordLevel::followBar() { connect(bar, &QScrollBar::valueChanged, this, [this] { change_(); }); }
 
 int RecordLevel::position() const { return bar->value(); }
 
@@ -29,6 +39,17 @@ void RecordLevel::showAt(int index) {
     else bar->setValue(index);
 }
 
-void RecordLevel::showCounter() { counter->setText(QString("%1 / %2").arg(bar->value() + 1).arg(bar->maximum() + 1)); }
+void RecordLevel::moveTo(int index) {
+    {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(index);
+    }
+    showCounter();
+}
+
+void RecordLevel::showCounter() {
+    const int shift = counting_ == Counting::FromOne ? 1 : 0;
+    counter->setText(QString("%1 / %2").arg(bar->value() + shift).arg(bar->maximum() + shift));
+}
 
 }  // namespace tessaron::app

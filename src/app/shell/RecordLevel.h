@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 #include <functional>
 
@@ -11,12 +12,16 @@ class QWidget;
 
 namespace tessaron::app {
 
-// The controls that browse one level of records in the CMD/CNS editor: a
-// scroll bar whose position is the current record, its counter "%d / %d",
-// and the buttons "+" and "-".
+// The controls that browse a list of records: a scroll bar whose position is
+// the current record, its counter "%d / %d" and, in the CMD/CNS editor, the
+// buttons "+" and "-".
 class RecordLevel : public QObject {
     Q_OBJECT
 public:
+    // How the counter numbers the records: the CMD/CNS editor counts them from
+    // one ("1 / 3" for the first of three), the tabs of the main window show
+    // the position and the last position ("0 / 2").
+    enum class Counting { FromOne, FromZero };
     struct Names {
         const char* bar;
         const char* counter;
@@ -26,6 +31,9 @@ public:
     // The controls stand in one row from `x`, `y`; change is the level's
     // Change handler, run when the scroll bar moves.
     RecordLevel(QWidget* page, const Names& names, int x, int y, const std::function<void()>& change);
+    // A scroll bar and its counter where the page puts them, without buttons.
+    RecordLevel(QWidget* page, const char* barName, QRect barAt, const char* counterName, QRect counterAt,
+                Counting counting, const std::function<void()>& change);
 
     int position() const;
     // The scroll bar runs over count records; a position beyond them moves
@@ -34,15 +42,21 @@ public:
     // Puts the scroll bar at index and runs the Change handler, also when it
     // stood there.
     void showAt(int index);
+    // Puts the scroll bar at index and shows its counter, without running the
+    // Change handler.
+    void moveTo(int index);
     // The counter for the current position.
     void showCounter();
 
     QScrollBar* bar;
     QLabel* counter;
-    QPushButton* add;
-    QPushButton* remove;
+    QPushButton* add = nullptr;
+    QPushButton* remove = nullptr;
 
 private:
+    void followBar();
+
+    Counting counting_ = Counting::FromOne;
     std::function<void()> change_;
 };
 
