@@ -377,6 +377,7 @@ private:
             if (has(key(i), "clsn1[")) firstKind = 1;
             else if (has(key(i), "clsn2[")) firstKind = 2;
             if (firstKind) {
+                keepSharedListInPlace(firstKind);
                 const bool hadHeader = hasRecord(airslot::BoxHeader(firstKind));
                 beginRecord(airslot::BoxHeader(firstKind), header);
                 dropPending([firstKind](AirSlot s) { return airslot::IsBox(s, firstKind); });
@@ -412,6 +413,29 @@ private:
         }
         i = last;
         return true;
+    }
+
+    // A list read under the other kind's header, right after its boxes, that
+    // a later header replaces: its lines stay after those boxes, where they
+    // stood. Above the header, one of them could read as a header of its own.
+    void keepSharedListInPlace(int kind) {
+        const AirKeptLine* first = pending_.kept.find(airslot::Box(kind, 0));
+        if (!first || !first->shared) return;
+        const Record* before = nullptr;
+        text::KeptLines lines;
+        for (const Record& r : pending_.records) {
+            if (airslot::IsBox(r.slot, 3 - kind)) before = &r;
+            if (!airslot::IsBox(r.slot, kind)) continue;
+            lines.emplace_back(raw(r.line));
+            if (const AirKeptLine* k = pending_.kept.find(r.slot)) lines.insert(lines.end(), k->after.begin(), k->after.end());
+        }
+        if (!before) return;
+        text::KeptLines& to = pending_.kept.at(before->slot).after;
+        to.insert(to.end(), lines.begin(), lines.end());
+        if (current_.kind == Anchor::Pending && airslot::IsBox(current_.slot, kind)) current_ = pendingAnchor(before->slot);
+        const auto isList = [kind](AirSlot s) { return airslot::IsBox(s, kind); };
+        std::erase_if(pending_.records, [&](const Record& r) { return isList(r.slot); });
+        pending_.kept.eraseIf(isList);
     }
 
     // Passes over blank and comment lines, never past the empty line added

@@ -140,6 +140,8 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
          "Clsn2Default:2\rClsn2[\rC\r[Begin Action\nClsn2Default:0\nClsn:2\rClsn2[\r,", true},
         {"a header that is no Default above the header, and a Default list below it",
          "Clsn2:0\r\nClsn2[:2\r\nClsn2[\r\n8\r\n[Begin Action\r\nClsn2Default:2\r\nClsn2[\r\n,", true},
+        {"a header for both kinds whose second list is replaced by a later header",
+         "[Begin Action\nClsn:3\rClsn1[\r1\nClsn:2\rClsn2[:3\rClsn1[\nclsn1[\nClsn:2\nClsn2[\r,", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
