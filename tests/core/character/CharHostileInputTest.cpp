@@ -5,7 +5,7 @@
 #include "CliRun.h"
 #include "Corpus.h"
 #include "Kinds.h"
-#include "SpecialFiles.h"
+#include "OddFiles.h"
 
 #include "common/FileIO.h"
 
@@ -82,7 +82,7 @@ TEST_F(HostileCharacter, DevicesFoldersAndFifosAreSaidToBeWhatTheyAreAndWaitedOn
     ASSERT_TRUE(QDir().mkpath(dir.filePath("pictures")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("sounds.snd")).constData(), 0600), 0);
     const CliRun devices = check(def("devices.def"));
-    const CliRun special = check(def("special-names.def"));
+    const CliRun special = check(def("odd-names.def"));
     EXPECT_EQ(devices.code, 3);
     EXPECT_EQ(special.code, 3);
     EXPECT_TRUE(has(devices.out, "erro: /dev/zero: o arquivo não pôde ser lido: Não foi possível abrir o arquivo "

@@ -1,6 +1,6 @@
 #include "common/FileIO.h"
 
-#include "SpecialFiles.h"
+#include "OddFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +27,9 @@ std::string errorOf(const std::function<void()>& f) {
 
 }  // namespace
 
-TEST(SpecialFiles, ReadersRefuseWhatIsNoRegularFileAndSayWhatItIs) {
+TEST(OddFiles, ReadersRefuseWhatIsNoRegularFileAndSayWhatItIs) {
     QTemporaryDir dir;
-    const SpecialNames names(dir.path());
+    const OddNames names(dir.path());
     for (const auto& [path, what] : names.all()) {
         SCOPED_TRACE(path.toStdString());
         // A FIFO without a writer would keep any open waiting: none may wait.
@@ -51,7 +51,7 @@ TEST(SpecialFiles, ReadersRefuseWhatIsNoRegularFileAndSayWhatItIs) {
     EXPECT_EQ(notRegularReason(dir.filePath("missing")), QString()) << "a missing name is not a special file";
 }
 
-TEST(SpecialFiles, ALinkToARegularFileIsRead) {
+TEST(OddFiles, ALinkToARegularFileIsRead) {
     QTemporaryDir dir;
     const QString real = dir.filePath("kfm.air"), link = dir.filePath("link.air");
     writeFileAtomic(real, std::string("[Begin Action 0]\r\n"));
@@ -60,7 +60,7 @@ TEST(SpecialFiles, ALinkToARegularFileIsRead) {
     EXPECT_EQ(notRegularReason(link), QString());
 }
 
-TEST(SpecialFiles, FilesBeyondTheirKindsBoundAreRefusedUnread) {
+TEST(OddFiles, FilesBeyondTheirKindsBoundAreRefusedUnread) {
     QTemporaryDir dir;
     // Sparse: they take no disk, and reading them whole would take gigabytes.
     const struct {
@@ -92,9 +92,9 @@ TEST(SpecialFiles, FilesBeyondTheirKindsBoundAreRefusedUnread) {
     EXPECT_EQ(readWholeTextFile(small), std::string(4096, '\0'));
 }
 
-TEST(SpecialFiles, SavesRefuseWhatIsNoRegularFileBeforeWritingAnything) {
+TEST(OddFiles, SavesRefuseWhatIsNoRegularFileBeforeWritingAnything) {
     QTemporaryDir dir;
-    const SpecialNames names(dir.path());
+    const OddNames names(dir.path());
     for (const auto& [path, what] : names.all()) {
         SCOPED_TRACE(path.toStdString());
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -117,10 +117,10 @@ TEST(SpecialFiles, SavesRefuseWhatIsNoRegularFileBeforeWritingAnything) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before)
             << "the name stays what it was, with nothing beside it";
     }
-    EXPECT_TRUE(names.stillSpecial());
+    EXPECT_TRUE(names.stillOdd());
 }
 
-TEST(SpecialFiles, ABatchLandsItsRegularFilesBesideARefusedFifo) {
+TEST(OddFiles, ABatchLandsItsRegularFilesBesideARefusedFifo) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("0-1.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

@@ -24,11 +24,11 @@
 // helpers that show that nothing waits on them.
 namespace tessaron::testing {
 
-class SpecialNames {
+class OddNames {
 public:
     // A folder, a FIFO and a socket in folder, each named as a file the
     // program reads, and the system's zero device.
-    explicit SpecialNames(const QString& folder)
+    explicit OddNames(const QString& folder)
         : folder_(folder + "/folder.sff"), fifo_(folder + "/pipe.air"), socket_(folder + "/socket.cmd") {
         QDir().mkpath(folder_);
         ::mkfifo(QFile::encodeName(fifo_).constData(), 0600);
@@ -39,12 +39,12 @@ public:
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.constData());
         ::bind(socketFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
-    ~SpecialNames() {
+    ~OddNames() {
         if (releaseFd_ >= 0) ::close(releaseFd_);
         if (socketFd_ >= 0) ::close(socketFd_);
     }
-    SpecialNames(const SpecialNames&) = delete;
-    SpecialNames& operator=(const SpecialNames&) = delete;
+    OddNames(const OddNames&) = delete;
+    OddNames& operator=(const OddNames&) = delete;
 
     QString folder() const { return folder_; }
     QString fifo() const { return fifo_; }
@@ -63,7 +63,7 @@ public:
         if (releaseFd_ < 0) releaseFd_ = ::open(QFile::encodeName(fifo_).constData(), O_RDWR | O_NONBLOCK);
     }
 
-    bool stillSpecial() const {
+    bool stillOdd() const {
         struct stat st {};
         auto is = [&st](const QString& p, mode_t type) {
             return ::lstat(QFile::encodeName(p).constData(), &st) == 0 && (st.st_mode & S_IFMT) == type;
