@@ -1,12 +1,12 @@
 // Reading and writing a large animation file, made of blocks like those of a
 // real character: boxes, flips, colour effects, loop marks and comments.
-#include "animations/ActionGif.h"
-#include "animations/Air.h"
-#include "animations/FrameDrawing.h"
-#include "animations/Playback.h"
-#include "sprites/PCXEncoder.h"
+#include "core/animations/ActionGif.h"
+#include "core/animations/Air.h"
+#include "core/animations/FrameDrawing.h"
+#include "core/animations/Playback.h"
+#include "core/sprites/PCXEncoder.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The character check on Kung Fu Man, the engine's sample character: on its
 // documents already open, as the editor runs it, and with the reading of
 // every file it names.
-#include "character/CharacterCheck.h"
+#include "core/character/CharacterCheck.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading and writing large constants and command files. The inputs are
 // real-looking blocks repeated up to the size asked for (in MB); comparing
 // the 1 MB and 5 MB rows shows that the time grows with the size alone.
-#include "commands/TCMD.h"
-#include "commands/TCNS.h"
+#include "core/commands/TCMD.h"
+#include "core/commands/TCNS.h"
 
 #include <benchmark/benchmark.h>
 

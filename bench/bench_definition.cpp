@@ -3,8 +3,8 @@
 // largest DEF of the shared corpus as it stands, and that file repeated up to
 // the size asked for (in MB): comparing the 1 MB and 4 MB rows shows that the
 // time grows with the size alone.
-#include "definition/Definition.h"
-#include "definition/IniFile.h"
+#include "core/definition/Definition.h"
+#include "core/definition/IniFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // TESSARON_CLI names (to measure another build beside it).
 #include "SpriteTesting.h"
 
-#include "sprites/SFF.h"
+#include "core/sprites/SFF.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Opening a palette file in each form the palette tab reads: the whole
 // LoadFromFile, from opening the file to the palette block.
-#include "palettes/JascPalette.h"
-#include "palettes/PaletteFile.h"
+#include "core/palettes/JascPalette.h"
+#include "core/palettes/PaletteFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // included, against reading the v1 file of the same pictures, on one thread
 // and on as many as pay.
 #include "Sff2Builder.h"
-#include "common/FileIO.h"
-#include "sprites/SFF.h"
-#include "sprites/Sff2Reader.h"
-#include "sprites/SpriteCodecs.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/Sff2Reader.h"
+#include "core/sprites/SpriteCodecs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // "Salvar todos os sons..." of a large sound list: the batch on one thread
 // and on several, the batch as it chooses, and each sound saved on its own
 // (one flush per file) for comparison.
-#include "common/BatchSave.h"
-#include "common/FileIO.h"
-#include "sounds/SND.h"
-#include "sounds/SoundExport.h"
+#include "core/common/BatchSave.h"
+#include "core/common/FileIO.h"
+#include "core/sounds/SND.h"
+#include "core/sounds/SoundExport.h"
 
 #include <benchmark/benchmark.h>
 

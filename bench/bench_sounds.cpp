@@ -1,7 +1,7 @@
 // Loading and saving a large sound file against plain reading and writing of
 // the same bytes: what the sound list costs on top of the file itself.
-#include "common/FileIO.h"
-#include "sounds/SND.h"
+#include "core/common/FileIO.h"
+#include "core/sounds/SND.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Sprite file load and save against one plain read or write of the same
 // bytes, the peak memory of a load, and PCX decoding and encoding speed.
-#include "common/FileIO.h"
-#include "sprites/Image.h"
-#include "sprites/PCX.h"
-#include "sprites/PCXEncoder.h"
-#include "sprites/PCXFile.h"
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/Image.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PCXEncoder.h"
+#include "core/sprites/PCXFile.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QBuffer>
 #include <QDir>

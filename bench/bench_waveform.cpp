@@ -1,9 +1,9 @@
 // The sound tab's waveform of a long sample: ten seconds of 44.1 kHz stereo
 // 16-bit sound summarized to a 200-pixel column strip and drawn. The tab
 // redraws it on every refresh, so all of it must fit well within a frame.
-#include "common/Bytes.h"
-#include "sounds/Waveform.h"
-#include "sounds/WaveformImage.h"
+#include "core/common/Bytes.h"
+#include "core/sounds/Waveform.h"
+#include "core/sounds/WaveformImage.h"
 
 #include <benchmark/benchmark.h>
 

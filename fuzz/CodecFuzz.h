@@ -4,7 +4,7 @@
 // filled the smaller one exactly must end short in the larger one.
 #pragma once
 
-#include "sprites/SpriteCodecs.h"
+#include "core/sprites/SpriteCodecs.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,8 @@
 // its first sprites with the palettes it would show them in.
 #pragma once
 
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
 
 namespace tessaron::fuzz {
 

@@ -1,7 +1,7 @@
 // Any text: the reader neither crashes nor hangs, and saving settles: a save
 // read and saved again gives its bytes back after at most one more round
 // (texts made to confuse the box counts may move a kept line once).
-#include "animations/Air.h"
+#include "core/animations/Air.h"
 
 #include <cstdint>
 #include <cstdlib>

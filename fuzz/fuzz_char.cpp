@@ -13,9 +13,9 @@
 // a file outside the folder ("..", a name that starts at "/" or "\") is not
 // run. The folder is emptied after each input and removed at exit; one left
 // by a run that crashed is removed by the next run.
-#include "character/CharacterCheck.h"
-#include "common/Error.h"
-#include "common/QtMessages.h"
+#include "core/character/CharacterCheck.h"
+#include "core/common/Error.h"
+#include "core/common/QtMessages.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Any text reads, and its canonical form is written and read again, without
 // crashing, hanging or running out of memory.
-#include "commands/TCMD.h"
+#include "core/commands/TCMD.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any text reads, and its canonical form is written and read again, without
 // crashing, hanging or running out of memory.
-#include "commands/TCNS.h"
+#include "core/commands/TCNS.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The INI layer and the definition reader on any bytes: reading must give back
 // the text unchanged, and a save of the definition read must read back to the
 // same definition and save to the same bytes again.
-#include "definition/Definition.h"
-#include "definition/IniFile.h"
+#include "core/definition/Definition.h"
+#include "core/definition/IniFile.h"
 
 #include <cstdlib>
 #include <string>

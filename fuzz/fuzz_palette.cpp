@@ -1,10 +1,10 @@
 // The palette readers: the text palette, JASC-PAL, the RIFF palette, the ACT
 // form and the palette block. Whatever reads writes back and reads again to
 // the same palette.
-#include "common/Error.h"
-#include "palettes/JascPalette.h"
-#include "palettes/PaletteFile.h"
-#include "palettes/RiffPalette.h"
+#include "core/common/Error.h"
+#include "core/palettes/JascPalette.h"
+#include "core/palettes/PaletteFile.h"
+#include "core/palettes/RiffPalette.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,5 +1,5 @@
 // TPCX decoding of any data, and the picture it gives.
-#include "sprites/PCX.h"
+#include "core/sprites/PCX.h"
 
 #include <cstddef>
 #include <cstdint>

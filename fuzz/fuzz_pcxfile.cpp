@@ -1,5 +1,5 @@
 // TPCXFile reading of any data.
-#include "sprites/PCXFile.h"
+#include "core/sprites/PCXFile.h"
 
 #include <cstddef>
 #include <cstdint>

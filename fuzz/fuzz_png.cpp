@@ -1,7 +1,7 @@
 // PNG sprites of SFF v2 files: the first byte chooses PNG8, PNG24 or PNG32,
 // the rest is the PNG data of the only sprite of a file made around it.
 #include "Sff2Builder.h"
-#include "sprites/SFF.h"
+#include "core/sprites/SFF.h"
 
 #include <QBuffer>
 #include <QByteArray>

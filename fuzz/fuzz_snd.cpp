@@ -1,7 +1,7 @@
 // The sound file reader: any bytes load or are refused with Error; what loads
 // saves and loads back to the same sounds.
-#include "common/Error.h"
-#include "sounds/SND.h"
+#include "core/common/Error.h"
+#include "core/sounds/SND.h"
 
 #include <cstdlib>
 

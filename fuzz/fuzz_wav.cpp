@@ -1,9 +1,9 @@
 // The WAV readers: the header the sound tab describes, and the chunk walk
 // behind the waveform, summarized and drawn.
-#include "sounds/PcmSamples.h"
-#include "sounds/SoundInfo.h"
-#include "sounds/WAVfile.h"
-#include "sounds/WaveformImage.h"
+#include "core/sounds/PcmSamples.h"
+#include "core/sounds/SoundInfo.h"
+#include "core/sounds/WAVfile.h"
+#include "core/sounds/WaveformImage.h"
 
 #include <cmath>
 #include <cstdlib>

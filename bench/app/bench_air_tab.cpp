@@ -2,13 +2,13 @@
 // in the sprite view with its sprite, offset, flip and boxes, as the timer
 // shows it every 16 ms or more; and the same with the view painted.
 #include "OffscreenMain.h"
-#include "animations/AIRTab.h"
-#include "animations/AnimationDocument.h"
-#include "animations/AnimationPlayer.h"
-#include "shell/TForm1.h"
-#include "shell/TabIndex.h"
-#include "shell/TNoteBook.h"
-#include "sprites/SpriteView.h"
+#include "app/animations/AIRTab.h"
+#include "app/animations/AnimationPlayer.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/TNoteBook.h"
+#include "app/shell/TabIndex.h"
+#include "app/workspace/SpriteView.h"
 
 #include <QApplication>
 #include <QFileInfo>

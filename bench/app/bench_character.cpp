@@ -3,10 +3,10 @@
 // constants in their tabs and in the CMD/CNS editor; then every tab and both
 // pages of the editor shown and painted once.
 #include "OffscreenMain.h"
-#include "commands/TForm9.h"
-#include "shell/Services.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
+#include "app/commands/TForm9.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/Services.h"
+#include "app/shell/TNoteBook.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,17 +3,17 @@
 // does; and a palette file opened into the ACT tab's grid and the grid
 // painted. Both should take well under a frame (16 ms).
 #include "OffscreenMain.h"
-#include "palettes/ACTTab.h"
-#include "palettes/PaletteFile.h"
-#include "palettes/TPaletaCor.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/TabIndex.h"
-#include "sounds/SNDTab.h"
-#include "sounds/SoundDocument.h"
-#include "sounds/SoundWaveform.h"
+#include "app/documents/SoundDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/palettes/ACTTab.h"
+#include "app/palettes/TPaletaCor.h"
+#include "app/shell/TNoteBook.h"
+#include "app/shell/TabIndex.h"
+#include "app/sounds/SNDTab.h"
+#include "app/sounds/SoundWaveform.h"
+#include "core/palettes/PaletteFile.h"
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

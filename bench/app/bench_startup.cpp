@@ -3,10 +3,10 @@
 // windows, the file named on the command line, then the main window shown
 // and painted with the sprite. Run with the splash's real second and with
 // none, which leaves the start-up work alone.
-#include "shell/Services.h"
-#include "shell/Startup.h"
-#include "shell/TForm1.h"
-#include "shell/Workspace.h"
+#include "app/mainwindow/Startup.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/Services.h"
+#include "app/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "Cli.h"
 
 #include "Kinds.h"
-#include "common/Error.h"
-#include "common/Messages.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
 
 #include <QStringList>
 

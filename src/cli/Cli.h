@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Json.h"
-#include "common/TextLines.h"
+#include "core/common/TextLines.h"
 
 #include <QDir>
 #include <QString>

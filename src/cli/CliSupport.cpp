@@ -1,7 +1,7 @@
 #include "Cli.h"
 
-#include "common/Error.h"
-#include "common/Messages.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Json.h"
-#include "definition/Definition.h"
+#include "core/definition/Definition.h"
 
 namespace tessaron::cli {
 

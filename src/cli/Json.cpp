@@ -1,6 +1,6 @@
 #include "Json.h"
 
-#include "common/Text8.h"
+#include "core/common/Text8.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "SpriteFiles.h"
 
-#include "common/Error.h"
-#include "palettes/PaletteFile.h"
+#include "core/common/Error.h"
+#include "core/palettes/PaletteFile.h"
 
 #include <ostream>
 

@@ -2,8 +2,8 @@
 
 #include "Cli.h"
 
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <string>
 

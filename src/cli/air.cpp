@@ -1,13 +1,13 @@
 #include "Kinds.h"
 #include "SpriteFiles.h"
 
-#include "animations/ActionGif.h"
-#include "animations/Air.h"
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/Numbers.h"
-#include "sprites/PictureFiles.h"
+#include "core/animations/ActionGif.h"
+#include "core/animations/Air.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/Numbers.h"
+#include "core/sprites/PictureFiles.h"
 
 #include <QDir>
 

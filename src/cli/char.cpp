@@ -1,9 +1,9 @@
 #include "DefinitionJson.h"
 #include "Kinds.h"
 
-#include "character/CharacterCheck.h"
-#include "character/OpenedCharacter.h"
-#include "common/Error.h"
+#include "core/character/CharacterCheck.h"
+#include "core/character/OpenedCharacter.h"
+#include "core/common/Error.h"
 
 #include <QFileInfo>
 

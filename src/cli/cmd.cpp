@@ -1,7 +1,7 @@
 #include "Kinds.h"
 
-#include "commands/KeptSections.h"
-#include "commands/TCMD.h"
+#include "core/commands/KeptSections.h"
+#include "core/commands/TCMD.h"
 
 namespace tessaron::cli {
 

@@ -1,7 +1,7 @@
 #include "Kinds.h"
 
-#include "commands/KeptSections.h"
-#include "commands/TCNS.h"
+#include "core/commands/KeptSections.h"
+#include "core/commands/TCNS.h"
 
 namespace tessaron::cli {
 

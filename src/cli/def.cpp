@@ -1,9 +1,9 @@
 #include "DefinitionJson.h"
 #include "Kinds.h"
 
-#include "common/FileIO.h"
-#include "definition/Definition.h"
-#include "definition/IniFile.h"
+#include "core/common/FileIO.h"
+#include "core/definition/Definition.h"
+#include "core/definition/IniFile.h"
 
 namespace tessaron::cli {
 

@@ -1,6 +1,6 @@
 #include "Cli.h"
-#include "common/LanguageModules.h"
-#include "common/QtMessages.h"
+#include "core/common/LanguageModules.h"
+#include "core/common/QtMessages.h"
 
 #include <QCoreApplication>
 

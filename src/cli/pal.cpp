@@ -1,6 +1,6 @@
 #include "Kinds.h"
-#include "palettes/PaletteEffects.h"
-#include "palettes/PaletteFile.h"
+#include "core/palettes/PaletteEffects.h"
+#include "core/palettes/PaletteFile.h"
 
 #include <charconv>
 #include <ostream>

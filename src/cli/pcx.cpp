@@ -1,11 +1,11 @@
 #include "Kinds.h"
 
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "sprites/PCX.h"
-#include "sprites/PCXEncoder.h"
-#include "sprites/PictureFiles.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PCXEncoder.h"
+#include "core/sprites/PictureFiles.h"
 
 #include <QFileInfo>
 

@@ -1,15 +1,15 @@
 #include "Kinds.h"
 #include "SpriteFiles.h"
-#include "common/Messages.h"
+#include "core/common/Messages.h"
 
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "sprites/PCX.h"
-#include "sprites/PictureExport.h"
-#include "sprites/PictureFiles.h"
-#include "sprites/SFF.h"
-#include "sprites/SpriteCrop.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PictureExport.h"
+#include "core/sprites/PictureFiles.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteCrop.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QDir>
 

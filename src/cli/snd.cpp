@@ -1,10 +1,10 @@
 #include "Kinds.h"
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/Numbers.h"
-#include "sounds/SND.h"
-#include "sounds/SoundExport.h"
-#include "sounds/WAVfile.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/Numbers.h"
+#include "core/sounds/SND.h"
+#include "core/sounds/SoundExport.h"
+#include "core/sounds/WAVfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Services.h"
+#include "app/shell/Services.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Kinds.h"
-#include "common/Error.h"
+#include "core/common/Error.h"
 
 #include <sstream>
 #include <string>

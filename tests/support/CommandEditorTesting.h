@@ -2,7 +2,7 @@
 
 #include "AppTesting.h"
 
-#include "commands/TForm9.h"
+#include "app/commands/TForm9.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "AppTesting.h"
 
-#include "shell/TForm1.h"
-#include "shell/Workspace.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/workspace/Workspace.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sprites/Sff2Format.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/Sff2Format.h"
 
 #include <cstring>
 #include <vector>

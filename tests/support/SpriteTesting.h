@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sprites/Image.h"
-#include "sprites/PCXEncoder.h"
-#include "sprites/PCX.h"
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/Image.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PCXEncoder.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animations/Playback.h"
+#include "core/animations/Playback.h"
 
 #include <QElapsedTimer>
 #include <QList>

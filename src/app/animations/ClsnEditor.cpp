@@ -1,10 +1,10 @@
-#include "animations/ClsnEditor.h"
+#include "app/animations/ClsnEditor.h"
 
-#include "animations/AIRTab.h"
-#include "animations/AnimationDocument.h"
-#include "animations/BoxGeometry.h"
-#include "shell/Workspace.h"
-#include "sprites/SpriteView.h"
+#include "app/animations/AIRTab.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/Workspace.h"
+#include "core/animations/BoxGeometry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "animations/AnimationDocument.h"
-#include "sprites/ViewObjects.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/workspace/ViewObjects.h"
 
 #include <QList>
 #include <QObject>

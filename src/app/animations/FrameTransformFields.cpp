@@ -1,12 +1,12 @@
-#include "animations/FrameTransformFields.h"
+#include "app/animations/FrameTransformFields.h"
 
-#include "animations/AIRTab.h"
-#include "animations/AnimationDocument.h"
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "shell/Controls.h"
-#include "shell/NumberFields.h"
-#include "shell/Services.h"
+#include "app/animations/AIRTab.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/shell/Controls.h"
+#include "app/shell/NumberFields.h"
+#include "app/shell/Services.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "animations/OnionSkin.h"
+#include "app/animations/OnionSkin.h"
 
-#include "animations/ActionGif.h"
+#include "core/animations/ActionGif.h"
 
 namespace tessaron::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sprites/SpriteView.h"
+#include "app/workspace/SpriteView.h"
 
 #include <vector>
 

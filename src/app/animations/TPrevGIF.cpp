@@ -1,7 +1,7 @@
-#include "animations/TPrevGIF.h"
+#include "app/animations/TPrevGIF.h"
 
-#include "shell/DialogButtons.h"
-#include "shell/Services.h"
+#include "app/shell/DialogButtons.h"
+#include "app/shell/Services.h"
 
 #include <QLabel>
 #include <QMovie>

@@ -1,8 +1,8 @@
-#include "animations/TTextAction.h"
+#include "app/animations/TTextAction.h"
 
-#include "common/Text8.h"
-#include "shell/DialogButtons.h"
-#include "shell/Services.h"
+#include "app/shell/DialogButtons.h"
+#include "app/shell/Services.h"
+#include "core/common/Text8.h"
 
 #include <QPlainTextEdit>
 

@@ -1,12 +1,12 @@
-#include "commands/CommandsPage.h"
+#include "app/commands/CommandsPage.h"
 
-#include "commands/CommandsDocument.h"
-#include "shell/RecordLevel.h"
-#include "common/Text8.h"
-#include "shell/Controls.h"
-#include "shell/FieldExit.h"
-#include "shell/Memo.h"
-#include "shell/NumberFields.h"
+#include "app/documents/CommandsDocument.h"
+#include "app/shell/Controls.h"
+#include "app/shell/FieldExit.h"
+#include "app/shell/Memo.h"
+#include "app/shell/NumberFields.h"
+#include "app/shell/RecordLevel.h"
+#include "core/common/Text8.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "commands/CommandsTab.h"
+#include "app/commands/CommandsTab.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TabPage.h"
+#include "app/shell/TabPage.h"
 
 class QPushButton;
 

@@ -1,15 +1,15 @@
-#include "commands/ConstantsPage.h"
+#include "app/commands/ConstantsPage.h"
 
-#include "commands/ConstantItems.h"
-#include "commands/ConstantsDocument.h"
-#include "shell/RecordLevel.h"
-#include "common/Text8.h"
-#include "shell/Controls.h"
-#include "shell/FieldExit.h"
-#include "shell/Languages.h"
-#include "shell/Memo.h"
-#include "shell/NumberFields.h"
-#include "shell/Services.h"
+#include "app/documents/ConstantItems.h"
+#include "app/documents/ConstantsDocument.h"
+#include "app/shell/Controls.h"
+#include "app/shell/FieldExit.h"
+#include "app/shell/Languages.h"
+#include "app/shell/Memo.h"
+#include "app/shell/NumberFields.h"
+#include "app/shell/RecordLevel.h"
+#include "app/shell/Services.h"
+#include "core/common/Text8.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/EditorPage.h"
+#include "app/commands/EditorPage.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,13 +1,13 @@
-#include "commands/EditorPage.h"
+#include "app/commands/EditorPage.h"
 
-#include "shell/RecordLevel.h"
-#include "shell/Controls.h"
-#include "shell/FieldExit.h"
-#include "shell/FileDialogs.h"
-#include "shell/LineWarnings.h"
-#include "shell/NumberFields.h"
-#include "shell/Services.h"
-#include "shell/UnsavedChanges.h"
+#include "app/shell/Controls.h"
+#include "app/shell/FieldExit.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/LineWarnings.h"
+#include "app/shell/NumberFields.h"
+#include "app/shell/RecordLevel.h"
+#include "app/shell/Services.h"
+#include "app/shell/UnsavedChanges.h"
 
 #include <QLabel>
 #include <QLineEdit>

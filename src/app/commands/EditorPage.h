@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/RecordDocument.h"
+#include "app/documents/RecordDocument.h"
 
 #include <QWidget>
 

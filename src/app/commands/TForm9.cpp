@@ -1,11 +1,11 @@
-#include "commands/TForm9.h"
+#include "app/commands/TForm9.h"
 
-#include "commands/CommandsDocument.h"
-#include "commands/CommandsPage.h"
-#include "commands/ConstantsDocument.h"
-#include "commands/ConstantsPage.h"
-#include "shell/HistoryActions.h"
-#include "shell/MenuBuilder.h"
+#include "app/commands/CommandsPage.h"
+#include "app/commands/ConstantsPage.h"
+#include "app/documents/CommandsDocument.h"
+#include "app/documents/ConstantsDocument.h"
+#include "app/shell/HistoryActions.h"
+#include "app/shell/MenuBuilder.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/RecordDocument.h"
-#include "shell/FileDialogs.h"
+#include "app/documents/RecordDocument.h"
+#include "app/shell/FileDialogs.h"
 
 #include <QUndoGroup>
 #include <QWidget>

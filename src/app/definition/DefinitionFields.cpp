@@ -1,4 +1,4 @@
-#include "definition/DefinitionFields.h"
+#include "app/definition/DefinitionFields.h"
 
 #include <cstdlib>
 #include <iterator>

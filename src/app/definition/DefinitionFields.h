@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definition/Definition.h"
+#include "core/definition/Definition.h"
 
 #include <string>
 

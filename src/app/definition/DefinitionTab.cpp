@@ -1,16 +1,16 @@
-#include "definition/DefinitionTab.h"
+#include "app/definition/DefinitionTab.h"
 
-#include "common/Text8.h"
-#include "definition/DefinitionDocument.h"
-#include "definition/DefinitionFields.h"
-#include "shell/FieldExit.h"
-#include "shell/FileLabel.h"
-#include "shell/FileDialogs.h"
-#include "shell/Memo.h"
-#include "shell/PublishedActions.h"
-#include "shell/Services.h"
-#include "shell/UnsavedChanges.h"
-#include "shell/Workspace.h"
+#include "app/definition/DefinitionFields.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/shell/FieldExit.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/FileLabel.h"
+#include "app/shell/Memo.h"
+#include "app/shell/PublishedActions.h"
+#include "app/shell/Services.h"
+#include "app/shell/UnsavedChanges.h"
+#include "app/workspace/Workspace.h"
+#include "core/common/Text8.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "shell/TabPage.h"
+#include "app/shell/TabPage.h"
+#include "core/common/Bytes.h"
 
 #include <QPoint>
 

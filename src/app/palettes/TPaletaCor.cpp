@@ -1,7 +1,7 @@
-#include "palettes/TPaletaCor.h"
+#include "app/palettes/TPaletaCor.h"
 
-#include "palettes/SystemPalette.h"
-#include "shell/Services.h"
+#include "app/shell/Services.h"
+#include "core/palettes/SystemPalette.h"
 
 #include <QColorDialog>
 #include <QMouseEvent>

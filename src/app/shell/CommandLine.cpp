@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "app/shell/CommandLine.h"
 
 namespace tessaron::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definition/DocumentKind.h"
+#include "core/definition/DocumentKind.h"
 
 #include <QString>
 #include <QStringList>

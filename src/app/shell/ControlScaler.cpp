@@ -1,4 +1,4 @@
-#include "shell/ControlScaler.h"
+#include "app/shell/ControlScaler.h"
 
 #include <QLabel>
 #include <QLayout>

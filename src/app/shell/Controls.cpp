@@ -1,4 +1,4 @@
-#include "shell/Controls.h"
+#include "app/shell/Controls.h"
 
 #include <QCheckBox>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "shell/DialogButtons.h"
+#include "app/shell/DialogButtons.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "shell/FieldExit.h"
+#include "app/shell/FieldExit.h"
 
-#include "shell/Memo.h"
+#include "app/shell/Memo.h"
 
 #include <QComboBox>
 #include <QLineEdit>

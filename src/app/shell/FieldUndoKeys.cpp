@@ -1,4 +1,4 @@
-#include "shell/FieldUndoKeys.h"
+#include "app/shell/FieldUndoKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

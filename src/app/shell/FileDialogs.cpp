@@ -1,6 +1,6 @@
-#include "shell/FileDialogs.h"
+#include "app/shell/FileDialogs.h"
 
-#include "shell/Services.h"
+#include "app/shell/Services.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

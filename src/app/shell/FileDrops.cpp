@@ -1,7 +1,7 @@
-#include "shell/FileDrops.h"
+#include "app/shell/FileDrops.h"
 
-#include "common/Messages.h"
-#include "shell/Services.h"
+#include "app/shell/Services.h"
+#include "core/common/Messages.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
-#include "shell/FileLabel.h"
+#include "app/shell/FileLabel.h"
 
-#include "shell/Document.h"
-#include "shell/Languages.h"
+#include "app/documents/Document.h"
+#include "app/shell/Languages.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "shell/HistoryActions.h"
+#include "app/shell/HistoryActions.h"
 
-#include "common/Messages.h"
-#include "shell/Document.h"
-#include "shell/FieldExit.h"
-#include "shell/FieldUndoKeys.h"
-#include "shell/PublishedActions.h"
-#include "shell/Services.h"
+#include "app/documents/Document.h"
+#include "app/shell/FieldExit.h"
+#include "app/shell/FieldUndoKeys.h"
+#include "app/shell/PublishedActions.h"
+#include "app/shell/Services.h"
+#include "core/common/Messages.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "shell/Languages.h"
+#include "app/shell/Languages.h"
 
-#include "common/LanguageModules.h"
-#include "shell/TNoteBook.h"
+#include "app/shell/TNoteBook.h"
+#include "core/common/LanguageModules.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "shell/LineWarnings.h"
+#include "app/shell/LineWarnings.h"
 
-#include "shell/Services.h"
+#include "app/shell/Services.h"
 
 namespace tessaron::app {
 

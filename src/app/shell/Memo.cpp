@@ -1,6 +1,6 @@
-#include "shell/Memo.h"
+#include "app/shell/Memo.h"
 
-#include "common/Text8.h"
+#include "core/common/Text8.h"
 
 
 namespace tessaron::app {

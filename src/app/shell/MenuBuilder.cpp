@@ -1,4 +1,4 @@
-#include "shell/MenuBuilder.h"
+#include "app/shell/MenuBuilder.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MenuLayout.h"
+#include "app/shell/MenuLayout.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "shell/MenuLayout.h"
+#include "app/shell/MenuLayout.h"
 
 namespace tessaron::app {
 

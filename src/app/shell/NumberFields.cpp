@@ -1,8 +1,8 @@
-#include "shell/NumberFields.h"
+#include "app/shell/NumberFields.h"
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "common/Numbers.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/common/Numbers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "shell/RecentFiles.h"
+#include "app/shell/RecentFiles.h"
 
-#include "common/Messages.h"
-#include "shell/Languages.h"
-#include "shell/Services.h"
+#include "app/shell/Languages.h"
+#include "app/shell/Services.h"
+#include "core/common/Messages.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "app/shell/CommandLine.h"
 
 #include <QObject>
 #include <QString>

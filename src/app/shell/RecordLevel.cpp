@@ -1,6 +1,6 @@
-#include "shell/RecordLevel.h"
+#include "app/shell/RecordLevel.h"
 
-#include "shell/Controls.h"
+#include "app/shell/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "shell/Services.h"
+#include "app/shell/Services.h"
 
-#include "common/Messages.h"
+#include "core/common/Messages.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "shell/TNoteBook.h"
+#include "app/shell/TNoteBook.h"
 
 #include <QMouseEvent>
 #include <QPainter>

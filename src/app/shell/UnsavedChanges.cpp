@@ -1,9 +1,9 @@
-#include "shell/UnsavedChanges.h"
+#include "app/shell/UnsavedChanges.h"
 
-#include "common/Messages.h"
-#include "shell/Document.h"
-#include "shell/FieldExit.h"
-#include "shell/Services.h"
+#include "app/documents/Document.h"
+#include "app/shell/FieldExit.h"
+#include "app/shell/Services.h"
+#include "core/common/Messages.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "shell/WarningList.h"
+#include "app/shell/WarningList.h"
 
-#include "shell/Services.h"
+#include "app/shell/Services.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,16 +1,16 @@
-#include "sounds/SoundFileCommands.h"
+#include "app/sounds/SoundFileCommands.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "shell/FileDialogs.h"
-#include "shell/PublishedActions.h"
-#include "shell/Services.h"
-#include "shell/TabIndex.h"
-#include "shell/UnsavedChanges.h"
-#include "shell/Workspace.h"
-#include "sounds/SNDTab.h"
-#include "sounds/SoundDocument.h"
-#include "sounds/SoundExport.h"
+#include "app/documents/SoundDocument.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/PublishedActions.h"
+#include "app/shell/Services.h"
+#include "app/shell/TabIndex.h"
+#include "app/shell/UnsavedChanges.h"
+#include "app/sounds/SNDTab.h"
+#include "app/workspace/Workspace.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/sounds/SoundExport.h"
 
 #include <QAction>
 #include <QFileInfo>

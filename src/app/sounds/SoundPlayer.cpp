@@ -1,7 +1,7 @@
-#include "sounds/SoundPlayer.h"
+#include "app/sounds/SoundPlayer.h"
 
-#include "common/FileIO.h"
-#include "shell/Workspace.h"
+#include "app/workspace/Workspace.h"
+#include "core/common/FileIO.h"
 
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "sounds/SoundWaveform.h"
+#include "app/sounds/SoundWaveform.h"
 
-#include "sounds/WaveformImage.h"
+#include "core/sounds/WaveformImage.h"
 
 #include <QPainter>
 

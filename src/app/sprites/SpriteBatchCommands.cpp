@@ -1,14 +1,14 @@
-#include "sprites/SpriteBatchCommands.h"
+#include "app/sprites/SpriteBatchCommands.h"
 
-#include "common/Messages.h"
-#include "shell/FileDialogs.h"
-#include "shell/PublishedActions.h"
-#include "shell/Services.h"
-#include "shell/TabIndex.h"
-#include "shell/Workspace.h"
-#include "sprites/PictureExport.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteTab.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/PublishedActions.h"
+#include "app/shell/Services.h"
+#include "app/shell/TabIndex.h"
+#include "app/sprites/SpriteTab.h"
+#include "app/workspace/Workspace.h"
+#include "core/common/Messages.h"
+#include "core/sprites/PictureExport.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
-#include "sprites/SpriteListModel.h"
+#include "app/sprites/SpriteListModel.h"
 
-#include "common/Text8.h"
-#include "sprites/SpriteDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "core/common/Text8.h"
 
 namespace tessaron::app {
 

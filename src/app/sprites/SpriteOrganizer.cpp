@@ -1,12 +1,12 @@
-#include "sprites/SpriteOrganizer.h"
+#include "app/sprites/SpriteOrganizer.h"
 
-#include "shell/Controls.h"
-#include "shell/Services.h"
-#include "shell/TabIndex.h"
-#include "shell/Workspace.h"
-#include "sprites/SFF.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteListModel.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/shell/Controls.h"
+#include "app/shell/Services.h"
+#include "app/shell/TabIndex.h"
+#include "app/sprites/SpriteListModel.h"
+#include "app/workspace/Workspace.h"
+#include "core/sprites/SFF.h"
 
 #include <QEvent>
 #include <QFrame>

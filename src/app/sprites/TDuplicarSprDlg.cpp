@@ -1,7 +1,7 @@
-#include "sprites/TDuplicarSprDlg.h"
+#include "app/sprites/TDuplicarSprDlg.h"
 
-#include "shell/DialogButtons.h"
-#include "shell/Services.h"
+#include "app/shell/DialogButtons.h"
+#include "app/shell/Services.h"
 
 #include <QEvent>
 #include <QLabel>

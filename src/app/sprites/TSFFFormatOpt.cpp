@@ -1,7 +1,7 @@
-#include "sprites/TSFFFormatOpt.h"
+#include "app/sprites/TSFFFormatOpt.h"
 
-#include "shell/DialogButtons.h"
-#include "shell/Services.h"
+#include "app/shell/DialogButtons.h"
+#include "app/shell/Services.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "animations/ActionGif.h"
+#include "core/animations/ActionGif.h"
 
-#include "animations/BoxGeometry.h"
-#include "animations/GifFrameStream.h"
-#include "common/Error.h"
-#include "common/Messages.h"
+#include "core/animations/BoxGeometry.h"
+#include "core/animations/GifFrameStream.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "animations/Air.h"
-#include "animations/AnimatedGif.h"
-#include "animations/FrameDrawing.h"
-#include "animations/FramePlacement.h"
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
-#include "sprites/SpritePictures.h"
+#include "core/animations/Air.h"
+#include "core/animations/AnimatedGif.h"
+#include "core/animations/FrameDrawing.h"
+#include "core/animations/FramePlacement.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
+#include "core/sprites/SpritePictures.h"
 
 #include <QImage>
 #include <QPoint>

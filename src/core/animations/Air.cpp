@@ -1,11 +1,11 @@
-#include "animations/Air.h"
+#include "core/animations/Air.h"
 
-#include "animations/AirReader.h"
-#include "animations/AirWriter.h"
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/Numbers.h"
+#include "core/animations/AirReader.h"
+#include "core/animations/AirWriter.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/Numbers.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "animations/AirKept.h"
-#include "animations/RectStream.h"
-#include "common/TextLines.h"
+#include "core/animations/AirKept.h"
+#include "core/animations/RectStream.h"
+#include "core/common/TextLines.h"
 
 #include <QString>
 

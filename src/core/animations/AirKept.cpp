@@ -1,4 +1,4 @@
-#include "animations/AirKept.h"
+#include "core/animations/AirKept.h"
 
 #include <algorithm>
 

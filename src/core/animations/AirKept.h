@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/KeptLines.h"
+#include "core/common/KeptLines.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "animations/AirLayout.h"
+#include "core/animations/AirLayout.h"
 
 #include <charconv>
 #include <cstring>

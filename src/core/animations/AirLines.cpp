@@ -1,6 +1,6 @@
-#include "animations/AirReader.h"
+#include "core/animations/AirReader.h"
 
-#include "common/Numbers.h"
+#include "core/common/Numbers.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "animations/AirReader.h"
+#include "core/animations/AirReader.h"
 
-#include "animations/AirLayout.h"
-#include "common/Numbers.h"
+#include "core/animations/AirLayout.h"
+#include "core/common/Numbers.h"
 
 #include <map>
 #include <tuple>

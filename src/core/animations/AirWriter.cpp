@@ -1,7 +1,7 @@
-#include "animations/AirWriter.h"
+#include "core/animations/AirWriter.h"
 
-#include "animations/AirLayout.h"
-#include "animations/AirReader.h"
+#include "core/animations/AirLayout.h"
+#include "core/animations/AirReader.h"
 
 namespace tessaron::air {
 

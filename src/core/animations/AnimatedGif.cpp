@@ -1,9 +1,9 @@
-#include "animations/AnimatedGif.h"
+#include "core/animations/AnimatedGif.h"
 
-#include "animations/GifFrameStream.h"
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "common/Product.h"
+#include "core/animations/GifFrameStream.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/common/Product.h"
 
 #include <QBuffer>
 

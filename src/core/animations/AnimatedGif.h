@@ -1,7 +1,7 @@
 #pragma once
 
-#include "animations/GifColours.h"
-#include "common/Bytes.h"
+#include "core/animations/GifColours.h"
+#include "core/common/Bytes.h"
 
 #include <QImage>
 #include <QPoint>

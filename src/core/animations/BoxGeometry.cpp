@@ -1,4 +1,4 @@
-#include "animations/BoxGeometry.h"
+#include "core/animations/BoxGeometry.h"
 
 #include <algorithm>
 #include <cstdint>

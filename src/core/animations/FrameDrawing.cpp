@@ -1,4 +1,4 @@
-#include "animations/FrameDrawing.h"
+#include "core/animations/FrameDrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "animations/Air.h"
-#include "animations/FramePlacement.h"
+#include "core/animations/Air.h"
+#include "core/animations/FramePlacement.h"
 
 #include <QImage>
 #include <QPoint>

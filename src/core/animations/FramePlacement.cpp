@@ -1,6 +1,6 @@
-#include "animations/FramePlacement.h"
+#include "core/animations/FramePlacement.h"
 
-#include "animations/BoxGeometry.h"
+#include "core/animations/BoxGeometry.h"
 
 namespace tessaron {
 

@@ -1,4 +1,4 @@
-#include "animations/GifColours.h"
+#include "core/animations/GifColours.h"
 
 #include <algorithm>
 

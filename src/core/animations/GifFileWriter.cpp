@@ -1,8 +1,8 @@
-#include "animations/GifFileWriter.h"
+#include "core/animations/GifFileWriter.h"
 
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "common/Messages.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
 
 #include <gif_lib.h>
 

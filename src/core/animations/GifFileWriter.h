@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animations/GifColours.h"
+#include "core/animations/GifColours.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "animations/GifFrameStream.h"
+#include "core/animations/GifFrameStream.h"
 
 #include <climits>
 #include <cstring>

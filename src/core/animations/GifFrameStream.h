@@ -1,7 +1,7 @@
 #pragma once
 
-#include "animations/GifColours.h"
-#include "animations/GifFileWriter.h"
+#include "core/animations/GifColours.h"
+#include "core/animations/GifFileWriter.h"
 
 #include <QImage>
 #include <QPoint>

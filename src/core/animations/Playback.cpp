@@ -1,6 +1,6 @@
-#include "animations/Playback.h"
+#include "core/animations/Playback.h"
 
-#include "animations/FrameDrawing.h"
+#include "core/animations/FrameDrawing.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animations/Air.h"
+#include "core/animations/Air.h"
 
 #include <cstdint>
 #include <optional>

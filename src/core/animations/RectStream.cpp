@@ -1,4 +1,4 @@
-#include "animations/RectStream.h"
+#include "core/animations/RectStream.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
-#include "character/CheckContext.h"
-#include "character/EngineTables.h"
+#include "core/character/CheckContext.h"
+#include "core/character/EngineTables.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,7 +1,7 @@
-#include "character/CharacterCheck.h"
+#include "core/character/CharacterCheck.h"
 
-#include "character/CheckContext.h"
-#include "definition/DocumentKind.h"
+#include "core/character/CheckContext.h"
+#include "core/definition/DocumentKind.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/CharacterCheck.h"
-#include "common/Messages.h"
+#include "core/character/CharacterCheck.h"
+#include "core/common/Messages.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "character/EngineTables.h"
+#include "core/character/EngineTables.h"
 
 namespace tessaron::engine {
 

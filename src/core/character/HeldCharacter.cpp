@@ -1,4 +1,4 @@
-#include "character/CharacterCheck.h"
+#include "core/character/CharacterCheck.h"
 
 // The check of a character as the windows hold it: which of their documents
 // are the character's, and the reading of the rest.

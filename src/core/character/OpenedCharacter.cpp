@@ -1,9 +1,9 @@
-#include "character/OpenedCharacter.h"
+#include "core/character/OpenedCharacter.h"
 
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "definition/IniFile.h"
-#include "palettes/PaletteFile.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/definition/IniFile.h"
+#include "core/palettes/PaletteFile.h"
 
 namespace tessaron {
 

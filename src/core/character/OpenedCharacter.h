@@ -1,13 +1,13 @@
 #pragma once
 
-#include "animations/Air.h"
-#include "commands/SourceLines.h"
-#include "commands/TCMD.h"
-#include "commands/TCNS.h"
-#include "definition/CharacterFiles.h"
-#include "definition/Definition.h"
-#include "sounds/SND.h"
-#include "sprites/SFF.h"
+#include "core/animations/Air.h"
+#include "core/commands/SourceLines.h"
+#include "core/commands/TCMD.h"
+#include "core/commands/TCNS.h"
+#include "core/definition/CharacterFiles.h"
+#include "core/definition/Definition.h"
+#include "core/sounds/SND.h"
+#include "core/sprites/SFF.h"
 
 #include <QString>
 

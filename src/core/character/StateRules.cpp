@@ -1,7 +1,7 @@
-#include "character/CheckContext.h"
+#include "core/character/CheckContext.h"
 
-#include "common/Numbers.h"
-#include "common/TextLines.h"
+#include "core/common/Numbers.h"
+#include "core/common/TextLines.h"
 
 #include <cstdint>
 #include <optional>

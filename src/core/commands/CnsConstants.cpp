@@ -1,7 +1,7 @@
-#include "commands/CnsConstants.h"
+#include "core/commands/CnsConstants.h"
 
-#include "commands/LineRules.h"
-#include "common/Numbers.h"
+#include "core/commands/LineRules.h"
+#include "core/common/Numbers.h"
 
 #include <optional>
 

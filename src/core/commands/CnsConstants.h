@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/KeptLineSlots.h"
+#include "core/commands/KeptLineSlots.h"
 
 #include <span>
 #include <string>

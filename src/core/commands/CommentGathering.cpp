@@ -1,4 +1,4 @@
-#include "commands/CommentGathering.h"
+#include "core/commands/CommentGathering.h"
 
 namespace tessaron::commands {
 

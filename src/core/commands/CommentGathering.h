@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/LineRules.h"
+#include "core/commands/LineRules.h"
 
 #include <string>
 #include <vector>

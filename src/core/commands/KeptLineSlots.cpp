@@ -1,4 +1,4 @@
-#include "commands/KeptLineSlots.h"
+#include "core/commands/KeptLineSlots.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/LineRules.h"
-#include "common/KeptLines.h"
+#include "core/commands/LineRules.h"
+#include "core/common/KeptLines.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "commands/KeptSections.h"
+#include "core/commands/KeptSections.h"
 
-#include "commands/LineRules.h"
+#include "core/commands/LineRules.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/TCMD.h"
-#include "commands/TCNS.h"
+#include "core/commands/TCMD.h"
+#include "core/commands/TCNS.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "commands/LineRules.h"
+#include "core/commands/LineRules.h"
 
-#include "common/Numbers.h"
+#include "core/common/Numbers.h"
 
 namespace tessaron::commands {
 

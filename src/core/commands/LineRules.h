@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TextLines.h"
+#include "core/common/TextLines.h"
 
 #include <string>
 #include <string_view>

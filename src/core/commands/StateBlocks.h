@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commands/CommentGathering.h"
-#include "commands/KeptLineSlots.h"
-#include "commands/LineRules.h"
-#include "commands/SourceLines.h"
-#include "common/Numbers.h"
+#include "core/commands/CommentGathering.h"
+#include "core/commands/KeptLineSlots.h"
+#include "core/commands/LineRules.h"
+#include "core/commands/SourceLines.h"
+#include "core/common/Numbers.h"
 
 #include <optional>
 #include <string>

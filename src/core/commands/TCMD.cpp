@@ -1,8 +1,8 @@
-#include "commands/TCMD.h"
+#include "core/commands/TCMD.h"
 
-#include "commands/StateBlocks.h"
-#include "common/FileIO.h"
-#include "common/Numbers.h"
+#include "core/commands/StateBlocks.h"
+#include "core/common/FileIO.h"
+#include "core/common/Numbers.h"
 
 namespace tessaron {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "commands/KeptLineSlots.h"
-#include "commands/SourceLines.h"
-#include "common/KeptLines.h"
-#include "common/TextLines.h"
+#include "core/commands/KeptLineSlots.h"
+#include "core/commands/SourceLines.h"
+#include "core/common/KeptLines.h"
+#include "core/common/TextLines.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "commands/TCNS.h"
+#include "core/commands/TCNS.h"
 
-#include "commands/StateBlocks.h"
-#include "common/FileIO.h"
+#include "core/commands/StateBlocks.h"
+#include "core/common/FileIO.h"
 
 namespace tessaron {
 

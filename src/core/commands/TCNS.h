@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/CnsConstants.h"
-#include "commands/SourceLines.h"
-#include "common/TextLines.h"
+#include "core/commands/CnsConstants.h"
+#include "core/commands/SourceLines.h"
+#include "core/common/TextLines.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "common/BatchSave.h"
+#include "core/common/BatchSave.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/Parallel.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/Parallel.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
-#include "common/FileReasons.h"
-#include "common/Messages.h"
-#include "common/Parallel.h"
-#include "common/TemporaryFiles.h"
+#include "core/common/FileReasons.h"
+#include "core/common/Messages.h"
+#include "core/common/Parallel.h"
+#include "core/common/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

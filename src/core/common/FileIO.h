@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "common/FileLimits.h"
+#include "core/common/Bytes.h"
+#include "core/common/FileLimits.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "common/FileLimits.h"
+#include "core/common/FileLimits.h"
 
-#include "common/Messages.h"
+#include "core/common/Messages.h"
 
 namespace tessaron {
 

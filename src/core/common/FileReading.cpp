@@ -1,7 +1,7 @@
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
-#include "common/FileReasons.h"
-#include "common/Messages.h"
+#include "core/common/FileReasons.h"
+#include "core/common/Messages.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "common/FileReasons.h"
+#include "core/common/FileReasons.h"
 
-#include "common/Messages.h"
+#include "core/common/Messages.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "common/LanguageModules.h"
+#include "core/common/LanguageModules.h"
 
 #include <QCoreApplication>
 #include <QFile>

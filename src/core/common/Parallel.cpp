@@ -1,4 +1,4 @@
-#include "common/Parallel.h"
+#include "core/common/Parallel.h"
 
 #include <algorithm>
 #include <atomic>

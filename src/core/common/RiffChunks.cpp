@@ -1,6 +1,6 @@
-#include "common/RiffChunks.h"
+#include "core/common/RiffChunks.h"
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 #include <algorithm>
 #include <cstring>

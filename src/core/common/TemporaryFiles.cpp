@@ -1,4 +1,4 @@
-#include "common/TemporaryFiles.h"
+#include "core/common/TemporaryFiles.h"
 
 #include <cerrno>
 #include <ctime>

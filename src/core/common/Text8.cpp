@@ -1,4 +1,4 @@
-#include "common/Text8.h"
+#include "core/common/Text8.h"
 
 namespace tessaron::text8 {
 

@@ -1,8 +1,8 @@
-#include "common/TextLines.h"
+#include "core/common/TextLines.h"
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "common/Product.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/common/Product.h"
 
 #include <limits>
 

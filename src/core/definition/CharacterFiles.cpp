@@ -1,4 +1,4 @@
-#include "definition/CharacterFiles.h"
+#include "core/definition/CharacterFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "definition/Definition.h"
+#include "core/definition/Definition.h"
 
-#include "common/Product.h"
-#include "common/TextLines.h"
-#include "definition/IniFile.h"
+#include "core/common/Product.h"
+#include "core/common/TextLines.h"
+#include "core/definition/IniFile.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definition/IniFile.h"
+#include "core/definition/IniFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definition/CharacterFiles.h"
+#include "core/definition/CharacterFiles.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "definition/IniFile.h"
+#include "core/definition/IniFile.h"
 
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "common/FileReasons.h"
-#include "common/Messages.h"
-#include "common/TextLines.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/common/FileReasons.h"
+#include "core/common/Messages.h"
+#include "core/common/TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>

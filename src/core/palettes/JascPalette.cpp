@@ -1,7 +1,7 @@
-#include "palettes/JascPalette.h"
+#include "core/palettes/JascPalette.h"
 
-#include "common/Messages.h"
-#include "palettes/PaletteText.h"
+#include "core/common/Messages.h"
+#include "core/palettes/PaletteText.h"
 
 #include <cstring>
 

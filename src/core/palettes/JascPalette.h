@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palettes/Palette.h"
+#include "core/palettes/Palette.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "palettes/NearestEntry.h"
+#include "core/palettes/NearestEntry.h"
 
 #include <limits>
 

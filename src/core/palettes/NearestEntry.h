@@ -1,7 +1,7 @@
 #pragma once
 
-#include "palettes/Palette.h"
-#include "palettes/SystemPalette.h"
+#include "core/palettes/Palette.h"
+#include "core/palettes/SystemPalette.h"
 
 #include <span>
 

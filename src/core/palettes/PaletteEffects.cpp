@@ -1,4 +1,4 @@
-#include "palettes/PaletteEffects.h"
+#include "core/palettes/PaletteEffects.h"
 
 #include <algorithm>
 

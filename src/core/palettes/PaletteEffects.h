@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palettes/Palette.h"
+#include "core/palettes/Palette.h"
 
 // The colour effects of the palette tab's effects menu.
 namespace tessaron::palette {

@@ -1,10 +1,10 @@
-#include "palettes/PaletteFile.h"
+#include "core/palettes/PaletteFile.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "palettes/JascPalette.h"
-#include "palettes/PaletteText.h"
-#include "palettes/RiffPalette.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/palettes/JascPalette.h"
+#include "core/palettes/PaletteText.h"
+#include "core/palettes/RiffPalette.h"
 
 #include <QFile>
 #include <QFileInfo>

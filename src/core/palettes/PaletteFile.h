@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "palettes/Palette.h"
+#include "core/common/Bytes.h"
+#include "core/palettes/Palette.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "palettes/PaletteText.h"
+#include "core/palettes/PaletteText.h"
 
-#include "common/Messages.h"
+#include "core/common/Messages.h"
 
 namespace tessaron::palette {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "palettes/Palette.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/palettes/Palette.h"
 
 #include <charconv>
 #include <string>

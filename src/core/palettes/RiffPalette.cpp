@@ -1,8 +1,8 @@
-#include "palettes/RiffPalette.h"
+#include "core/palettes/RiffPalette.h"
 
-#include "common/Bytes.h"
-#include "common/Messages.h"
-#include "common/RiffChunks.h"
+#include "core/common/Bytes.h"
+#include "core/common/Messages.h"
+#include "core/common/RiffChunks.h"
 
 namespace tessaron::palette {
 

@@ -1,4 +1,4 @@
-#include "palettes/SystemPalette.h"
+#include "core/palettes/SystemPalette.h"
 
 namespace tessaron::palette {
 

@@ -1,7 +1,7 @@
-#include "sounds/PcmSamples.h"
+#include "core/sounds/PcmSamples.h"
 
-#include "common/Bytes.h"
-#include "common/RiffChunks.h"
+#include "core/common/Bytes.h"
+#include "core/common/RiffChunks.h"
 
 #include <algorithm>
 

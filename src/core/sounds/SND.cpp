@@ -1,8 +1,8 @@
-#include "sounds/SND.h"
+#include "core/sounds/SND.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/Product.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/Product.h"
 
 #include <QFile>
 

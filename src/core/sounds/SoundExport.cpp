@@ -1,8 +1,8 @@
-#include "sounds/SoundExport.h"
+#include "core/sounds/SoundExport.h"
 
-#include "common/BatchSave.h"
-#include "common/FileIO.h"
-#include "common/FileNames.h"
+#include "core/common/BatchSave.h"
+#include "core/common/FileIO.h"
+#include "core/common/FileNames.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
-#include "sounds/SoundInfo.h"
+#include "core/sounds/SoundInfo.h"
 
-#include "common/Messages.h"
-#include "sounds/WAVfile.h"
+#include "core/common/Messages.h"
+#include "core/sounds/WAVfile.h"
 
 #include <array>
 #include <charconv>

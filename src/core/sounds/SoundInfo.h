@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounds/SND.h"
+#include "core/sounds/SND.h"
 
 #include <string>
 

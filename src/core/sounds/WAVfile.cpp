@@ -1,8 +1,8 @@
-#include "sounds/WAVfile.h"
+#include "core/sounds/WAVfile.h"
 
-#include "common/Bytes.h"
-#include "common/Messages.h"
-#include "common/RiffChunks.h"
+#include "core/common/Bytes.h"
+#include "core/common/Messages.h"
+#include "core/common/RiffChunks.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "sounds/Waveform.h"
+#include "core/sounds/Waveform.h"
 
-#include "sounds/PcmSamples.h"
+#include "core/sounds/PcmSamples.h"
 
 #include <algorithm>
 #include <cstring>

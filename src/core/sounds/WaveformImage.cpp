@@ -1,4 +1,4 @@
-#include "sounds/WaveformImage.h"
+#include "core/sounds/WaveformImage.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounds/Waveform.h"
+#include "core/sounds/Waveform.h"
 
 #include <QImage>
 #include <QSize>

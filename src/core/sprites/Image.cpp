@@ -1,6 +1,6 @@
-#include "sprites/Image.h"
+#include "core/sprites/Image.h"
 
-#include "palettes/SystemPalette.h"
+#include "core/palettes/SystemPalette.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "sprites/PCX.h"
+#include "core/sprites/PCX.h"
 
-#include "common/FileIO.h"
-#include "sprites/PCXEncoder.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCXEncoder.h"
 
 #include <QFile>
 #include <QIODevice>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "sprites/Image.h"
-#include "sprites/PcxHeader.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/sprites/Image.h"
+#include "core/sprites/PcxHeader.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "sprites/PCXBitmap.h"
+#include "core/sprites/PCXBitmap.h"
 
-#include "common/FileIO.h"
-#include "sprites/PCXFile.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCXFile.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
-#include "sprites/PCXEncoder.h"
+#include "core/sprites/PCXEncoder.h"
 
-#include "sprites/PCX.h"
-#include "sprites/PcxHeader.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PcxHeader.h"
 
 #include <algorithm>
 

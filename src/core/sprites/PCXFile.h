@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "sprites/PcxHeader.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/sprites/PcxHeader.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "sprites/PcxHeader.h"
+#include "core/sprites/PcxHeader.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "sprites/PictureChecks.h"
+#include "core/sprites/PictureChecks.h"
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "common/QtMessages.h"
-#include "sprites/PcxHeader.h"
+#include "core/common/Error.h"
+#include "core/common/Messages.h"
+#include "core/common/QtMessages.h"
+#include "core/sprites/PcxHeader.h"
 
 #include <QByteArray>
 

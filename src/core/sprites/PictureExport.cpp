@@ -1,9 +1,9 @@
-#include "sprites/PictureExport.h"
+#include "core/sprites/PictureExport.h"
 
-#include "common/FileIO.h"
-#include "common/Parallel.h"
-#include "sprites/PCX.h"
-#include "sprites/PictureFiles.h"
+#include "core/common/FileIO.h"
+#include "core/common/Parallel.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PictureFiles.h"
 
 #include <algorithm>
 #include <atomic>

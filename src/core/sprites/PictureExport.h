@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "sprites/PictureFiles.h"
+#include "core/sprites/PictureFiles.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/QtMessages.h"
-#include "sprites/PCX.h"
-#include "sprites/PCXEncoder.h"
-#include "sprites/PictureChecks.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/QtMessages.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PCXEncoder.h"
+#include "core/sprites/PictureChecks.h"
 
 #include <QBuffer>
 #include <QFileInfo>

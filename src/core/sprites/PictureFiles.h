@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sprites/Image.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/Image.h"
 
 #include <QString>
 

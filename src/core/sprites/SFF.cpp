@@ -1,9 +1,9 @@
-#include "sprites/SFF.h"
+#include "core/sprites/SFF.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "common/Product.h"
-#include "sprites/Sff2Reader.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/common/Product.h"
+#include "core/sprites/Sff2Reader.h"
 
 #include <QFile>
 #include <QIODevice>

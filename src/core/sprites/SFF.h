@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "common/Messages.h"
-#include "sprites/Sff2Format.h"
+#include "core/common/Bytes.h"
+#include "core/common/Messages.h"
+#include "core/sprites/Sff2Format.h"
 
 #include <QString>
 

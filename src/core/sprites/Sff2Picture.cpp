@@ -1,11 +1,11 @@
-#include "sprites/Sff2Picture.h"
+#include "core/sprites/Sff2Picture.h"
 
-#include "common/Messages.h"
-#include "sprites/Image.h"
-#include "sprites/PCXEncoder.h"
-#include "sprites/PcxHeader.h"
-#include "sprites/PictureChecks.h"
-#include "sprites/SpriteCodecs.h"
+#include "core/common/Messages.h"
+#include "core/sprites/Image.h"
+#include "core/sprites/PCXEncoder.h"
+#include "core/sprites/PcxHeader.h"
+#include "core/sprites/PictureChecks.h"
+#include "core/sprites/SpriteCodecs.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sprites/Sff2Format.h"
-#include "sprites/Sff2Records.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/Sff2Format.h"
+#include "core/sprites/Sff2Records.h"
 
 #include <cstddef>
 #include <optional>

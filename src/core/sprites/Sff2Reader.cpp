@@ -1,8 +1,8 @@
-#include "sprites/Sff2Reader.h"
+#include "core/sprites/Sff2Reader.h"
 
-#include "common/Messages.h"
-#include "sprites/Sff2Picture.h"
-#include "sprites/Sff2Records.h"
+#include "core/common/Messages.h"
+#include "core/sprites/Sff2Picture.h"
+#include "core/sprites/Sff2Records.h"
 
 #include <algorithm>
 #include <atomic>

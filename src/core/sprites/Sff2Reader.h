@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sprites/SFF.h"
+#include "core/sprites/SFF.h"
 
 #include <cstdint>
 #include <span>

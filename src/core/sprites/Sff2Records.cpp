@@ -1,8 +1,8 @@
-#include "sprites/Sff2Records.h"
+#include "core/sprites/Sff2Records.h"
 
-#include "common/FileIO.h"
-#include "common/Messages.h"
-#include "sprites/Image.h"
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/sprites/Image.h"
 
 #include <QIODevice>
 

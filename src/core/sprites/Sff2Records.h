@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sprites/SFF.h"
-#include "sprites/Sff2Format.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/Sff2Format.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "sprites/SpriteCodecs.h"
+#include "core/sprites/SpriteCodecs.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sprites/Sff2Format.h"
+#include "core/sprites/Sff2Format.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "sprites/SpriteCrop.h"
+#include "core/sprites/SpriteCrop.h"
 
-#include "sprites/PCXFile.h"
-#include "sprites/TrimPicture.h"
+#include "core/sprites/PCXFile.h"
+#include "core/sprites/TrimPicture.h"
 
 namespace tessaron {
 

@@ -1,6 +1,6 @@
-#include "sprites/SpriteDisplay.h"
+#include "core/sprites/SpriteDisplay.h"
 
-#include "sprites/PCX.h"
+#include "core/sprites/PCX.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "palettes/Palette.h"
-#include "sprites/SFF.h"
+#include "core/common/Bytes.h"
+#include "core/palettes/Palette.h"
+#include "core/sprites/SFF.h"
 
 #include <QImage>
 

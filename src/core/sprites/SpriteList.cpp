@@ -1,8 +1,8 @@
-#include "common/Messages.h"
-#include "sprites/SFF.h"
+#include "core/common/Messages.h"
+#include "core/sprites/SFF.h"
 
-#include "common/FileIO.h"
-#include "sprites/PictureFiles.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PictureFiles.h"
 
 #include <QFileInfo>
 

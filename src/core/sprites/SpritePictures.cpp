@@ -1,6 +1,6 @@
-#include "sprites/SpritePictures.h"
+#include "core/sprites/SpritePictures.h"
 
-#include "sprites/PCX.h"
+#include "core/sprites/PCX.h"
 
 namespace tessaron {
 

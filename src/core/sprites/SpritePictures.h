@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sprites/SFF.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QImage>
 

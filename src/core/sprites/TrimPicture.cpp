@@ -1,4 +1,4 @@
-#include "sprites/TrimPicture.h"
+#include "core/sprites/TrimPicture.h"
 
 #include <algorithm>
 #include <array>

@@ -3,11 +3,11 @@
 #include "Corpus.h"
 #include "MainWindowTesting.h"
 
-#include "animations/AIRTab.h"
-#include "animations/AnimationDocument.h"
-#include "animations/TTextAction.h"
-#include "common/FileIO.h"
-#include "sprites/SpriteView.h"
+#include "app/animations/AIRTab.h"
+#include "app/animations/TTextAction.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/workspace/SpriteView.h"
+#include "core/common/FileIO.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,15 +8,15 @@
 #include "MainWindowTesting.h"
 #include "SpriteTesting.h"
 
-#include "animations/AIRTab.h"
-#include "animations/ActionGif.h"
-#include "animations/AnimationDocument.h"
-#include "animations/AnimationPlayer.h"
-#include "animations/TPrevGIF.h"
-#include "common/FileIO.h"
-#include "shell/TForm1.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteView.h"
+#include "app/animations/AIRTab.h"
+#include "app/animations/AnimationPlayer.h"
+#include "app/animations/TPrevGIF.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/workspace/SpriteView.h"
+#include "core/animations/ActionGif.h"
+#include "core/common/FileIO.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 #include "Corpus.h"
 #include "TestMain.h"
 
-#include "commands/CommandsDocument.h"
-#include "commands/ConstantsDocument.h"
-#include "commands/TForm9.h"
-#include "common/Numbers.h"
+#include "app/commands/TForm9.h"
+#include "app/documents/CommandsDocument.h"
+#include "app/documents/ConstantsDocument.h"
+#include "core/common/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

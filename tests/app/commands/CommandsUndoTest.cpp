@@ -1,11 +1,11 @@
 #include "AppTesting.h"
 #include "CommandEditorTesting.h"
 
-#include "commands/CommandsDocument.h"
-#include "commands/ConstantItems.h"
-#include "commands/ConstantsDocument.h"
-#include "commands/TForm9.h"
-#include "common/FileIO.h"
+#include "app/commands/TForm9.h"
+#include "app/documents/CommandsDocument.h"
+#include "app/documents/ConstantItems.h"
+#include "app/documents/ConstantsDocument.h"
+#include "core/common/FileIO.h"
 
 #include <QAction>
 #include <QCheckBox>

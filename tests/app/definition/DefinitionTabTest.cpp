@@ -2,10 +2,10 @@
 #include "Corpus.h"
 #include "TestMain.h"
 
-#include "definition/DefinitionDocument.h"
-#include "definition/DefinitionFields.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
+#include "app/definition/DefinitionFields.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/TNoteBook.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "AppTesting.h"
 #include "MainWindowTesting.h"
 
-#include "common/FileIO.h"
-#include "definition/DefinitionDocument.h"
-#include "shell/TNoteBook.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/shell/TNoteBook.h"
+#include "core/common/FileIO.h"
 
 #include <QAction>
 #include <QComboBox>

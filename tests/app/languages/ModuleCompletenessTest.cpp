@@ -2,9 +2,9 @@
 
 #include "FormTexts.h"
 
-#include "commands/TForm9.h"
-#include "shell/Languages.h"
-#include "shell/TForm1.h"
+#include "app/commands/TForm9.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/Languages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

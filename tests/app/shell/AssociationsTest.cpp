@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "shell/Associations.h"
-#include "shell/Services.h"
-#include "shell/XdgEntries.h"
+#include "app/mainwindow/Associations.h"
+#include "app/mainwindow/XdgEntries.h"
+#include "app/shell/Services.h"
 
 #include <QCoreApplication>
 #include <QDir>

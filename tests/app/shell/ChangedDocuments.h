@@ -3,17 +3,17 @@
 #include "AppTesting.h"
 #include "Corpus.h"
 
-#include "animations/AnimationDocument.h"
-#include "commands/CommandsDocument.h"
-#include "commands/ConstantsDocument.h"
-#include "commands/TForm9.h"
-#include "definition/DefinitionDocument.h"
-#include "palettes/PaletteDocument.h"
-#include "shell/CommandLine.h"
-#include "shell/Document.h"
-#include "shell/TForm1.h"
-#include "sounds/SoundDocument.h"
-#include "sprites/SpriteDocument.h"
+#include "app/commands/TForm9.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/documents/CommandsDocument.h"
+#include "app/documents/ConstantsDocument.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/documents/Document.h"
+#include "app/documents/PaletteDocument.h"
+#include "app/documents/SoundDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/CommandLine.h"
 
 #include <QFileInfo>
 #include <QString>

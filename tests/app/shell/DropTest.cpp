@@ -5,14 +5,14 @@
 #include "RiffTesting.h"
 #include "SpriteTesting.h"
 
-#include "animations/AnimationDocument.h"
-#include "commands/TForm9.h"
-#include "palettes/PaletteDocument.h"
-#include "definition/DefinitionDocument.h"
-#include "sounds/SoundDocument.h"
-#include "shell/TNoteBook.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteView.h"
+#include "app/commands/TForm9.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/documents/PaletteDocument.h"
+#include "app/documents/SoundDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/shell/TNoteBook.h"
+#include "app/workspace/SpriteView.h"
 
 #include <QDropEvent>
 #include <QFile>

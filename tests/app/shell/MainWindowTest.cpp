@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
-#include "commands/TForm9.h"
-#include "common/Product.h"
-#include "shell/Services.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/TSobreDlg.h"
-#include "sprites/SpriteView.h"
+#include "app/commands/TForm9.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/mainwindow/TSobreDlg.h"
+#include "app/shell/Services.h"
+#include "app/shell/TNoteBook.h"
+#include "app/workspace/SpriteView.h"
+#include "core/common/Product.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "shell/TForm1.h"
+#include "app/mainwindow/TForm1.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // test at once and is closed, instead of waiting for Qt Test's timeout.
 #include "TestMain.h"
 
-#include "shell/Services.h"
+#include "app/shell/Services.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

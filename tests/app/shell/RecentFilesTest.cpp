@@ -3,10 +3,10 @@
 #include "Corpus.h"
 #include "MainWindowTesting.h"
 
-#include "animations/AnimationDocument.h"
-#include "commands/TForm9.h"
-#include "definition/DefinitionDocument.h"
-#include "shell/RecentFiles.h"
+#include "app/commands/TForm9.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/shell/RecentFiles.h"
 
 #include <QAction>
 #include <QDir>

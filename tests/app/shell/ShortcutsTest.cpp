@@ -2,16 +2,16 @@
 #include "SpriteTesting.h"
 #include "TestMain.h"
 
-#include "animations/AnimationDocument.h"
-#include "animations/AnimationPlayer.h"
-#include "animations/AIRTab.h"
-#include "commands/TForm9.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/TabIndex.h"
-#include "shell/Workspace.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteView.h"
+#include "app/animations/AIRTab.h"
+#include "app/animations/AnimationPlayer.h"
+#include "app/commands/TForm9.h"
+#include "app/documents/AnimationDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/TNoteBook.h"
+#include "app/shell/TabIndex.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/Workspace.h"
 
 #include <QAction>
 #include <QApplication>

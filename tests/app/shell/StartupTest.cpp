@@ -2,16 +2,16 @@
 #include "SpriteTesting.h"
 #include "TestMain.h"
 
-#include "commands/TForm9.h"
-#include "shell/Artwork.h"
-#include "shell/CommandLine.h"
-#include "shell/Services.h"
-#include "shell/Startup.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/TSobreDlg.h"
-#include "shell/Workspace.h"
-#include "sprites/SpriteView.h"
+#include "app/commands/TForm9.h"
+#include "app/mainwindow/Artwork.h"
+#include "app/mainwindow/Startup.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/mainwindow/TSobreDlg.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/Services.h"
+#include "app/shell/TNoteBook.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/Workspace.h"
 
 #include <QDir>
 #include <QElapsedTimer>

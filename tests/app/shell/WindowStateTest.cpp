@@ -1,10 +1,10 @@
 #include "AppTesting.h"
 
-#include "commands/TForm9.h"
-#include "shell/Startup.h"
-#include "shell/TForm1.h"
-#include "sprites/SpriteView.h"
-#include "sprites/TZoom.h"
+#include "app/commands/TForm9.h"
+#include "app/mainwindow/Startup.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/TZoom.h"
 
 #include <QSettings>
 #include <QSplitter>

@@ -4,15 +4,15 @@
 #include "RiffTesting.h"
 #include "TestMain.h"
 
-#include "common/FileIO.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/Workspace.h"
-#include "sounds/SNDTab.h"
-#include "sounds/SoundDocument.h"
-#include "sounds/SoundPlayer.h"
-#include "sounds/SoundWaveform.h"
-#include "sounds/WaveformImage.h"
+#include "app/documents/SoundDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/TNoteBook.h"
+#include "app/sounds/SNDTab.h"
+#include "app/sounds/SoundPlayer.h"
+#include "app/sounds/SoundWaveform.h"
+#include "app/workspace/Workspace.h"
+#include "core/common/FileIO.h"
+#include "core/sounds/WaveformImage.h"
 
 #include <QAction>
 #include <QApplication>

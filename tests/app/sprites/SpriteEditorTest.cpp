@@ -5,15 +5,15 @@
 #include "SpriteTesting.h"
 #include "TestMain.h"
 
-#include "palettes/PaletteDocument.h"
-#include "common/FileIO.h"
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/Workspace.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteView.h"
-#include "sprites/TDuplicarSprDlg.h"
-#include "sprites/TSFFFormatOpt.h"
+#include "app/documents/PaletteDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/TNoteBook.h"
+#include "app/sprites/TDuplicarSprDlg.h"
+#include "app/sprites/TSFFFormatOpt.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/Workspace.h"
+#include "core/common/FileIO.h"
 
 #include <QAction>
 #include <QCheckBox>

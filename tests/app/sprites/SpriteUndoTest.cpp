@@ -4,13 +4,13 @@
 #include "MainWindowTesting.h"
 #include "SpriteTesting.h"
 
-#include "shell/TForm1.h"
-#include "shell/TNoteBook.h"
-#include "shell/Workspace.h"
-#include "sprites/SpriteBatchCommands.h"
-#include "sprites/SpriteTab.h"
-#include "sprites/SpriteDocument.h"
-#include "sprites/SpriteView.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/shell/TNoteBook.h"
+#include "app/sprites/SpriteBatchCommands.h"
+#include "app/sprites/SpriteTab.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/Workspace.h"
 
 #include <QAction>
 #include <QApplication>

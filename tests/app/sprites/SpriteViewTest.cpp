@@ -1,7 +1,7 @@
 #include "AppTesting.h"
 
-#include "sprites/SpriteView.h"
-#include "sprites/TZoom.h"
+#include "app/workspace/SpriteView.h"
+#include "app/workspace/TZoom.h"
 
 #include <QSignalSpy>
 

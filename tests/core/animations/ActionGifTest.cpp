@@ -5,9 +5,9 @@
 
 #include "AllocatedBytes.h"
 #include "Corpus.h"
-#include "animations/ActionGif.h"
-#include "common/Error.h"
-#include "sprites/PCX.h"
+#include "core/animations/ActionGif.h"
+#include "core/common/Error.h"
+#include "core/sprites/PCX.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "SpriteTesting.h"
 
 #include "Corpus.h"
-#include "animations/ActionGif.h"
-#include "common/FileIO.h"
-#include "palettes/PaletteFile.h"
+#include "core/animations/ActionGif.h"
+#include "core/common/FileIO.h"
+#include "core/palettes/PaletteFile.h"
 
 #include <QFileInfo>
 #include <QImage>

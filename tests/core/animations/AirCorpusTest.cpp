@@ -1,7 +1,7 @@
 #include "AirTestSupport.h"
 
 #include "Corpus.h"
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ContentLines.h"
-#include "animations/Air.h"
+#include "core/animations/Air.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AirTestSupport.h"
 
-#include "common/Product.h"
+#include "core/common/Product.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "AirTestSupport.h"
-#include "animations/BoxGeometry.h"
-#include "animations/FramePlacement.h"
+#include "core/animations/BoxGeometry.h"
+#include "core/animations/FramePlacement.h"
 
 #include <gtest/gtest.h>
 

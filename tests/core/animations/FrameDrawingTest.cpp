@@ -4,10 +4,10 @@
 // (src/anim.go), as FrameDrawing.h says; the fixtures are our own.
 #include "AirTestSupport.h"
 
-#include "animations/ActionGif.h"
-#include "animations/BoxGeometry.h"
-#include "animations/FrameDrawing.h"
-#include "animations/Playback.h"
+#include "core/animations/ActionGif.h"
+#include "core/animations/BoxGeometry.h"
+#include "core/animations/FrameDrawing.h"
+#include "core/animations/Playback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "GifScreens.h"
 #include "GifStructure.h"
 
-#include "animations/AnimatedGif.h"
-#include "animations/GifFrameStream.h"
-#include "common/Error.h"
+#include "core/animations/AnimatedGif.h"
+#include "core/animations/GifFrameStream.h"
+#include "core/common/Error.h"
 
 #include <gtest/gtest.h>
 

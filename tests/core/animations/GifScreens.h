@@ -6,7 +6,7 @@
 // 3 restores what was there before it), pixels of the transparent index left
 // as they were, each for its delay. Screens are ARGB, 0 where nothing shows.
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 #include <gif_lib.h>
 

@@ -4,7 +4,7 @@
 // writer's library: the screen, the extensions before each image and each
 // image's descriptor. The compressed pixels are passed over.
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "animations/Playback.h"
+#include "core/animations/Playback.h"
 
 #include <gtest/gtest.h>
 

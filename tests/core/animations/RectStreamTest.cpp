@@ -1,5 +1,5 @@
-#include "animations/RectStream.h"
-#include "common/Numbers.h"
+#include "core/animations/RectStream.h"
+#include "core/common/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "Kinds.h"
 #include "OddFiles.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <QDir>
 #include <QFile>

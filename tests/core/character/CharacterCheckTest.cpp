@@ -1,6 +1,6 @@
-#include "character/CharacterCheck.h"
+#include "core/character/CharacterCheck.h"
 
-#include "character/EngineTables.h"
+#include "core/character/EngineTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/CharacterCheck.h"
+#include "core/character/CharacterCheck.h"
 
 namespace tessaron::testing {
 

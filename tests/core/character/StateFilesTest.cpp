@@ -5,9 +5,9 @@
 
 #include "Corpus.h"
 #include "HeldTesting.h"
-#include "character/CharacterCheck.h"
-#include "character/EngineTables.h"
-#include "common/FileIO.h"
+#include "core/character/CharacterCheck.h"
+#include "core/character/EngineTables.h"
+#include "core/common/FileIO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Cli.h"
-#include "common/FileIO.h"
-#include "sprites/SFF.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/SFF.h"
 
 #include "SmallDisk.h"
 

@@ -1,5 +1,5 @@
-#include "common/FileIO.h"
-#include "sprites/SFF.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/SFF.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,12 +5,12 @@
 #include "Corpus.h"
 #include "Kinds.h"
 
-#include "animations/Air.h"
-#include "commands/TCMD.h"
-#include "commands/TCNS.h"
-#include "common/FileIO.h"
-#include "definition/Definition.h"
-#include "definition/IniFile.h"
+#include "core/animations/Air.h"
+#include "core/commands/TCMD.h"
+#include "core/commands/TCNS.h"
+#include "core/common/FileIO.h"
+#include "core/definition/Definition.h"
+#include "core/definition/IniFile.h"
 
 #include <gtest/gtest.h>
 

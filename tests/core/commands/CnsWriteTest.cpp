@@ -1,6 +1,6 @@
 #include "CommandsTesting.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <QTemporaryDir>
 

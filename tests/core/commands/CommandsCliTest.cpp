@@ -2,7 +2,7 @@
 #include "Corpus.h"
 #include "CliRun.h"
 #include "Kinds.h"
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/TCMD.h"
-#include "commands/TCNS.h"
-#include "common/TextLines.h"
+#include "core/commands/TCMD.h"
+#include "core/commands/TCNS.h"
+#include "core/common/TextLines.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,6 +1,6 @@
 #include "SmallDisk.h"
-#include "common/BatchSave.h"
-#include "common/FileIO.h"
+#include "core/common/BatchSave.h"
+#include "core/common/FileIO.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/LanguageModules.h"
-#include "common/Messages.h"
+#include "core/common/LanguageModules.h"
+#include "core/common/Messages.h"
 
 #include <gtest/gtest.h>
 

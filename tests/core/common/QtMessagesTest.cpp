@@ -1,4 +1,4 @@
-#include "common/QtMessages.h"
+#include "core/common/QtMessages.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
-#include "common/FileIO.h"
-#include "common/TemporaryFiles.h"
+#include "core/common/FileIO.h"
+#include "core/common/TemporaryFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "common/Product.h"
-#include "common/TextLines.h"
+#include "core/common/Product.h"
+#include "core/common/TextLines.h"
 
 #include <gtest/gtest.h>
 

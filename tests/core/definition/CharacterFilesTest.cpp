@@ -1,6 +1,6 @@
-#include "definition/CharacterFiles.h"
+#include "core/definition/CharacterFiles.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Kinds.h"
 
 #include "Corpus.h"
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <gtest/gtest.h>
 

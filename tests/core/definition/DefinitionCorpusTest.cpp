@@ -1,9 +1,9 @@
-#include "definition/Definition.h"
+#include "core/definition/Definition.h"
 
 #include "Corpus.h"
-#include "common/FileIO.h"
-#include "common/TextLines.h"
-#include "definition/IniFile.h"
+#include "core/common/FileIO.h"
+#include "core/common/TextLines.h"
+#include "core/definition/IniFile.h"
 
 #include <gtest/gtest.h>
 

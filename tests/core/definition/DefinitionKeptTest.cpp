@@ -1,11 +1,11 @@
 // A definition keeps the lines of its file: what the values do not hold stays
 // where it was, whichever file a save goes to.
-#include "definition/Definition.h"
+#include "core/definition/Definition.h"
 
 #include "ContentLines.h"
 #include "DefinitionTesting.h"
-#include "common/FileIO.h"
-#include "definition/IniFile.h"
+#include "core/common/FileIO.h"
+#include "core/definition/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "definition/Definition.h"
+#include "core/definition/Definition.h"
 
 #include "DefinitionTesting.h"
-#include "common/Error.h"
-#include "common/FileIO.h"
-#include "common/Product.h"
-#include "definition/IniFile.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
+#include "core/common/Product.h"
+#include "core/definition/IniFile.h"
 
 #include <gtest/gtest.h>
 

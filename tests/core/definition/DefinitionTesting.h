@@ -1,7 +1,7 @@
 #pragma once
 
-#include "definition/Definition.h"
-#include "definition/IniFile.h"
+#include "core/definition/Definition.h"
+#include "core/definition/IniFile.h"
 
 #include <string>
 

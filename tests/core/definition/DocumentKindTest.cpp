@@ -1,4 +1,4 @@
-#include "definition/DocumentKind.h"
+#include "core/definition/DocumentKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "definition/IniFile.h"
+#include "core/definition/IniFile.h"
 
-#include "common/Error.h"
-#include "common/FileIO.h"
+#include "core/common/Error.h"
+#include "core/common/FileIO.h"
 
 #include <gtest/gtest.h>
 

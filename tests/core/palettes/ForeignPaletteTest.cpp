@@ -1,9 +1,9 @@
 #include "Corpus.h"
 #include "PaletteTesting.h"
 #include "RiffTesting.h"
-#include "palettes/JascPalette.h"
-#include "palettes/PaletteFile.h"
-#include "palettes/RiffPalette.h"
+#include "core/palettes/JascPalette.h"
+#include "core/palettes/PaletteFile.h"
+#include "core/palettes/RiffPalette.h"
 
 #include <gtest/gtest.h>
 

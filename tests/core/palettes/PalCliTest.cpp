@@ -2,9 +2,9 @@
 #include "Corpus.h"
 #include "Kinds.h"
 #include "PaletteTesting.h"
-#include "palettes/PaletteEffects.h"
-#include "palettes/JascPalette.h"
-#include "palettes/PaletteFile.h"
+#include "core/palettes/JascPalette.h"
+#include "core/palettes/PaletteEffects.h"
+#include "core/palettes/PaletteFile.h"
 
 #include <gtest/gtest.h>
 

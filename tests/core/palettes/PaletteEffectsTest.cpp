@@ -1,5 +1,5 @@
 #include "PaletteTesting.h"
-#include "palettes/PaletteEffects.h"
+#include "core/palettes/PaletteEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PaletteTesting.h"
 #include "Corpus.h"
-#include "palettes/PaletteFile.h"
-#include "palettes/SystemPalette.h"
+#include "core/palettes/PaletteFile.h"
+#include "core/palettes/SystemPalette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "PaletteTesting.h"
-#include "palettes/PaletteFile.h"
+#include "core/palettes/PaletteFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "SoundTesting.h"
-#include "sounds/SND.h"
+#include "core/sounds/SND.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Corpus.h"
 #include "SoundTesting.h"
-#include "common/Product.h"
-#include "sounds/SND.h"
+#include "core/common/Product.h"
+#include "core/sounds/SND.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "SoundTesting.h"
-#include "sounds/SoundExport.h"
+#include "core/sounds/SoundExport.h"
 
 #include <gtest/gtest.h>
 

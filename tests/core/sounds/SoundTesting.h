@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bytes.h"
-#include "sounds/SND.h"
+#include "core/common/Bytes.h"
+#include "core/sounds/SND.h"
 
 #include <gtest/gtest.h>
 

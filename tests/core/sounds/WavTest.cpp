@@ -1,6 +1,6 @@
 #include "SoundTesting.h"
-#include "sounds/SoundInfo.h"
-#include "sounds/WAVfile.h"
+#include "core/sounds/SoundInfo.h"
+#include "core/sounds/WAVfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Corpus.h"
 #include "RiffTesting.h"
 #include "SoundTesting.h"
-#include "sounds/PcmSamples.h"
-#include "sounds/WAVfile.h"
-#include "sounds/Waveform.h"
-#include "sounds/WaveformImage.h"
+#include "core/sounds/PcmSamples.h"
+#include "core/sounds/WAVfile.h"
+#include "core/sounds/Waveform.h"
+#include "core/sounds/WaveformImage.h"
 
 #include <gtest/gtest.h>
 

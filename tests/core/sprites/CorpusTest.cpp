@@ -1,10 +1,10 @@
 #include "SpriteTesting.h"
 
 #include "Corpus.h"
-#include "common/FileIO.h"
-#include "sprites/PCX.h"
-#include "sprites/PCXFile.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PCXFile.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <gtest/gtest.h>
 

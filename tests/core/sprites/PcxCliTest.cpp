@@ -2,8 +2,8 @@
 #include "Corpus.h"
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
-#include "sprites/PCX.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCX.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
-#include "sprites/PCX.h"
-#include "sprites/PcxHeader.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PcxHeader.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

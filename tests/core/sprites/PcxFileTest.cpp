@@ -1,8 +1,8 @@
 #include "SpriteTesting.h"
 
-#include "sprites/PCX.h"
-#include "sprites/PCXBitmap.h"
-#include "sprites/PCXFile.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/PCXBitmap.h"
+#include "core/sprites/PCXFile.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 #include "SpriteTesting.h"
 
-#include "sprites/PCX.h"
+#include "core/sprites/PCX.h"
 
 #include <QBuffer>
 

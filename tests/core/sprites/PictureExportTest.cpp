@@ -1,7 +1,7 @@
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
-#include "sprites/PictureExport.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PictureExport.h"
 
 #include <QDir>
 #include <QImage>

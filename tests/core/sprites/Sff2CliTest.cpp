@@ -2,7 +2,7 @@
 #include "Sff2Builder.h"
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,8 +2,8 @@
 #include "Sff2Builder.h"
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
-#include "sprites/Sff2Reader.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/Sff2Reader.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "CliRun.h"
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
-#include "palettes/PaletteFile.h"
-#include "sprites/SpriteDisplay.h"
+#include "core/common/FileIO.h"
+#include "core/palettes/PaletteFile.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "SpriteTesting.h"
 
-#include "common/Product.h"
+#include "core/common/Product.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "SpriteTesting.h"
 
-#include "sprites/SpriteCrop.h"
+#include "core/sprites/SpriteCrop.h"
 
 #include <gtest/gtest.h>
 

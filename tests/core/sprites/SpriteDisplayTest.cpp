@@ -1,6 +1,6 @@
 #include "SpriteTesting.h"
 
-#include "sprites/SpriteDisplay.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SpriteTesting.h"
 
-#include "common/FileIO.h"
-#include "sprites/PCX.h"
+#include "core/common/FileIO.h"
+#include "core/sprites/PCX.h"
 
 #include <QImage>
 #include <functional>

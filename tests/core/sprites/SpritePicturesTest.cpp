@@ -1,6 +1,6 @@
 #include "SpriteTesting.h"
 
-#include "sprites/SpritePictures.h"
+#include "core/sprites/SpritePictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sprites/ViewZoom.h"
+#include "core/sprites/ViewZoom.h"
 
 #include <gtest/gtest.h>
 

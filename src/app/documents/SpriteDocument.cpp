@@ -1,0 +1,284 @@
+#include "app/documents/SpriteDocument.h"
+
+#include "core/sprites/PictureFiles.h"
+#include "core/sprites/SpriteCrop.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+namespace tessaron::app {
+
+namespace {
+
+bool sameSprite(const TSFFSprite& a, const TSFFSprite& b) {
+    return a.AxisX == b.AxisX && a.AxisY == b.AxisY && a.Group == b.Group && a.ImageNo == b.ImageNo &&
+           a.LinkIndex == b.LinkIndex && a.SamePalette == b.SamePalette && a.CommentLength == b.CommentLength &&
+           a.CommentChars == b.CommentChars && a.PcxData == b.PcxData;
+}
+
+// A new sprite of group 0 and image 0 with the picture of the file (none: an empty sprite).
+TSFFSprite spriteOfPicture(const QString& pictureFile) {
+    TSFFSprite sprite;
+    if (pictureFile.isEmpty()) return sprite;
+    sprite.PcxData = SpriteDataFromPictureFile(pictureFile);
+    // Data of no bytes would be saved as a linked sprite.
+    if (sprite.PcxData && sprite.PcxData->empty()) sprite.PcxData.reset();
+    if (sprite.PcxData) sprite.setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
+    return sprite;
+}
+
+}  // namespace
+
+SpriteDocument::SpriteDocument(QObject* parent) : Document(parent) { sff_.reset(); }
+
+void SpriteDocument::newList() {
+    sff_.reset();
+    started({});
+    emit reset();
+}
+
+bool SpriteDocument::load(const QString& fileName, const SffWarningHandler& warn) {
+    TSFF read;
+    read.Load(fileName, warn);
+    const bool hasSprites = !read.Sprites.empty();
+    if (hasSprites) sff_ = std::move(read);
+    else sff_.reset();
+    started(hasSprites ? fileName : QString());
+    emit reset();
+    return hasSprites;
+}
+
+void SpriteDocument::save(const QString& fileName, PaletteType type) {
+    const PaletteType before = sff_.paletteType();
+    sff_.setPaletteType(type);
+    try {
+        sff_.Save(fileName);
+    } catch (...) {
+        sff_.setPaletteType(before);
+        throw;
+    }
+    saved(fileName);
+}
+
+void SpriteDocument::put(int index, const TSFFSprite& sprite, bool withData) {
+    TSFFSprite& s = sff_.sprite(index);
+    if (withData) {
+        s = sprite;
+    } else {
+        std::optional<Bytes> data = std::move(s.PcxData);
+        s = sprite;
+        s.PcxData = std::move(data);
+    }
+    emit spriteChanged(index);
+}
+
+void SpriteDocument::replaceStep(StepName name, int index, TSFFSprite after) {
+    TSFFSprite before = sff_.sprite(index);
+    if (sameSprite(before, after)) return;
+    // An edit of the numbers alone keeps no copy of the picture.
+    const bool withData = before.PcxData != after.PcxData;
+    if (!withData) before.PcxData.reset(), after.PcxData.reset();
+    step(
+        std::move(name), [this, index, after, withData] { put(index, after, withData); },
+        [this, index, before, withData] { put(index, before, withData); },
+        [this, index](bool) { emit currentRequested(index); });
+}
+
+void SpriteDocument::batchStep(StepName name, const std::vector<TSFFSprite>& before, int current) {
+    // Only the sprites that changed are kept, before and after.
+    struct Change {
+        int index;
+        TSFFSprite before, after;
+    };
+    auto changes = std::make_shared<std::vector<Change>>();
+    for (int i = 0; i < count(); ++i)
+        if (!sameSprite(before[std::size_t(i)], sff_.sprite(i)))
+            changes->push_back({i, before[std::size_t(i)], sff_.sprite(i)});
+    if (changes->empty()) return;
+    bool applied = true;  // the change is already made
+    step(
+        std::move(name),
+        [this, changes, applied]() mutable {
+            if (!applied)
+                for (const Change& c : *changes) sff_.sprite(c.index) = c.after;
+            applied = false;
+            emit allSpritesChanged();
+        },
+        [this, changes] {
+            for (const Change& c : *changes) sff_.sprite(c.index) = c.before;
+            emit allSpritesChanged();
+        },
+        [this, current](bool) { emit currentRequested(current); });
+}
+
+void SpriteDocument::insertStep(StepName name, int at, std::vector<TSFFSprite> sprites, bool showInserted) {
+    const int n = int(sprites.size());
+    if (n == 0) return;
+    step(
+        std::move(name),
+        [this, at, sprites] {
+            sff_.InsertSprites(at, sprites);
+            emit spritesInserted(at, int(sprites.size()));
+        },
+        [this, at, n] {
+            sff_.RemoveSprites(at, n);
+            emit spritesRemoved(at, n);
+        },
+        [this, at, showInserted](bool undone) { emit currentRequested(!undone && showInserted ? at : at - 1); });
+}
+
+int SpriteDocument::insertSprite(int currentPosition, const QString& pictureFile) {
+    const int at = std::clamp(currentPosition + 1, 0, count());
+    insertStep([] { return tr("inserir sprite"); }, at, {spriteOfPicture(pictureFile)});
+    return at;
+}
+
+void SpriteDocument::insertPictures(int currentPosition, const QStringList& pictureFiles) {
+    const int at = std::clamp(currentPosition + 1, 0, count());
+    // Each one goes in before the one read before it.
+    std::vector<TSFFSprite> sprites;
+    std::exception_ptr failure;
+    for (const QString& file : pictureFiles) {
+        try {
+            sprites.insert(sprites.begin(), spriteOfPicture(file));
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+    }
+    insertStep([] { return tr("inserir imagens"); }, at, std::move(sprites), false);
+    if (failure) std::rethrow_exception(failure);
+}
+
+int SpriteDocument::duplicateSprite(int index, DuplicateMode mode) {
+    // The core makes the copy by its rules (and refuses what it cannot link
+    // or copy); the step then holds that copy.
+    sff_.DuplicateSprite(index, mode);
+    TSFFSprite copy = sff_.sprite(index + 1);
+    sff_.RemoveSprites(index + 1, 1);
+    insertStep([] { return tr("duplicar sprite"); }, index + 1, {std::move(copy)});
+    return index + 1;
+}
+
+void SpriteDocument::deleteSprite(int index) {
+    TSFFSprite removed = sff_.sprite(index);
+    // The sprites that showed it take its picture; an undo gives them back their link.
+    std::vector<std::pair<int, TSFFSprite>> linked;
+    for (int i : sff_.LinkedTo(index)) linked.emplace_back(i, sff_.sprite(i));
+    step(
+        [] { return tr("excluir sprite"); },
+        [this, index] {
+            sff_.DeleteSprite(index);
+            emit spritesRemoved(index, 1);
+        },
+        [this, index, removed, linked] {
+            sff_.InsertSprites(index, {removed});
+            for (const auto& [i, sprite] : linked) sff_.sprite(i) = sprite;
+            emit spritesInserted(index, 1);
+        },
+        [this, index](bool undone) { emit currentRequested(undone ? index : std::min(index, count() - 1)); });
+}
+
+void SpriteDocument::moveSprite(int from, int to) {
+    sff_.sprite(from);
+    sff_.sprite(to);
+    step(
+        [] { return tr("mover sprite"); },
+        [this, from, to] {
+            sff_.MoveSprite(from, to);
+            emit spriteMoved(from, to);
+        },
+        [this, from, to] {
+            sff_.MoveSprite(to, from);
+            emit spriteMoved(to, from);
+        },
+        [this, from, to](bool undone) { emit currentRequested(undone ? from : to); });
+}
+
+void SpriteDocument::setNumbers(int index, const Numbers& n) {
+    TSFFSprite after = sff_.sprite(index);
+    after.Group = n.group;
+    after.ImageNo = n.image;
+    after.AxisX = n.axisX;
+    after.AxisY = n.axisY;
+    replaceStep([] { return tr("alterar sprite"); }, index, std::move(after));
+}
+
+void SpriteDocument::setComment(int index, const std::string& comment) {
+    TSFFSprite after = sff_.sprite(index);
+    after.setComment(comment);
+    replaceStep([] { return tr("alterar comentário"); }, index, std::move(after));
+}
+
+void SpriteDocument::setSamePalette(int index, bool same, const Bytes& shownPalette) {
+    TSFFSprite after = sff_.sprite(index);
+    after.SamePalette = same ? 1 : 0;
+    if (after.PcxData) {
+        Bytes& d = *after.PcxData;
+        if (same) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
+        else d.insert(d.end(), shownPalette.begin(), shownPalette.end());
+    }
+    replaceStep([] { return tr("alterar paleta"); }, index, std::move(after));
+}
+
+void SpriteDocument::setPicture(int index, Bytes pcxData) {
+    TSFFSprite after = sff_.sprite(index);
+    after.PcxData = std::move(pcxData);
+    after.LinkIndex = 0;
+    replaceStep([] { return tr("trocar imagem"); }, index, std::move(after));
+}
+
+void SpriteDocument::replaceSprite(int index, const TSFFSprite& sprite) {
+    replaceStep([] { return tr("alterar sprite"); }, index, sprite);
+}
+
+void SpriteDocument::setOwnPalette(int index, const Bytes& palette) {
+    TSFFSprite after = sff_.sprite(index);
+    if (!after.PcxData) return;
+    Bytes& d = *after.PcxData;
+    if (!after.SamePalette) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
+    d.insert(d.end(), palette.begin(), palette.end());
+    after.SamePalette = 0;
+    replaceStep([] { return tr("salvar paleta na imagem"); }, index, std::move(after));
+}
+
+bool SpriteDocument::cropSprite(int index, TSpriteDisplayState& display) {
+    // The core crops in a list, where the display rules can look back; the
+    // step then holds the one cropped sprite.
+    const TSFFSprite before = sff_.sprite(index);
+    if (!CropSprite(sff_, index, display)) return false;
+    TSFFSprite after = sff_.sprite(index);
+    sff_.sprite(index) = before;
+    replaceStep([] { return tr("cortar sprite"); }, index, std::move(after));
+    return true;
+}
+
+namespace {
+
+std::vector<TSFFSprite> copyOf(const TSFF& sff) {
+    std::vector<TSFFSprite> copy;
+    copy.reserve(sff.Sprites.size());
+    for (const auto& s : sff.Sprites) copy.push_back(*s);
+    return copy;
+}
+
+}  // namespace
+
+int SpriteDocument::cropAll(TSpriteDisplayState& display) {
+    const std::vector<TSFFSprite> before = copyOf(sff_);
+    const int cropped = CropAllSprites(sff_, display);
+    batchStep([] { return tr("cortar todos"); }, before, -1);
+    return cropped;
+}
+
+bool SpriteDocument::stripPalettes(std::uint32_t& removedBytes) {
+    const std::vector<TSFFSprite> before = copyOf(sff_);
+    const bool any = sff_.StripPalettes(removedBytes);
+    batchStep([] { return tr("otimizar"); }, before, -1);
+    return any;
+}
+
+}  // namespace tessaron::app

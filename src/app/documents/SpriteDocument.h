@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/documents/Document.h"
+#include "core/common/Bytes.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace tessaron::app {
+
+// The open sprite file as the windows edit it: the sprite list, its file name
+// and its history. Every edit goes through a method here, which makes it one
+// undoable step and announces what changed; views follow the signals.
+class SpriteDocument : public Document {
+    Q_OBJECT
+public:
+    explicit SpriteDocument(QObject* parent = nullptr);
+
+    const TSFF& sff() const { return sff_; }
+    int count() const { return sff_.count(); }
+    const TSFFSprite& sprite(int index) const { return sff_.sprite(index); }
+    // Read from an SFF v2 file and not saved since (saving writes SFF v1).
+    bool isFromV2() const { return sff_.isFromV2(); }
+    QString versionText() const { return QString::fromStdString(sff_.versionText()); }
+
+    // "Novo": one empty sprite, individual palettes, no file.
+    void newList();
+    // Reads the file into a fresh list and takes it only when it reads: a file
+    // that fails leaves the open list as it was (and throws Error). A file
+    // without sprites gives a new list and returns false.
+    bool load(const QString& fileName, const SffWarningHandler& warn = {});
+    void save(const QString& fileName, PaletteType type);
+
+    // The list operations; each returns the index it made.
+    int insertSprite(int currentPosition, const QString& pictureFile = {});
+    // "Inserir várias imagens...": each picture in turn as insertSprite would
+    // put it (so they end up in the reverse order), in one step; the current
+    // sprite stays the one shown after an undo or redo. A picture that cannot
+    // be read throws Error once the ones before it have gone in.
+    void insertPictures(int currentPosition, const QStringList& pictureFiles);
+    int duplicateSprite(int index, DuplicateMode mode);
+    void deleteSprite(int index);
+    void moveSprite(int from, int to);
+
+    // The numbers of the SFF tab's fields.
+    struct Numbers {
+        std::uint16_t group = 0;
+        std::uint16_t image = 0;
+        std::int16_t axisX = 0;
+        std::int16_t axisY = 0;
+        bool operator==(const Numbers&) const = default;
+    };
+    void setNumbers(int index, const Numbers& numbers);
+    void setComment(int index, const std::string& comment);
+    // Ticking "Paleta da imagem anterior." drops the sprite's own palette;
+    // clearing it appends the palette the sprite was shown with.
+    void setSamePalette(int index, bool same, const Bytes& shownPalette);
+    // A new picture for the sprite; a sprite with a picture is no longer linked.
+    void setPicture(int index, Bytes pcxData);
+    // The whole record at once.
+    void replaceSprite(int index, const TSFFSprite& sprite);
+    // "Salvar na imagem atual": the sprite's palette becomes this one.
+    void setOwnPalette(int index, const Bytes& palette);
+    // "Cortar" of one sprite, with the palette it is shown with; false when
+    // nothing changed. "Cortar todos": how many changed.
+    bool cropSprite(int index, TSpriteDisplayState& display);
+    int cropAll(TSpriteDisplayState& display);
+    // "Otimizar"; false for an empty list.
+    bool stripPalettes(std::uint32_t& removedBytes);
+
+signals:
+    void reset();
+    void spriteChanged(int index);
+    void spritesInserted(int first, int count);
+    void spritesRemoved(int first, int count);
+    void spriteMoved(int from, int to);
+    // Every sprite may have changed (a batch command over the whole list).
+    void allSpritesChanged();
+    // After an undo or redo: the sprite to show, the one the step was about.
+    void currentRequested(int index);
+
+private:
+    // One step that replaces the sprite at index by after (before is what stands there now).
+    void replaceStep(StepName name, int index, TSFFSprite after);
+    // One step over the sprites that differ between before and the list as it stands.
+    void batchStep(StepName name, const std::vector<TSFFSprite>& before, int current);
+    // The sprites go in at at; an undo or redo then shows the first of them
+    // (showInserted) or the sprite before them.
+    void insertStep(StepName name, int at, std::vector<TSFFSprite> sprites, bool showInserted = true);
+    // The record at index becomes sprite; without withData its picture stays.
+    void put(int index, const TSFFSprite& sprite, bool withData);
+
+    TSFF sff_;
+};
+
+}  // namespace tessaron::app

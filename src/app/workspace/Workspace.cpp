@@ -1,0 +1,52 @@
+#include "app/workspace/Workspace.h"
+
+#include "app/documents/AnimationDocument.h"
+#include "app/documents/DefinitionDocument.h"
+#include "app/documents/PaletteDocument.h"
+#include "app/documents/SoundDocument.h"
+#include "app/documents/SpriteDocument.h"
+#include "app/workspace/SpriteView.h"
+#include "core/sprites/PCX.h"
+
+#include <QStandardPaths>
+
+namespace tessaron::app {
+
+Workspace::Workspace()
+    : sprites_(new SpriteDocument(this)),
+      palette_(new PaletteDocument(this)),
+      sounds_(new SoundDocument(this)),
+      animation_(new AnimationDocument(this)),
+      definition_(new DefinitionDocument(this)) {}
+Workspace::~Workspace() = default;
+
+QString Workspace::temporaryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/Temp";
+}
+
+QString Workspace::temporarySample() { return temporaryFolder() + "/Sample1.wav"; }
+
+bool Workspace::ShowSprite(int index) {
+    if (index == -1) {
+        view->setPicture({});
+        return true;
+    }
+    const TSFF& sff = sprites_->sff();
+    if (index < 0 || index >= sff.count()) return false;
+    CurrentSprite = index;
+    bool decoded = false;
+    if (const auto data = ShownSpriteData(sff, index, display)) {
+        TPCX pcx;
+        // Data that does not decode leaves the picture shown before.
+        decoded = pcx.LoadFromBytes(*data);
+        if (decoded) view->setPicture(pcx.toQImage());
+    } else {
+        view->setPicture({});
+    }
+    const TSFFSprite& s = sff.sprite(index);
+    view->placePicture(QPoint(s.AxisX, s.AxisY));
+    emit spriteShown(index, decoded);
+    return true;
+}
+
+}  // namespace tessaron::app

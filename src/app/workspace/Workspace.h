@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/common/Messages.h"
+#include "core/sprites/SFF.h"
+#include "core/sprites/SpriteDisplay.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tessaron::app {
+
+class AnimationDocument;
+class DefinitionDocument;
+class FileDialogs;
+class PaletteDocument;
+class SoundDocument;
+class SpriteDocument;
+class SpriteView;
+
+// What the tabs say when ShowSprite fails.
+inline constexpr MessageText kSpriteNotFoundText = kNotFoundText;
+
+// What the main window's tabs share: the documents the window owns, the
+// display state the sprite view shows sprites with, and the operations every
+// tab may call (showing a sprite).
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    Workspace();
+    ~Workspace() override;
+
+    // The per-user folder where the sound tab writes the sample it plays.
+    static QString temporaryFolder();
+    static QString temporarySample();  // temporaryFolder() + "/Sample1.wav"
+
+    // The documents, one of each kind, living as long as the window; "Novo"
+    // and the open commands replace their content.
+    SpriteDocument& sprites() { return *sprites_; }
+    PaletteDocument& palette() { return *palette_; }
+    SoundDocument& sounds() { return *sounds_; }
+    AnimationDocument& animation() { return *animation_; }
+    DefinitionDocument& definition() { return *definition_; }
+
+    // DisplayPalette and HoldDisplayPalette.
+    TSpriteDisplayState display;
+    // The sprite last shown, or -1 before any.
+    int CurrentSprite = -1;
+
+    // Shows sprite index in the view with the display rules and places it
+    // under the SFF cross; -1 empties the view. False for an index outside
+    // the list. Listeners hear spriteShown for every index of 0 or more;
+    // decoded says whether a new picture came into the view.
+    bool ShowSprite(int index);
+
+    // Owned by the main window.
+    SpriteView* view = nullptr;  // ScrollBox1
+    FileDialogs* fileDialogs = nullptr;
+    QWidget* window = nullptr;   // the parent of the messages
+
+signals:
+    void spriteShown(int index, bool decoded);
+    // A command asks for one of the main window's tabs to come to the front.
+    void tabRequested(int index);
+
+private:
+    SpriteDocument* sprites_;
+    PaletteDocument* palette_;
+    SoundDocument* sounds_;
+    AnimationDocument* animation_;
+    DefinitionDocument* definition_;
+};
+
+}  // namespace tessaron::app
