@@ -14,7 +14,6 @@
 #include "app/shell/PublishedActions.h"
 #include "app/shell/RecordLevel.h"
 #include "app/shell/Services.h"
-#include "app/shell/TabIndex.h"
 #include "app/shell/UnsavedChanges.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
@@ -443,7 +442,7 @@ bool AIRTab::OpenAIR(const QString& fileName) {
     fileLabel_->setText(info.fileName());
     workspace().fileDialogs->presetFile("SavAIRDlg", info.absoluteFilePath());
     ShowAction(0);
-    emit workspace().tabRequested(AIRTabIndex);
+    workspace().showTab(WorkspaceTab::Animations);
     return true;
 }
 

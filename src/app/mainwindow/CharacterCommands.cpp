@@ -12,7 +12,6 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/Services.h"
-#include "app/shell/TabIndex.h"
 #include "app/workspace/Workspace.h"
 #include "core/common/FileIO.h"
 #include "core/common/Messages.h"
@@ -86,7 +85,7 @@ bool CharacterCommands::OpenCharacter(const QString& fileName) {
         if (open && *open && !(*open)(file.path)) return false;
     }
     if (takeSpritePalette_) takeSpritePalette_();
-    emit workspace_.tabRequested(SFFTabIndex);
+    workspace_.showTab(WorkspaceTab::Sprites);
     return true;
 }
 

@@ -57,6 +57,22 @@
 
 namespace tessaron::app {
 
+namespace {
+
+// Where each tab a command may ask for stands in the tab control.
+constexpr int indexOf(WorkspaceTab tab) {
+    switch (tab) {
+    case WorkspaceTab::Sprites: return SFFTabIndex;
+    case WorkspaceTab::Palette: return ACTTabIndex;
+    case WorkspaceTab::Sounds: return SNDTabIndex;
+    case WorkspaceTab::Animations: return AIRTabIndex;
+    case WorkspaceTab::SpriteOrganizer: return SFFOrgIndex;
+    }
+    return SFFTabIndex;
+}
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scaler_(this) {
     workspace_.fileDialogs = &fileDialogs_;
     workspace_.window = this;
@@ -105,7 +121,7 @@ void TForm1::buildLayout() {
     character_->setMayReplace([this](const std::vector<CharacterFileKind>& kinds) { return mayReplace(kinds); });
     connect(character_, &CharacterCommands::findingChosen, this, &TForm1::showFinding);
     connect(NoteBook1_, &TNoteBook::currentChanged, this, &TForm1::NoteBook1Change);
-    connect(&workspace_, &Workspace::tabRequested, NoteBook1_, &TNoteBook::setCurrentIndex);
+    connect(&workspace_, &Workspace::tabRequested, this, [this](WorkspaceTab tab) { NoteBook1_->setCurrentIndex(indexOf(tab)); });
 
     Panel1_ = new QWidget(Splitter1_);
     Panel1_->setObjectName("Panel1");

@@ -8,7 +8,6 @@
 #include "app/shell/FileLabel.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/Services.h"
-#include "app/shell/TabIndex.h"
 #include "app/shell/UnsavedChanges.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
@@ -148,7 +147,7 @@ bool ACTTab::OpenPalette(const QString& path) {
         return false;
     }
     fileLabel_->setText(QFileInfo(path).fileName());
-    emit workspace().tabRequested(ACTTabIndex);
+    workspace().showTab(WorkspaceTab::Palette);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/Services.h"
-#include "app/shell/TabIndex.h"
 #include "app/shell/UnsavedChanges.h"
 #include "app/sounds/SNDTab.h"
 #include "app/workspace/Workspace.h"
@@ -63,7 +62,7 @@ bool SoundFileCommands::OpenSND(const QString& fileName) {
     tab_.setFileLabel(info.fileName());
     workspace_.fileDialogs->presetFile("SavSNDDlg", info.absoluteFilePath());
     tab_.showAt(0);
-    emit workspace_.tabRequested(SNDTabIndex);
+    workspace_.showTab(WorkspaceTab::Sounds);
     return true;
 }
 

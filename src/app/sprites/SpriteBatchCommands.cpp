@@ -4,7 +4,6 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/Services.h"
-#include "app/shell/TabIndex.h"
 #include "app/sprites/SpriteTab.h"
 #include "app/workspace/Workspace.h"
 #include "core/common/Messages.h"
@@ -84,6 +83,6 @@ void SpriteBatchCommands::Salvartodasasimagens1Click() {
     if (!report.errors.empty()) showMessage(window(), QString::fromUtf8(report.errors.front()));
 }
 
-void SpriteBatchCommands::Organizadordesprites1Click() { emit workspace_.tabRequested(SFFOrgIndex); }
+void SpriteBatchCommands::Organizadordesprites1Click() { workspace_.showTab(WorkspaceTab::SpriteOrganizer); }
 
 }  // namespace tessaron::app

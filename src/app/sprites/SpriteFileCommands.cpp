@@ -100,7 +100,7 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
         }
     }
     tab_.showAt(0);
-    emit workspace_.tabRequested(0);
+    workspace_.showTab(WorkspaceTab::Sprites);
     return true;
 }
 

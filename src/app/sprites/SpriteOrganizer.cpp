@@ -3,7 +3,6 @@
 #include "app/documents/SpriteDocument.h"
 #include "app/shell/Controls.h"
 #include "app/shell/Services.h"
-#include "app/shell/TabIndex.h"
 #include "app/sprites/SpriteListModel.h"
 #include "app/workspace/Workspace.h"
 #include "core/sprites/SFF.h"
@@ -127,7 +126,7 @@ void SpriteOrganizer::moveSelected(int by) {
 void SpriteOrganizer::BitBtn17Click() { moveSelected(-1); }
 void SpriteOrganizer::BitBtn18Click() { moveSelected(+1); }
 
-void SpriteOrganizer::SpeedButton1Click() { emit workspace().tabRequested(SFFTabIndex); }
+void SpriteOrganizer::SpeedButton1Click() { workspace().showTab(WorkspaceTab::Sprites); }
 
 void SpriteOrganizer::ListView1SelectItem() {
     const int row = selectedRow();

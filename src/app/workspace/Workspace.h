@@ -19,6 +19,10 @@ class SoundDocument;
 class SpriteDocument;
 class SpriteView;
 
+// The tabs of the main window a command may bring to the front, by what
+// they show; the main window knows where each one stands.
+enum class WorkspaceTab { Sprites, Palette, Sounds, Animations, SpriteOrganizer };
+
 // What the tabs say when ShowSprite fails.
 inline constexpr MessageText kSpriteNotFoundText = kNotFoundText;
 
@@ -54,6 +58,9 @@ public:
     // decoded says whether a new picture came into the view.
     bool ShowSprite(int index);
 
+    // Brings a tab of the main window to the front (tabRequested).
+    void showTab(WorkspaceTab tab) { emit tabRequested(tab); }
+
     // Owned by the main window.
     SpriteView* view = nullptr;  // ScrollBox1
     FileDialogs* fileDialogs = nullptr;
@@ -61,8 +68,9 @@ public:
 
 signals:
     void spriteShown(int index, bool decoded);
-    // A command asks for one of the main window's tabs to come to the front.
-    void tabRequested(int index);
+    // A command asks for one of the main window's tabs to come to the front;
+    // the main window alone listens.
+    void tabRequested(tessaron::app::WorkspaceTab tab);
 
 private:
     SpriteDocument* sprites_;

@@ -139,7 +139,7 @@ private slots:
         selImg->setValue(5);
         main_.window().findChild<QAction*>("BitBtn9Click")->trigger();  // deleted, after the question
         main_.window().findChild<QAction*>("CortarTodosClick")->trigger();
-        ws().tabRequested(SFFOrgIndex);
+        ws().showTab(WorkspaceTab::SpriteOrganizer);
         auto* list = control<QTreeView>("ListView1");
         list->setCurrentIndex(list->model()->index(1, 0));
         control<QPushButton>("BitBtn18")->click();
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(dependents >= 1);
         control<QScrollBar>("SelImg")->setValue(target);
         main_.window().findChild<QAction*>("BitBtn9Click")->trigger();
-        ws().tabRequested(SFFOrgIndex);
+        ws().showTab(WorkspaceTab::SpriteOrganizer);
         auto* list = control<QTreeView>("ListView1");
         list->setCurrentIndex(list->model()->index(2, 0));
         control<QPushButton>("BitBtn18")->click();
