@@ -391,8 +391,8 @@ void AIRTab::showOnionSkin() {
         view.setGhosts({});
         return;
     }
-    view.setGhosts(OnionSkin(workspace().sprites().sff(), workspace().display, animation().action(currentAction_),
-                             currentFrame_, view.crossTopLeft()));
+    view.setGhosts(OnionSkin(workspace().sprites().sff(), workspace().display().state(),
+                             animation().action(currentAction_), currentFrame_, view.crossTopLeft()));
 }
 
 void AIRTab::UpdateExitAIR(QObject* sender) {
@@ -594,7 +594,7 @@ void AIRTab::AIRTabHide() {
     boxes_->showKinds(false);
     boxes_->DrawBoxes();
     view.setGhosts({});
-    workspace().ShowSprite(workspace().CurrentSprite);
+    workspace().ShowSprite(workspace().display().currentSprite());
 }
 
 }  // namespace tessaron::app

@@ -109,7 +109,8 @@ void AnimationPlayer::BitBtn23Click() {
     QTemporaryFile gif(QDir::tempPath() + "/tessaron-gif-XXXXXX.gif");
     try {
         if (!gif.open()) throw Error(cannotOpenText(gif.fileTemplate()));
-        WriteActionGif(action, workspace_.sprites().sff(), workspace_.display, gif);
+        workspace_.display().update(
+            [&](TSpriteDisplayState& state) { WriteActionGif(action, workspace_.sprites().sff(), state, gif); });
         gif.close();
     } catch (const std::exception& e) {
         showError(tab_.window(), e);

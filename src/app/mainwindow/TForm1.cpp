@@ -279,8 +279,7 @@ TabPage* TForm1::page(int index) const {
 void TForm1::FormCreate() {
     if (!QDir().mkpath(Workspace::temporaryFolder()))
         qWarning("Tessaron: cannot create %s", qPrintable(Workspace::temporaryFolder()));
-    workspace_.display.DisplayPalette.clear();
-    workspace_.display.HoldDisplayPalette = true;
+    workspace_.display().holdPalette({});
     spriteTab_->fileCommands().NovoSFF();
     sndTab_->fileCommands().NovoSND();
     airTab_->NovoAIR();

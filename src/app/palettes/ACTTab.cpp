@@ -225,15 +225,15 @@ void ACTTab::ImgViewMouseUp(QPoint pixel) {
 }
 
 void ACTTab::showCurrentSprite() {
-    if (!workspace().ShowSprite(workspace().CurrentSprite))
+    if (!workspace().ShowSprite(workspace().display().currentSprite()))
         showMessage(window(), kSpriteNotFoundText.text());
 }
 
 const Bytes* ACTTab::spritePalette() {
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     const SpriteDocument& sprites = workspace().sprites();
     if (index < 0 || index >= sprites.count()) return nullptr;
-    return SpritePaletteSource(sprites.sprite(index), workspace().display);
+    return SpritePaletteSource(sprites.sprite(index), workspace().display().state());
 }
 
 void ACTTab::takeSpritePalette() {
@@ -253,13 +253,12 @@ void ACTTab::BitBtn3Click() {
 }
 
 void ACTTab::BitBtn4Click() {
-    workspace().display.DisplayPalette = workspace().palette().block();
-    workspace().display.HoldDisplayPalette = true;
+    workspace().display().holdPalette(workspace().palette().block());
     showCurrentSprite();
 }
 
 void ACTTab::BitBtn29Click() {
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     SpriteDocument& sprites = workspace().sprites();
     if (index < 0 || index >= sprites.count()) return;
     if (!sprites.sprite(index).hasData()) {

@@ -43,14 +43,16 @@ void SpriteBatchCommands::OtimzarClick() {
 }
 
 void SpriteBatchCommands::CortarClick() {
-    const int index = workspace_.CurrentSprite;
-    if (index < 0 || index >= workspace_.sprites().count()) return;
-    if (workspace_.sprites().cropSprite(index, workspace_.display)) tab_.SelImgChange();
+    const int index = workspace_.display().currentSprite();
+    SpriteDocument& sprites = workspace_.sprites();
+    if (index < 0 || index >= sprites.count()) return;
+    if (workspace_.display().update([&](TSpriteDisplayState& state) { return sprites.cropSprite(index, state); }))
+        tab_.SelImgChange();
 }
 
 void SpriteBatchCommands::CortarTodosClick() {
     const int position = tab_.position();
-    workspace_.sprites().cropAll(workspace_.display);
+    workspace_.display().update([this](TSpriteDisplayState& state) { return workspace_.sprites().cropAll(state); });
     tab_.showAt(position);
 }
 
@@ -77,8 +79,9 @@ void SpriteBatchCommands::Salvartodasasimagens1Click() {
     const PictureFormat formats[] = {PictureFormat::Pcx, PictureFormat::Bmp, PictureFormat::Png};
     const PictureFormat format = formats[std::clamp(dialogs.selectedFilter("SavPCXDlg"), 0, 2)];
     const int position = tab_.position();
-    const ExportReport report =
-        WritePictures(SaveAllImagesJobs(workspace_.sprites().sff(), workspace_.display, name, format));
+    const TSFF& sff = workspace_.sprites().sff();
+    const auto jobs = [&](TSpriteDisplayState& state) { return SaveAllImagesJobs(sff, state, name, format); };
+    const ExportReport report = WritePictures(workspace_.display().update(jobs));
     tab_.showAt(position);
     if (!report.errors.empty()) showMessage(window(), QString::fromUtf8(report.errors.front()));
 }

@@ -51,7 +51,7 @@ void SpriteFileCommands::NovoSFFClick() {
 }
 
 void SpriteFileCommands::NovoSFF() {
-    workspace_.display.HoldDisplayPalette = true;
+    workspace_.display().setPaletteHeld(true);
     workspace_.sprites().newList();
     tab_.setFileLabel("Sprites:");
     tab_.showAt(0);
@@ -87,13 +87,14 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
     dialogs.presetFile("SavSFFDlg", info.absoluteFilePath());
     dialogs.presetFolder("AbrPALDlg", info.absolutePath());
     tab_.showAt(0);
-    if (TakeOpeningPalette(doc.sff(), workspace_.display)) {
+    const auto takeOpeningPalette = [&doc](TSpriteDisplayState& state) { return TakeOpeningPalette(doc.sff(), state); };
+    if (workspace_.display().update(takeOpeningPalette)) {
         const QString paletteFile = dialogs.run("AbrPALDlg");
         if (!paletteFile.isEmpty()) {
-            workspace_.display.DisplayPalette.clear();
+            workspace_.display().setPalette({});
             try {
                 workspace_.palette().load(paletteFile);
-                workspace_.display.DisplayPalette = workspace_.palette().block();
+                workspace_.display().setPalette(workspace_.palette().block());
             } catch (const std::exception& e) {
                 showError(window(), e);
             }

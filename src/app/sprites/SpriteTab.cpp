@@ -197,7 +197,7 @@ void SpriteTab::BitBtn6Click() {
 void SpriteTab::AbrImgClick() {
     const QString file = workspace().fileDialogs->run("AbrPCXDlg");
     if (file.isEmpty()) return;
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     try {
         SpriteDocument& doc = workspace().sprites();
         Bytes data = *SpriteDataFromPictureFile(file, OtherPictureFiles::AsBytes);
@@ -213,7 +213,7 @@ void SpriteTab::AbrImgClick() {
 }
 
 void SpriteTab::BitBtn8Click() {
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     SpriteDocument& doc = workspace().sprites();
     if (index < 0 || index >= doc.count() || !doc.sprite(index).hasData()) return;
     FileDialogs& dialogs = *workspace().fileDialogs;
@@ -223,7 +223,8 @@ void SpriteTab::BitBtn8Click() {
     try {
         switch (dialogs.selectedFilter("SavPCXDlg")) {
         case 0:
-            writeFileAtomic(withExtension(name, ".pcx"), *SpriteDataWithPalette(doc.sprite(index), workspace().display));
+            writeFileAtomic(withExtension(name, ".pcx"),
+                            *SpriteDataWithPalette(doc.sprite(index), workspace().display().state()));
             break;
         case 1: savePictureFile(workspace().view->picture(), withExtension(name, ".bmp")); break;
         default: savePictureFile(workspace().view->picture(), withExtension(name, ".png")); break;
@@ -242,7 +243,7 @@ void SpriteTab::BitBtn10Click() {
         if (choice == 1) {
             doc.duplicateSprite(position(), DuplicateMode::Linked);
         } else {
-            const int current = workspace().CurrentSprite;
+            const int current = workspace().display().currentSprite();
             if (current < 0 || !doc.sprite(current).hasData()) throw Error(kCannotDuplicateText.text());
             doc.duplicateSprite(position(), DuplicateMode::Copy);
         }
@@ -266,7 +267,7 @@ void SpriteTab::BitBtn9Click() {
 }
 
 void SpriteTab::UpdateExit() {
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     SpriteDocument& doc = workspace().sprites();
     if (index < 0 || index >= doc.count()) return;
     if (auto* left = qobject_cast<QLineEdit*>(sender()); left && left->text().isEmpty()) left->setText("0");
@@ -289,15 +290,15 @@ void SpriteTab::UpdateExit() {
 }
 
 void SpriteTab::ComentarioExit() {
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     if (index < 0 || index >= workspace().sprites().count()) return;
     workspace().sprites().setComment(index, text8::fromQString(Comentario_->text()).substr(0, 12));
 }
 
 void SpriteTab::PrevPaletteClick() {
-    const int index = workspace().CurrentSprite;
+    const int index = workspace().display().currentSprite();
     if (index < 0 || index >= workspace().sprites().count()) return;
-    workspace().sprites().setSamePalette(index, PrevPalette_->isChecked(), workspace().display.DisplayPalette);
+    workspace().sprites().setSamePalette(index, PrevPalette_->isChecked(), workspace().display().palette());
     SelImgChange();
 }
 

@@ -33,9 +33,10 @@ bool Workspace::ShowSprite(int index) {
     }
     const TSFF& sff = sprites_->sff();
     if (index < 0 || index >= sff.count()) return false;
-    CurrentSprite = index;
+    display_.setCurrentSprite(index);
     bool decoded = false;
-    if (const auto data = ShownSpriteData(sff, index, display)) {
+    const auto data = display_.update([&](TSpriteDisplayState& state) { return ShownSpriteData(sff, index, state); });
+    if (data) {
         TPCX pcx;
         // Data that does not decode leaves the picture shown before.
         decoded = pcx.LoadFromBytes(*data);

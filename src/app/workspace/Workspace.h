@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/workspace/DisplayState.h"
 #include "core/common/Messages.h"
-#include "core/sprites/SFF.h"
-#include "core/sprites/SpriteDisplay.h"
 
 #include <QObject>
 #include <QString>
@@ -47,10 +46,8 @@ public:
     AnimationDocument& animation() { return *animation_; }
     DefinitionDocument& definition() { return *definition_; }
 
-    // DisplayPalette and HoldDisplayPalette.
-    TSpriteDisplayState display;
-    // The sprite last shown, or -1 before any.
-    int CurrentSprite = -1;
+    // The sprite last shown and the display palette.
+    DisplayState& display() { return display_; }
 
     // Shows sprite index in the view with the display rules and places it
     // under the SFF cross; -1 empties the view. False for an index outside
@@ -73,6 +70,7 @@ signals:
     void tabRequested(tessaron::app::WorkspaceTab tab);
 
 private:
+    DisplayState display_;
     SpriteDocument* sprites_;
     PaletteDocument* palette_;
     SoundDocument* sounds_;

@@ -196,7 +196,7 @@ private slots:
         main_.show();
         openSprite();
         openAir("[Begin Action 0]\r\n0,0, 0,0, 5, , , 1.5,0.75, 30\r\n0,0, 4,1, 5, V, , 3,2, -100\r\n");
-        TSpriteDisplayState state = main_.ws().display;
+        TSpriteDisplayState state = main_.ws().display().state();
         const AnimatedGif gif = ComposeActionGif(doc().action(0), main_.ws().sprites().sff(), state);
         QCOMPARE(gif.frames.size(), std::size_t(2));
         for (int f = 0; f < 2; ++f) {

@@ -396,8 +396,7 @@ private slots:
         // A shared palette comes from the display palette, whatever it holds.
         Bytes display(768, 0);
         display[3 * 37] = 200;
-        ws().display.DisplayPalette = display;
-        ws().display.HoldDisplayPalette = true;
+        ws().display().holdPalette(display);
         showSprite(1);
         control<QPushButton>("BitBtn3")->click();
         QCOMPARE(doc().block(), display);
@@ -412,11 +411,11 @@ private slots:
     void showingTheSpritesWithTheGridsPaletteHoldsIt() {
         TForm1& w = shown();
         w.openers().OpenSFF(spriteFile());
-        QVERIFY(!ws().display.HoldDisplayPalette);
+        QVERIFY(!ws().display().paletteHeld());
         doc().setPalette(distinctPalette());
         control<QPushButton>("BitBtn4")->click();
-        QVERIFY(ws().display.HoldDisplayPalette);
-        QCOMPARE(ws().display.DisplayPalette, doc().block());
+        QVERIFY(ws().display().paletteHeld());
+        QCOMPARE(ws().display().palette(), doc().block());
         QCOMPARE(ws().view->picture().color(37), entryColour(distinctPalette(), 37));
         // Held: the next sprite is shown with it too.
         showSprite(1);
@@ -596,8 +595,8 @@ private slots:
         QVERIFY(!tab()->PickMode());
         QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
         // Then the sprites are shown with the grid's palette.
-        QVERIFY(ws().display.HoldDisplayPalette);
-        QCOMPARE(ws().display.DisplayPalette, doc().block());
+        QVERIFY(ws().display().paletteHeld());
+        QCOMPARE(ws().display().palette(), doc().block());
         QCOMPARE(ws().view->picture().color(37), qRgb(9, 99, 199));
         QVERIFY(messages.texts.isEmpty());
     }

@@ -122,7 +122,7 @@ private slots:
         for (const auto& s : steps) {
             press(s.key);
             QCOMPARE(bar->value(), s.position);
-            QCOMPARE(window_->workspace().CurrentSprite, s.position);
+            QCOMPARE(window_->workspace().display().currentSprite(), s.position);
             QCOMPARE(group->text(), QString::number(10 + s.position));
         }
         // Over the view too; in a number field the keys are the field's.

@@ -300,8 +300,8 @@ private slots:
         QDir(testHome() + "/cache").removeRecursively();
         TForm1 window;
         QVERIFY(QFileInfo(Workspace::temporaryFolder()).isDir());
-        QVERIFY(window.workspace().display.DisplayPalette.empty());
-        QVERIFY(window.workspace().display.HoldDisplayPalette);
+        QVERIFY(window.workspace().display().palette().empty());
+        QVERIFY(window.workspace().display().paletteHeld());
     }
 };
 

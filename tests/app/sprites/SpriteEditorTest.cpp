@@ -113,8 +113,8 @@ private slots:
         open(corpusFile("kfm/kfm.sff"));
         QCOMPARE(control<QLabel>("ArqNome")->text(), QString("kfm.sff"));
         QCOMPARE(control<QScrollBar>("SelImg")->maximum(), doc().count() - 1);
-        QVERIFY(ws().display.HoldDisplayPalette);
-        const Bytes held = ws().display.DisplayPalette;
+        QVERIFY(ws().display().paletteHeld());
+        const Bytes held = ws().display().palette();
         QCOMPARE(held, paletteOf(*doc().sprite(0).PcxData));
         const int samePalette = [&] {
             for (int i = 1; i < doc().count(); ++i)
@@ -130,12 +130,12 @@ private slots:
 
         // Effects with individual palettes: each picture is shown with its own.
         open(corpusFile("data/fightfx.sff"));
-        QVERIFY(!ws().display.HoldDisplayPalette);
+        QVERIFY(!ws().display().paletteHeld());
         for (int i = 0; i < doc().count(); ++i) {
             const TSFFSprite& s = doc().sprite(i);
             if (!s.hasData() || s.SamePalette) continue;
             show(i);
-            QCOMPARE(ws().display.DisplayPalette, paletteOf(*s.PcxData));
+            QCOMPARE(ws().display().palette(), paletteOf(*s.PcxData));
             QCOMPARE(shownColour(*ws().view, 200), blockColour(paletteOf(*s.PcxData), 200));
         }
         QVERIFY(messages.texts.isEmpty());
@@ -146,7 +146,7 @@ private slots:
         shown();
         open(paletteRulesFile(PaletteType::Individual));
         const Bytes own0 = paletteOf(*doc().sprite(0).PcxData);
-        QVERIFY(!ws().display.HoldDisplayPalette);
+        QVERIFY(!ws().display().paletteHeld());
         show(1);
         QCOMPARE(shownColour(*ws().view, 5), blockColour(own0, 5));
         QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 5 x 2 pixels."));
@@ -154,8 +154,7 @@ private slots:
         // A held palette is used as it stands, whatever the list holds.
         Bytes held(768, 0);
         held[15] = 99;
-        ws().display.DisplayPalette = held;
-        ws().display.HoldDisplayPalette = true;
+        ws().display().holdPalette(held);
         show(0);
         QCOMPARE(shownColour(*ws().view, 5), qRgb(99, 0, 0));
         // Group 9000 sprites keep their own palette even then.
@@ -183,8 +182,8 @@ private slots:
         open(file);
         QCOMPARE(dialogs.runs, QStringList({"AbrPALDlg"}));
         QCOMPARE(dialogs.offeredFolder["AbrPALDlg"], QFileInfo(file).absolutePath());
-        QVERIFY(ws().display.HoldDisplayPalette);
-        QCOMPARE(ws().display.DisplayPalette, ws().palette().block());
+        QVERIFY(ws().display().paletteHeld());
+        QCOMPARE(ws().display().palette(), ws().palette().block());
         QCOMPARE(shownColour(*ws().view, 1), blockColour(ws().palette().block(), 1));
     }
 
@@ -421,7 +420,7 @@ private slots:
             if (i != added) groups << doc().sprite(i).Group;
         QCOMPARE(groups, QList<int>({10, 20, 30}));
         QCOMPARE(control<QScrollBar>("SelImg")->value(), added);
-        QCOMPARE(ws().CurrentSprite, added);
+        QCOMPARE(ws().display().currentSprite(), added);
         QCOMPARE(control<QLabel>("Label1")->text(), QString("%1 / 3").arg(added));
     }
 
@@ -440,7 +439,7 @@ private slots:
         trigger("BitBtn9Click");
         QCOMPARE(doc().count(), 4);
         QCOMPARE(control<QScrollBar>("SelImg")->value(), 3);
-        QCOMPARE(ws().CurrentSprite, 3);
+        QCOMPARE(ws().display().currentSprite(), 3);
         QCOMPARE(control<QLabel>("Label1")->text(), QString("3 / 3"));
         for (int i = 0; i < 3; ++i) trigger("BitBtn9Click");
         QCOMPARE(doc().count(), 1);
@@ -464,7 +463,7 @@ private slots:
         show(2);
         trigger("BitBtn10Click");
         QCOMPARE(doc().count(), 6);
-        QCOMPARE(ws().CurrentSprite, 3);
+        QCOMPARE(ws().display().currentSprite(), 3);
         QVERIFY(!doc().sprite(3).hasData());
         QCOMPARE(doc().sprite(3).LinkIndex, std::uint16_t(2));
         QCOMPARE(doc().sprite(3).Group, std::uint16_t(9000));
@@ -506,7 +505,7 @@ private slots:
         QCOMPARE(doc().sprite(7).comment(), std::string("A.pcx"));
         QCOMPARE(messages.texts, QStringList({"Foram adicionados 3 novos sprites."}));
         // The view is not changed.
-        QCOMPARE(ws().CurrentSprite, 4);
+        QCOMPARE(ws().display().currentSprite(), 4);
         QCOMPARE(control<QScrollBar>("SelImg")->maximum(), 7);
     }
 
@@ -533,7 +532,7 @@ private slots:
         QCOMPARE(doc().sprite(1).PcxData->size(), bordered.size());
         QCOMPARE(doc().sprite(2).AxisX, std::int16_t(37));
         QCOMPARE(doc().sprite(2).AxisY, std::int16_t(3));
-        QCOMPARE(ws().CurrentSprite, 1);
+        QCOMPARE(ws().display().currentSprite(), 1);
         // "Cortar" on a group 9000 sprite crops it.
         trigger("CortarClick");
         QCOMPARE(ws().view->picture().size(), QSize(17, 15));
@@ -652,7 +651,7 @@ private slots:
         show(5);
         trigger("Salvartodasasimagens1Click");
         QCOMPARE(QImage(dir_.filePath("png05.png")).size(), QSize(3, 2));
-        QCOMPARE(ws().CurrentSprite, 5);
+        QCOMPARE(ws().display().currentSprite(), 5);
         QVERIFY(messages.texts.isEmpty());
     }
 
@@ -688,12 +687,12 @@ private slots:
         QCOMPARE(list->model()->index(2, 1).data().toString(), QString("9000"));
         QCOMPARE(list->model()->index(4, 3).data().toString(), QString("3"));
         list->setCurrentIndex(list->model()->index(2, 0));
-        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(ws().display().currentSprite(), 2);
         const std::uint16_t movedGroup = doc().sprite(2).Group;
         control<QPushButton>("BitBtn18")->click();
         QCOMPARE(doc().sprite(3).Group, movedGroup);
         QCOMPARE(list->currentIndex().row(), 3);
-        QCOMPARE(ws().CurrentSprite, 3);
+        QCOMPARE(ws().display().currentSprite(), 3);
         QCOMPARE(control<QLineEdit>("Grupo")->text(), QString::number(movedGroup));
         // The first row goes no higher, the last no lower.
         list->setCurrentIndex(list->model()->index(0, 0));

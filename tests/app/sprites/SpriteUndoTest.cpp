@@ -153,11 +153,11 @@ private slots:
         QVERIFY(sameList(doc().sff(), read));
         QVERIFY(!doc().isModified());
         // The view shows the sprite the first step was about.
-        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(ws().display().currentSprite(), 2);
         QCOMPARE(control<QLineEdit>("Grupo")->text(), QString("1"));
         while (history().canRedo()) history().redo();
         QVERIFY(sameList(doc().sff(), edited));
-        QCOMPARE(ws().CurrentSprite, 2);  // the sprite moved down to 2 in the organiser
+        QCOMPARE(ws().display().currentSprite(), 2);  // the sprite moved down to 2 in the organiser
         QCOMPARE(messages.texts.size(), 1);  // the one question of the delete
     }
 
@@ -172,7 +172,7 @@ private slots:
         history().undo();
         QCOMPARE(doc().sprite(1).AxisX, std::int16_t(11));
         QCOMPARE(doc().sprite(1).AxisY, std::int16_t(5));
-        QCOMPARE(ws().CurrentSprite, 1);
+        QCOMPARE(ws().display().currentSprite(), 1);
         QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("11"));
         QCOMPARE(ws().view->Cruz()->pos(), ws().view->ImgView()->pos() + QPoint(11 - 7, 5 - 7));
         QVERIFY(!doc().isModified());
@@ -208,14 +208,14 @@ private slots:
         undo->trigger();
         QVERIFY(sameList(doc().sff(), read));
         QVERIFY(!doc().isModified());
-        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(ws().display().currentSprite(), 2);
         QCOMPARE(selImg->value(), 2);
         QCOMPARE(selImg->maximum(), 5);
         control<QAction>("Refazer1")->trigger();
         QCOMPARE(doc().count(), 9);
         QCOMPARE(doc().sprite(3).comment(), std::string("C.pcx"));
         QCOMPARE(doc().sprite(5).comment(), std::string("A.pcx"));
-        QCOMPARE(ws().CurrentSprite, 2);
+        QCOMPARE(ws().display().currentSprite(), 2);
         QCOMPARE(selImg->maximum(), 8);
         // Pictures dropped on the view are the same one step; a file gone since is said, the ones before it go in.
         const QStringList more = pictureFiles({"D.pcx", "E.pcx"});
