@@ -47,6 +47,10 @@ inline constexpr AirSlot Interpolate(int bit) { return 3 + AirSlot(bit); }
 inline constexpr AirSlot BoxHeader(int kind) { return 8 + AirSlot(kind); }
 // A box header that made no list (kind 0: neither Clsn1 nor Clsn2).
 inline constexpr AirSlot ListlessHeader(int kind) { return 12 + AirSlot(kind); }
+// A box header that a later one of its list's kind replaced while the list
+// of kind read under it (right after its boxes) stayed: the header and its
+// boxes as read, written right before that list, which has no header of its own.
+inline constexpr AirSlot DepartedHeader(int kind) { return 16 + AirSlot(kind); }
 inline constexpr AirSlot Box(int kind, int index) { return (AirSlot(kind) << 32) | std::uint32_t(index); }
 inline constexpr bool IsBox(AirSlot s, int kind) { return (s >> 32) == AirSlot(kind); }
 }  // namespace airslot

@@ -3,6 +3,7 @@
 #include "core/animations/AirLayout.h"
 #include "core/common/Numbers.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -274,7 +275,8 @@ private:
     bool setsDefault(const Record& r, int kind) const {
         bool header = false;
         for (int k = 0; k <= 2; ++k)
-            header = header || r.slot == airslot::ListlessHeader(k) || (k > 0 && r.slot == airslot::BoxHeader(k));
+            header = header || r.slot == airslot::ListlessHeader(k) ||
+                     (k > 0 && (r.slot == airslot::BoxHeader(k) || r.slot == airslot::DepartedHeader(k)));
         return header && has(key(r.line), kind == 1 ? "clsn1default" : "clsn2default");
     }
 
@@ -378,12 +380,11 @@ private:
             else if (has(key(i), "clsn2[")) firstKind = 2;
             if (firstKind) {
                 keepSharedListInPlace(firstKind);
-                const bool hadHeader = hasRecord(airslot::BoxHeader(firstKind));
+                departSharingHeader(firstKind);
                 beginRecord(airslot::BoxHeader(firstKind), header);
-                dropPending([firstKind](AirSlot s) { return airslot::IsBox(s, firstKind); });
-                // A list read under the header that left is under no header now.
-                if (hadHeader)
-                    if (auto* other = pending_.kept.findMutable(airslot::Box(3 - firstKind, 0))) other->shared = false;
+                dropPending([firstKind](AirSlot s) {
+                    return airslot::IsBox(s, firstKind) || s == airslot::DepartedHeader(firstKind);
+                });
                 current_ = pendingAnchor(airslot::BoxHeader(firstKind));
                 if (std::string c = commentOf(header); !c.empty())
                     pending_.kept.at(airslot::BoxHeader(firstKind)).comment = std::move(c);
@@ -391,7 +392,10 @@ private:
                 skipBlank(i, skipped);
                 const int second = 3 - firstKind;
                 if (has(key(i), second == 1 ? "clsn1[" : "clsn2[")) {
-                    dropPending([second](AirSlot s) { return airslot::IsBox(s, second) || s == airslot::BoxHeader(second); });
+                    dropPending([second](AirSlot s) {
+                        return airslot::IsBox(s, second) || s == airslot::BoxHeader(second) ||
+                               s == airslot::DepartedHeader(second);
+                    });
                     readBoxList(second, i, *count, last, skipped);
                     pending_.kept.at(airslot::Box(second, 0)).shared = true;
                 }
@@ -420,7 +424,8 @@ private:
     // stood. Above the header, one of them could read as a header of its own.
     void keepSharedListInPlace(int kind) {
         const AirKeptLine* first = pending_.kept.find(airslot::Box(kind, 0));
-        if (!first || !first->shared) return;
+        // A list whose header left already leaves with that header's lines.
+        if (!first || !first->shared || pending_.kept.find(airslot::DepartedHeader(kind))) return;
         const Record* before = nullptr;
         text::KeptLines lines;
         for (const Record& r : pending_.records) {
@@ -436,6 +441,37 @@ private:
         const auto isList = [kind](AirSlot s) { return airslot::IsBox(s, kind); };
         std::erase_if(pending_.records, [&](const Record& r) { return isList(r.slot); });
         pending_.kept.eraseIf(isList);
+    }
+
+    // A header of kind's list replaced by a later one, while the list read
+    // under it, right after its boxes, stays for the frame: the header and
+    // its boxes go on with that list, as read, so that they are written
+    // where they stood, followed by it. Left where the header was, the line
+    // after its boxes would be another (it could read as a frame or as such
+    // a list).
+    void departSharingHeader(int kind) {
+        const int other = 3 - kind;
+        const AirKeptLine* shared = pending_.kept.find(airslot::Box(other, 0));
+        if (!shared || !shared->shared || pending_.kept.find(airslot::DepartedHeader(other))) return;
+        const auto isHeaderLine = [kind](AirSlot s) { return s == airslot::BoxHeader(kind) || airslot::IsBox(s, kind); };
+        auto header = std::find_if(pending_.records.begin(), pending_.records.end(),
+                                   [kind](const Record& r) { return r.slot == airslot::BoxHeader(kind); });
+        if (header == pending_.records.end()) return;
+        AirKeptLine departed;
+        departed.verbatim = std::string(cut(header->line));
+        departed.comment = commentOf(header->line);
+        for (const Record& r : pending_.records) {
+            if (!isHeaderLine(r.slot)) continue;
+            if (r.slot != airslot::BoxHeader(kind)) departed.after.emplace_back(raw(r.line));
+            if (const AirKeptLine* k = pending_.kept.find(r.slot))
+                departed.after.insert(departed.after.end(), k->after.begin(), k->after.end());
+        }
+        header->slot = airslot::DepartedHeader(other);
+        std::erase_if(pending_.records, [&](const Record& r) { return isHeaderLine(r.slot); });
+        pending_.kept.eraseIf(isHeaderLine);
+        pending_.kept.at(airslot::DepartedHeader(other)) = std::move(departed);
+        if (current_.kind == Anchor::Pending && isHeaderLine(current_.slot))
+            current_ = pendingAnchor(airslot::DepartedHeader(other));
     }
 
     // Passes over blank and comment lines, never past the empty line added

@@ -41,6 +41,17 @@ int sharingKind(const TAIRFrame& f) {
     return 0;
 }
 
+// The kind of a list still read under a header that a later one replaced,
+// whose lines it follows; 0 for none.
+int departedKind(const TAIRFrame& f) {
+    for (int kind = 1; kind <= 2; ++kind) {
+        const auto& list = kind == 1 ? f.Clsn1 : f.Clsn2;
+        const AirKeptLine* k = f.Kept.find(airslot::Box(kind, 0));
+        if (k && k->shared && list && list->RectCount() > 0 && f.Kept.find(airslot::DepartedHeader(kind))) return kind;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void ActionWriter::lines(const text::KeptLines& lines) {
@@ -74,12 +85,21 @@ void ActionWriter::action(const TAIRAction& a) {
 void ActionWriter::frame(const TAIRFrame& f) {
     // A frame line that is also the last box line of a list must follow
     // that list's boxes directly, as it did; a list read under the other's
-    // header follows it.
+    // header follows it; one read under a header that left comes first,
+    // after that header's lines.
     const int absorbing = absorbingKind(f);
-    const int second = sharingKind(f);
-    const int last = second ? second : absorbing ? absorbing : 2;
+    const int departed = departedKind(f);
+    const int second = departed ? 0 : sharingKind(f);
+    const int last = departed ? 3 - departed : second ? second : absorbing ? absorbing : 2;
     if (absorbing) marks(f);
-    boxes(f, 3 - last);
+    // Lines of a header that left come before the boxes, even once the list
+    // read under it was edited: after a list of its kind they would replace it.
+    for (int kind = 1; kind <= 2; ++kind)
+        if (const AirKeptLine* k = f.Kept.find(airslot::DepartedHeader(kind))) {
+            line_.clear();
+            layoutLine(k);
+        }
+    boxes(f, 3 - last, departed == 3 - last);
     boxes(f, last, second == last);
     if (!absorbing) marks(f);
     const AirKeptLine* kept = f.Kept.find(airslot::Frame);

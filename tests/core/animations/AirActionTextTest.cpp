@@ -142,6 +142,9 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
          "Clsn2:0\r\nClsn2[:2\r\nClsn2[\r\n8\r\n[Begin Action\r\nClsn2Default:2\r\nClsn2[\r\n,", true},
         {"a header for both kinds whose second list is replaced by a later header",
          "[Begin Action\nClsn:3\rClsn1[\r1\nClsn:2\rClsn2[:3\rClsn1[\nclsn1[\nClsn:2\nClsn2[\r,", false},
+        {"a header for both kinds replaced by a later header while its second list stays",
+         "Clsn:3\rClsn1[\n~\nL\nClsn2[\rn\nx\rclsn2[Begin Action\rClsn:3\nClsn1[\n0\r,\rClsn2[\nC\n=\nClsn:3\rClsn1[\n=\r,",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

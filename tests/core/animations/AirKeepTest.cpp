@@ -139,6 +139,33 @@ TEST(AirKeep, AnEditedFrameIsWrittenInTheLayout) {
     EXPECT_NE(saved.find("\r\n1, 2, 3, 4, 9, , A, 1, 2, 3 ; extra\r\n"), std::string::npos) << saved;
 }
 
+TEST(AirKeep, AHeaderReplacedWhileItsSecondListStaysIsWrittenBeforeThatList) {
+    // The second list goes on to the frame; the header it was read under,
+    // with that header's boxes, is written as read right before it.
+    const std::string text = airText({"[Begin Action 1]", "Clsn1: 1", " Clsn1[0] = 1,2,3,4", " Clsn2[0] = 5,6,7,8",
+                                      "Clsn1: 1", " Clsn1[0] = 9,9,9,9", "0,0,0,0,5"});
+    auto r = readAir(text);
+    TAIRFrame& f = r.air.Actions.at(0).Frames.at(0);
+    EXPECT_EQ(f.Clsn1, boxes({{9, 9, 9, 9}}));
+    EXPECT_EQ(f.Clsn2, boxes({{5, 6, 7, 8}}));
+    const std::string saved = expectLossless(text, "as read");
+    EXPECT_NE(saved.find("\r\nClsn1: 1\r\n Clsn1[0] = 1,2,3,4\r\n Clsn2[0] = 5, 6, 7, 8\r\nClsn1: 1\r\n"),
+              std::string::npos)
+        << saved;
+
+    // Edited boxes are written in the layout, under headers of their own; the
+    // header's lines stay, before the frame's own list of its kind.
+    f.Clsn2 = boxes({{5, 6, 7, 8}, {1, 1, 1, 1}});
+    f.Kept.forgetAsRead([](AirSlot s) { return airslot::IsBox(s, 1) || airslot::IsBox(s, 2); });
+    const std::string edited = r.air.SaveToText();
+    EXPECT_NE(edited.find("\r\nClsn1: 1\r\n Clsn1[0] = 1,2,3,4\r\nClsn1: 1\r\n Clsn1[0] = 9, 9, 9, 9\r\nClsn2: 2\r\n"),
+              std::string::npos)
+        << edited;
+    const TAIR back = readAir(edited).air;
+    EXPECT_EQ(back.Actions.at(0).Frames.at(0).Clsn1, f.Clsn1);
+    EXPECT_EQ(back.Actions.at(0).Frames.at(0).Clsn2, f.Clsn2);
+}
+
 TEST(AirKeep, OwnHeaderIsNotKept) {
     for (const char* text : {"", "key = 1\r\n", "; a comment\r\n", "[Begin Action 0]\r\n"}) {
         auto r = readAir(text);
