@@ -433,7 +433,7 @@ void AIRTab::UpdateExitAIR(QObject* sender) {
 
 bool AIRTab::OpenAIR(const QString& fileName) {
     try {
-        animation().load(fileName, [this](int line) { warnAt(line); });
+        animation().load(fileName, {[this](int line) { warnAt(line); }});
     } catch (const std::exception& e) {
         showError(window(), e);
         return false;

@@ -94,7 +94,7 @@ void EditorPage::newDocument() {
 
 bool EditorPage::openFile(const QString& fileName) {
     try {
-        document_.load(fileName, lineWarnings(window()));
+        document_.load(fileName, {lineWarnings(window())});
     } catch (const std::exception& e) {
         showError(window(), e);
         return false;

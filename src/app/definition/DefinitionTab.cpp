@@ -175,7 +175,7 @@ void DefinitionTab::NovoDEFClick() {
     if (mayLeave()) NovoDEF();
 }
 
-void DefinitionTab::NovoDEF() { workspace().definition().newDefinition(); }
+void DefinitionTab::NovoDEF() { workspace().definition().newDocument(); }
 
 void DefinitionTab::Abrir6Click() {
     if (!mayLeave()) return;
@@ -183,7 +183,7 @@ void DefinitionTab::Abrir6Click() {
     if (!file.isEmpty()) OpenDEF(file);
 }
 
-void DefinitionTab::OpenDEF(const QString& fileName) { workspace().definition().open(fileName); }
+void DefinitionTab::OpenDEF(const QString& fileName) { workspace().definition().load(fileName); }
 
 void DefinitionTab::saveFromMenu() { Salvar6Click(); }
 

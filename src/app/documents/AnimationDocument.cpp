@@ -38,17 +38,17 @@ void AnimationDocument::newDocument() {
     emit reset();
 }
 
-void AnimationDocument::load(const QString& fileName, const text::WarningHandler& warn) {
+void AnimationDocument::load(const QString& fileName, const ReadWarnings& warn) {
     TAIR read;
     AirLines lines;
-    read.LoadFromFile(fileName, warn, &lines);
+    read.LoadFromFile(fileName, warn.line, &lines);
     air_ = std::move(read);
     lines_ = std::move(lines);
     started(fileName);
     emit reset();
 }
 
-void AnimationDocument::save(const QString& fileName) {
+void AnimationDocument::save(const QString& fileName, const SaveOptions&) {
     air_.SaveToFile(fileName);
     saved(fileName);
 }

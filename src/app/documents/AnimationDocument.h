@@ -44,13 +44,14 @@ public:
     // An action like "Novo" makes: no comment or name, number 0, one new frame.
     static TAIRAction newAction();
 
+    DocumentKind kind() const override { return DocumentKind::AIR; }
     // "Novo": one new action.
-    void newDocument();
+    void newDocument() override;
     // Reads the file into a fresh document and takes it only when it reads:
     // a file that cannot be read leaves the open document as it was (and
-    // throws Error). Unreadable lines go to warn and are passed over.
-    void load(const QString& fileName, const text::WarningHandler& warn = {});
-    void save(const QString& fileName);
+    // throws Error). Unreadable lines go to warn.line and are passed over.
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
 
     // A new action (newAction) at index.
     void insertAction(int index);

@@ -17,10 +17,10 @@ void CommandsDocument::newDocument() {
     emit reset();
 }
 
-void CommandsDocument::load(const QString& fileName, const text::WarningHandler& warning) {
+void CommandsDocument::load(const QString& fileName, const ReadWarnings& warn) {
     TCMD read;
     CommandFileLines lines;
-    read.LoadFromFile(fileName, warning, &lines);
+    read.LoadFromFile(fileName, warn.line, &lines);
     cmd_ = std::move(read);
     linesRead_ = std::move(lines);
     emptyCommandsRead_ = cmd_.Comandos.empty();
@@ -30,7 +30,7 @@ void CommandsDocument::load(const QString& fileName, const text::WarningHandler&
     emit reset();
 }
 
-void CommandsDocument::save(const QString& fileName) {
+void CommandsDocument::save(const QString& fileName, const SaveOptions&) {
     TCMD written = cmd_;
     if (emptyCommandsRead_ && cmd_.Comandos.size() == 1 && cmd_.Comandos[0] == TComando{}) written.Comandos.clear();
     written.StateDefs = statedefsToWrite(cmd_.StateDefs);

@@ -21,9 +21,10 @@ public:
     const TST& state(int statedef, int index) const { return this->statedef(statedef).States[std::size_t(index)]; }
 
     // "Novo" makes one new command and one statedef 0 with one new state.
+    DocumentKind kind() const override { return DocumentKind::CMD; }
     void newDocument() override;
-    void load(const QString& fileName, const text::WarningHandler& warning = {}) override;
-    void save(const QString& fileName) override;
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
     int count(Level level, int statedef) const override;
 
     int insertCommand(int after);

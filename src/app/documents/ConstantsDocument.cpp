@@ -17,10 +17,10 @@ void ConstantsDocument::newDocument() {
     emit reset();
 }
 
-void ConstantsDocument::load(const QString& fileName, const text::WarningHandler& warning) {
+void ConstantsDocument::load(const QString& fileName, const ReadWarnings& warn) {
     TCNS read;
     CommandFileLines lines;
-    read.LoadFromFile(fileName, warning, &lines);
+    read.LoadFromFile(fileName, warn.line, &lines);
     cns_ = std::move(read);
     linesRead_ = std::move(lines);
     fillEmptyLevels(cns_.StateDefs);
@@ -28,7 +28,7 @@ void ConstantsDocument::load(const QString& fileName, const text::WarningHandler
     emit reset();
 }
 
-void ConstantsDocument::save(const QString& fileName) {
+void ConstantsDocument::save(const QString& fileName, const SaveOptions&) {
     TCNS written = cns_;
     written.StateDefs = statedefsToWrite(cns_.StateDefs);
     written.SaveToFile(fileName);

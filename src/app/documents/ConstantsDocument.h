@@ -21,9 +21,10 @@ public:
     const TST2& state(int statedef, int index) const { return this->statedef(statedef).States[std::size_t(index)]; }
 
     // "Novo" makes one statedef 0 with one new state; no constants are written.
+    DocumentKind kind() const override { return DocumentKind::CNS; }
     void newDocument() override;
-    void load(const QString& fileName, const text::WarningHandler& warning = {}) override;
-    void save(const QString& fileName) override;
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
     int count(Level level, int statedef) const override;
 
     // Unticking keeps the values; they are only not written.

@@ -10,21 +10,21 @@ std::string TDefinition::*fieldOf(int key) { return definitionKeys()[std::size_t
 
 const std::string& DefinitionDocument::text(int key) const { return def_.*fieldOf(key); }
 
-void DefinitionDocument::newDefinition() {
+void DefinitionDocument::newDocument() {
     NovoDEF(def_);
     openedFrom_.clear();
     started({});
     emit reset();
 }
 
-void DefinitionDocument::open(const QString& fileName) {
+void DefinitionDocument::load(const QString& fileName, const ReadWarnings&) {
     OpenDEF(def_, fileName);
     openedFrom_ = fileName;
     started(fileName);
     emit reset();
 }
 
-void DefinitionDocument::save(const QString& fileName) {
+void DefinitionDocument::save(const QString& fileName, const SaveOptions&) {
     WriteDEF(def_, fileName);
     saved(fileName);
 }

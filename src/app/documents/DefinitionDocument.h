@@ -18,12 +18,13 @@ public:
     const TDefinition& definition() const { return def_; }
     const std::string& text(int key) const;
 
+    DocumentKind kind() const override { return DocumentKind::DEF; }
     // "Novo": every field its default, today's date, no palettes.
-    void newDefinition();
+    void newDocument() override;
     // Never fails: a missing file or key gives the defaults of reading.
-    void open(const QString& fileName);
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
     // Throws Error ("Não foi possível gravar em %1: %2." with the reason); the file is then as it was.
-    void save(const QString& fileName);
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
 
     // The DEF the definition was read from; a save elsewhere keeps it, so
     // that the documents of the character opened with it are still known.

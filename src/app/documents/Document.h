@@ -1,10 +1,17 @@
 #pragma once
 
+#include "app/documents/DialogNames.h"
+#include "core/common/TextLines.h"
+#include "core/definition/DocumentKind.h"
+#include "core/sprites/SFF.h"
+
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace tessaron::app {
 
@@ -17,9 +24,24 @@ using StepName = std::function<QString()>;
 // (after a switch of language).
 void renameSteps(QUndoStack& stack);
 
-// What every document of the windows shares: its file name and its history.
-// Each edit is one step on the undo stack; the document is modified while
-// the stack stands away from the state it was read or saved in.
+// What a read tells of what it passed over, as it goes on: a line of a text
+// file (AIR, CMD, CNS) it could not read, or a note on a sprite file. Either
+// may be left empty.
+struct ReadWarnings {
+    text::WarningHandler line;
+    std::function<void(const std::string& note)> note;
+};
+
+// What a save is told besides the file. Only a sprite file has a choice: the
+// palette type it is written with (none: the list's own).
+struct SaveOptions {
+    std::optional<PaletteType> paletteType;
+};
+
+// What every document of the windows shares: its kind, its file name, "Novo",
+// reading and writing its file, and its history. Each edit is one step on the
+// undo stack; the document is modified while the stack stands away from the
+// state it was read or saved in.
 class Document : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +49,16 @@ public:
 
     explicit Document(QObject* parent = nullptr);
     ~Document() override;
+
+    virtual DocumentKind kind() const = 0;
+    DialogNames dialogNames() const { return dialogNamesOf(kind()); }
+    // "Novo": the kind's new content, no file, no history.
+    virtual void newDocument() = 0;
+    // Reads the file into a fresh document and takes it only when it reads: a
+    // file that cannot be read throws Error and leaves the document as it was.
+    virtual void load(const QString& fileName, const ReadWarnings& warn = {}) = 0;
+    // Throws Error when the file cannot be written; the document then stays modified.
+    virtual void save(const QString& fileName, const SaveOptions& options = {}) = 0;
 
     QUndoStack* undoStack() { return &stack_; }
     const QString& fileName() const { return fileName_; }

@@ -12,19 +12,19 @@ bool isEntry(int index) { return index >= 0 && index < 256; }
 
 PaletteDocument::PaletteDocument(QObject* parent) : Document(parent), palette_(palette::SystemPalette()) {}
 
-void PaletteDocument::newPalette() {
+void PaletteDocument::newDocument() {
     palette_ = palette::SystemPalette();
     started({});
     emit paletteChanged();
 }
 
-void PaletteDocument::load(const QString& fileName) {
+void PaletteDocument::load(const QString& fileName, const ReadWarnings&) {
     palette::LoadFromFile(palette_, fileName);
     started(fileName);
     emit paletteChanged();
 }
 
-void PaletteDocument::save(const QString& fileName) {
+void PaletteDocument::save(const QString& fileName, const SaveOptions&) {
     palette::SaveToFile(palette_, fileName);
     saved(fileName);
 }

@@ -21,11 +21,12 @@ public:
 
     const PaletteBlock& palette() const { return palette_; }
 
+    DocumentKind kind() const override { return DocumentKind::ACT; }
     // "Novo": the system palette.
-    void newPalette();
+    void newDocument() override;
     // LoadFromFile by the file's kind; throws Error and keeps the palette.
-    void load(const QString& fileName);
-    void save(const QString& fileName);
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
     // The palette from a palette block (a sprite's palette, the display palette).
     void setPalette(const PaletteBlock& palette);
     // "Abrir da imagem atual": the last 768 bytes of the stream (LoadFromStream)

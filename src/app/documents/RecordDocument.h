@@ -15,6 +15,8 @@ namespace tessaron::app {
 // The editor keeps at least one record at every level: "-" on the only
 // record of a level clears it, and a file that leaves a level empty is shown
 // with one empty record there, which is not written while it stays empty.
+// "Novo" makes one new record on every level; a read warns of the lines it
+// passes over through warn.line.
 class RecordDocument : public Document {
     Q_OBJECT
 public:
@@ -23,13 +25,6 @@ public:
 
     explicit RecordDocument(QObject* parent = nullptr) : Document(parent) {}
 
-    // "Novo": one new record on every level, no file.
-    virtual void newDocument() = 0;
-    // Reads the file into a new document and takes it only when it reads: a
-    // file that cannot be read throws Error and leaves the open document.
-    virtual void load(const QString& fileName, const text::WarningHandler& warning = {}) = 0;
-    // Throws Error when the file cannot be written.
-    virtual void save(const QString& fileName) = 0;
     // The number of records on the level (of the statedef, for states).
     virtual int count(Level level, int statedef) const = 0;
     // Where the blocks stood in the file read, while the document stands as

@@ -8,14 +8,14 @@ namespace tessaron::app {
 
 SoundDocument::SoundDocument(QObject* parent) : Document(parent) { snd_.Sounds.emplace_back(); }
 
-void SoundDocument::newList() {
+void SoundDocument::newDocument() {
     snd_ = TSND();
     snd_.Sounds.emplace_back();
     started({});
     emit reset();
 }
 
-void SoundDocument::load(const QString& fileName) {
+void SoundDocument::load(const QString& fileName, const ReadWarnings&) {
     TSND read;
     if (!read.LoadFromFile(fileName))
         throw Error(notSoundFileText(fileName));
@@ -24,7 +24,7 @@ void SoundDocument::load(const QString& fileName) {
     emit reset();
 }
 
-void SoundDocument::save(const QString& fileName) {
+void SoundDocument::save(const QString& fileName, const SaveOptions&) {
     snd_.SaveToFile(fileName);
     saved(fileName);
 }

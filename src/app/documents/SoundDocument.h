@@ -24,13 +24,14 @@ public:
     const TSNDSound& sound(int index) const { return snd_.Sounds.at(std::size_t(index)); }
     bool contains(int index) const { return index >= 0 && index < count(); }
 
+    DocumentKind kind() const override { return DocumentKind::SND; }
     // "Novo": one sound without data, group 0, sample 0.
-    void newList();
+    void newDocument() override;
     // Reads the file into a fresh list and takes it only when it reads: a
     // damaged file, or one that is no sound file, throws Error and leaves the
     // open list as it was.
-    void load(const QString& fileName);
-    void save(const QString& fileName);
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
 
     // A sound of group 0 and sample 0 with this data, right after the sound at
     // current (at 0 in an empty list); returns where it went.

@@ -34,26 +34,25 @@ TSFFSprite spriteOfPicture(const QString& pictureFile) {
 
 SpriteDocument::SpriteDocument(QObject* parent) : Document(parent) { sff_.reset(); }
 
-void SpriteDocument::newList() {
+void SpriteDocument::newDocument() {
     sff_.reset();
     started({});
     emit reset();
 }
 
-bool SpriteDocument::load(const QString& fileName, const SffWarningHandler& warn) {
+void SpriteDocument::load(const QString& fileName, const ReadWarnings& warn) {
     TSFF read;
-    read.Load(fileName, warn);
+    read.Load(fileName, warn.note);
     const bool hasSprites = !read.Sprites.empty();
     if (hasSprites) sff_ = std::move(read);
     else sff_.reset();
     started(hasSprites ? fileName : QString());
     emit reset();
-    return hasSprites;
 }
 
-void SpriteDocument::save(const QString& fileName, PaletteType type) {
+void SpriteDocument::save(const QString& fileName, const SaveOptions& options) {
     const PaletteType before = sff_.paletteType();
-    sff_.setPaletteType(type);
+    sff_.setPaletteType(options.paletteType.value_or(before));
     try {
         sff_.Save(fileName);
     } catch (...) {

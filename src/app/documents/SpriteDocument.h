@@ -28,13 +28,16 @@ public:
     bool isFromV2() const { return sff_.isFromV2(); }
     QString versionText() const { return QString::fromStdString(sff_.versionText()); }
 
+    DocumentKind kind() const override { return DocumentKind::SFF; }
     // "Novo": one empty sprite, individual palettes, no file.
-    void newList();
+    void newDocument() override;
     // Reads the file into a fresh list and takes it only when it reads: a file
     // that fails leaves the open list as it was (and throws Error). A file
-    // without sprites gives a new list and returns false.
-    bool load(const QString& fileName, const SffWarningHandler& warn = {});
-    void save(const QString& fileName, PaletteType type);
+    // without sprites gives a new list, with no file name. The reader's notes
+    // go to warn.note.
+    void load(const QString& fileName, const ReadWarnings& warn = {}) override;
+    // Written as SFF v1 with the palette type of the options (none: the list's own).
+    void save(const QString& fileName, const SaveOptions& options = {}) override;
 
     // The list operations; each returns the index it made.
     int insertSprite(int currentPosition, const QString& pictureFile = {});

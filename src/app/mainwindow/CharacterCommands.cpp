@@ -76,7 +76,7 @@ bool CharacterCommands::OpenCharacter(const QString& fileName) {
         if (!mayReplace_(kinds)) return false;
     }
     DefinitionDocument& definition = workspace_.definition();
-    definition.open(fileName);
+    definition.load(fileName);
     emit characterOpened(fileName);
     const CommandLineOpeners openers = openers_();
     for (const CharacterFile& file : filesToOpen(definition.definition(), fileName)) {

@@ -153,7 +153,7 @@ bool ACTTab::OpenPalette(const QString& path) {
 
 void ACTTab::Novo3Click() {
     if (!mayLeave()) return;
-    workspace().palette().newPalette();
+    workspace().palette().newDocument();
     fileLabel_->setText(Mensagens::tr("Paleta de Cores:", "palettes.noFileCaption"));
 }
 

@@ -40,7 +40,7 @@ void SoundFileCommands::NovoSNDClick() {
 }
 
 void SoundFileCommands::NovoSND() {
-    workspace_.sounds().newList();
+    workspace_.sounds().newDocument();
     tab_.setFileLabel("Sons:");
     tab_.showAt(0);
 }

@@ -52,7 +52,7 @@ void SpriteFileCommands::NovoSFFClick() {
 
 void SpriteFileCommands::NovoSFF() {
     workspace_.display().setPaletteHeld(true);
-    workspace_.sprites().newList();
+    workspace_.sprites().newDocument();
     tab_.setFileLabel("Sprites:");
     tab_.showAt(0);
 }
@@ -71,7 +71,8 @@ bool SpriteFileCommands::OpenSFF(const QString& fileName) {
     QStringList warnings;
     bool hasSprites = false;
     try {
-        hasSprites = doc.load(fileName, [&](const std::string& w) { warnings << QString::fromUtf8(w); });
+        doc.load(fileName, {{}, [&](const std::string& w) { warnings << QString::fromUtf8(w); }});
+        hasSprites = !doc.fileName().isEmpty();
     } catch (const std::exception& e) {
         showError(window(), e);
         return false;
@@ -119,7 +120,7 @@ bool SpriteFileCommands::SalvarSFFClick() {
     const std::optional<bool> global = formatDialog_->askGlobal(doc.sff().paletteType() == PaletteType::Global);
     if (!global) return false;
     try {
-        doc.save(file, *global ? PaletteType::Global : PaletteType::Individual);
+        doc.save(file, {*global ? PaletteType::Global : PaletteType::Individual});
     } catch (const std::exception& e) {
         showError(window(), e);
         return false;

@@ -62,7 +62,7 @@ inline const ChangedKind kChangedKinds[] = {
      [](app::TForm1& m, app::TForm9&) { m.workspace().definition().setText(0, "Outro"); }},
     {"DEF", "kfm.def",
      [](app::TForm1& m, const QString& f) {
-         m.workspace().definition().open(f);
+         m.workspace().definition().load(f);
          return true;
      },
      [](app::TForm1& m, app::TForm9&) -> app::Document& { return m.workspace().definition(); },

@@ -116,7 +116,7 @@ private slots:
         for (const auto& kind : kinds)
             QCOMPARE(filesOf(kind.menu), QStringList({QFileInfo(corpusFile(QString("kfm/") + kind.file)).absoluteFilePath()}));
         // Opened again from the menu, it opens whole.
-        main_.ws().definition().newDefinition();
+        main_.ws().definition().newDocument();
         charMenu->actions().last()->trigger();
         QCOMPARE(main_.ws().definition().fileName(), def);
     }
