@@ -95,7 +95,7 @@ AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRT
     ExibirOcultarCruzAIR1_->setCheckable(true);
     connect(ExibirOcultarCruzAIR1_, &QAction::triggered, this, &AIRTab::ExibirOcultarCruzAIR1Click);
 
-    SpriteView* view = workspace.view;
+    SpriteView* view = &workspace.view();
     connect(view, &SpriteView::airCrossDragged, this, [this](QPoint offset) {
         if (!active_) return;
         FrameX_->setText(QString::number(offset.x()));
@@ -366,7 +366,7 @@ void AIRTab::DrawFlip(const QString& flip) {
     if (currentAction_ < 0 || currentFrame_ < 0) return;
     FrameDrawing d = DrawingAt(animation().action(currentAction_), currentFrame_, tick_, SelFrame_->minimum());
     d.flip = FrameFlipOf(text8::fromQString(flip));
-    SpriteView& view = *workspace().view;
+    SpriteView& view = workspace().view();
     const QPoint offset = d.offset.toPoint();
     view.setAirOffset(offset);
     const DrawnSprite drawn = DrawSprite(view.picture(), view.axis(), d);
@@ -386,7 +386,7 @@ void AIRTab::showFrameAgain() {
 }
 
 void AIRTab::showOnionSkin() {
-    SpriteView& view = *workspace().view;
+    SpriteView& view = workspace().view();
     if (!active_ || !FrameOnion_->isChecked() || currentFrame_ < 0) {
         view.setGhosts({});
         return;
@@ -538,7 +538,7 @@ void AIRTab::FrameLoopClick() {
     animation().setLoopStart(currentAction_, currentFrame_, FrameLoop_->isChecked());
 }
 
-void AIRTab::ExibirOcultarCruzAIR1Click() { workspace().view->CruzAIR()->setVisible(ExibirOcultarCruzAIR1_->isChecked()); }
+void AIRTab::ExibirOcultarCruzAIR1Click() { workspace().view().setAirCrossVisible(ExibirOcultarCruzAIR1_->isChecked()); }
 
 void AIRTab::LocalizarAction() {
     player_->stopIfPlaying();
@@ -574,10 +574,8 @@ void AIRTab::VerTextodaAoatual1Click() {
 
 void AIRTab::AIRTabShow() {
     active_ = true;
-    SpriteView& view = *workspace().view;
-    view.raiseAirCross();
     ExibirOcultarCruzAIR1_->setChecked(true);
-    view.CruzAIR()->show();
+    workspace().view().showAirCross();
     boxes_->showKinds(true);
     boxes_->DrawBoxes();
     showFrameAgain();
@@ -587,10 +585,9 @@ void AIRTab::AIRTabHide() {
     // Playback shows frames only on this tab.
     player_->stopIfPlaying();
     active_ = false;
-    SpriteView& view = *workspace().view;
-    view.raiseCross();
+    SpriteView& view = workspace().view();
     ExibirOcultarCruzAIR1_->setChecked(false);
-    view.CruzAIR()->hide();
+    view.hideAirCross();
     boxes_->showKinds(false);
     boxes_->DrawBoxes();
     view.setGhosts({});

@@ -32,7 +32,7 @@ ClsnEditor::ClsnEditor(Workspace& workspace, AIRTab& tab, QCheckBox* FrameClsn1,
       Clsn2Menu_(displaySwitch("Clsn2Menu", this)) {
     for (QAction* menu : {Clsn1Menu_, Clsn2Menu_})
         connect(menu, &QAction::triggered, this, &ClsnEditor::ExibirOcultarClsnMnuClick);
-    SpriteView* view = workspace.view;
+    SpriteView* view = &workspace.view();
     connect(view, &SpriteView::boxReleased, this, [this](ClsnShape* box) {
         if (tab_.isActive()) ClsnFocMouseUp(box);
     });
@@ -56,7 +56,7 @@ QList<QAction*> ClsnEditor::publishedActions() {
     return actions;
 }
 
-ClsnShape* ClsnEditor::SelectedBox() const { return workspace_.view->selectedBox(); }
+ClsnShape* ClsnEditor::SelectedBox() const { return workspace_.view().selectedBox(); }
 
 void ClsnEditor::showKinds(bool shown) {
     Clsn1Menu_->setChecked(shown);
@@ -64,7 +64,7 @@ void ClsnEditor::showKinds(bool shown) {
 }
 
 void ClsnEditor::DrawBoxes() {
-    SpriteView& view = *workspace_.view;
+    SpriteView& view = workspace_.view();
     view.clearBoxes();
     if (tab_.currentFrame() < 0) return;
     const TAIRFrame& f = tab_.animation().frame(tab_.currentAction(), tab_.currentFrame());
@@ -85,7 +85,7 @@ void ClsnEditor::DrawBoxes() {
 
 void ClsnEditor::drawKeepingSelection(int action, int frame) {
     if (!tab_.isActive() || action != tab_.currentAction() || frame != tab_.currentFrame()) return;
-    SpriteView& view = *workspace_.view;
+    SpriteView& view = workspace_.view();
     const ClsnShape* selected = view.selectedBox();
     const bool wasSelected = selected != nullptr;
     const ClsnShape::Kind kind = wasSelected ? selected->kind() : ClsnShape::Kind::Clsn1;
@@ -101,7 +101,7 @@ void ClsnEditor::drawKeepingSelection(int action, int frame) {
 
 void ClsnEditor::CollectBoxes(AnimationDocument::BoxEdit edit) {
     if (tab_.currentFrame() < 0) return;
-    SpriteView& view = *workspace_.view;
+    SpriteView& view = workspace_.view();
     const QPoint origin = view.origin();
     std::vector<BoxShape> shapes;
     for (ClsnShape* shape : view.boxesTopDown()) {
@@ -123,7 +123,7 @@ void ClsnEditor::addBox(ClsnShape::Kind kind) {
         shown->setChecked(true);
         DrawBoxes();
     }
-    SpriteView& view = *workspace_.view;
+    SpriteView& view = workspace_.view();
     ClsnShape* box = view.addBox(kind, NewBoxShape(view.visibleTopLeft()));
     view.selectBox(box);
     CollectBoxes(AnimationDocument::BoxEdit::Add);
@@ -133,19 +133,19 @@ void ClsnEditor::BitBtn26Click() { addBox(ClsnShape::Kind::Clsn1); }
 void ClsnEditor::BitBtn27Click() { addBox(ClsnShape::Kind::Clsn2); }
 
 void ClsnEditor::DelCLSNBtnClick() {
-    SpriteView& view = *workspace_.view;
+    SpriteView& view = workspace_.view();
     if (!view.selectedBox()) return;
     view.removeBox(view.selectedBox());
     CollectBoxes(AnimationDocument::BoxEdit::Remove);
 }
 
 void ClsnEditor::ClsnFocMouseUp(ClsnShape* box) {
-    workspace_.view->selectBox(box);
+    workspace_.view().selectBox(box);
     CollectBoxes(AnimationDocument::BoxEdit::Move);
 }
 
 void ClsnEditor::ClsnSizerMouseUp() {
-    workspace_.view->placeSizer();
+    workspace_.view().placeSizer();
     CollectBoxes(AnimationDocument::BoxEdit::Resize);
 }
 

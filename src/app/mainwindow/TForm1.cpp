@@ -78,7 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), fileDialogs_(this), scale
     workspace_.window = this;
     // The view exists before the tabs, which draw through it.
     ScrollBox1_ = new SpriteView;
-    workspace_.view = ScrollBox1_;
+    workspace_.setView(*ScrollBox1_);
     setObjectName("TForm1");
     setWindowTitle("Tessaron");
     setWindowIcon(Artwork::windowIcon());

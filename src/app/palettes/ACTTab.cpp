@@ -55,7 +55,7 @@ ACTTab::ACTTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "ACTT
     connect(PaletaCor1_, &TPaletaCor::colourChosen, &doc,
             [&doc](int entry, QColor c) { doc.setEntry(entry, colourOf(c.rgb())); });
     connect(PaletaCor1_, &TPaletaCor::swapRequested, &doc, &PaletteDocument::swapEntries);
-    connect(workspace.view, &SpriteView::pictureReleased, this, &ACTTab::ImgViewMouseUp);
+    connect(&workspace.view(), &SpriteView::pictureReleased, this, &ACTTab::ImgViewMouseUp);
 }
 
 void ACTTab::buildControls() {
@@ -193,21 +193,17 @@ void ACTTab::EfeitosClick() {
     if (const QObject* entry = sender()) workspace().palette().applyEffect(entry->property("tag").toInt());
 }
 
-void ACTTab::setPickMode(bool on) {
-    pickMode_ = on;
-    QWidget* picture = workspace().view->ImgView();
-    if (on) picture->setCursor(Qt::CrossCursor);
-    else picture->unsetCursor();
-}
+bool ACTTab::PickMode() { return workspace().view().pickerArmed(); }
 
 void ACTTab::BitBtn24Click() {
-    if (workspace().view->picture().isNull()) return;
-    setPickMode(!pickMode_);
+    SpriteView& view = workspace().view();
+    if (view.picture().isNull()) return;
+    view.armPicker(!view.pickerArmed());
 }
 
 void ACTTab::ImgViewMouseUp(QPoint pixel) {
-    if (!pickMode_) return;
-    const QImage& picture = workspace().view->picture();
+    if (!PickMode()) return;
+    const QImage& picture = workspace().view().picture();
     if (!picture.valid(pixel)) return;
     const palette::Colour colour = colourOf(picture.pixel(pixel));
     // A picture without a colour table (true colour) is matched against the grid's palette.
@@ -220,7 +216,7 @@ void ACTTab::ImgViewMouseUp(QPoint pixel) {
         index = palette::NearestEntry(workspace().palette().palette(), colour);
     }
     if (TPaletaCell* cell = PaletaCor1_->cell(index)) PaletaCor1_->CellDblClick(cell);
-    setPickMode(false);
+    workspace().view().armPicker(false);
     BitBtn4Click();
 }
 

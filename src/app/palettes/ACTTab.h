@@ -37,7 +37,8 @@ public:
     void insertDropped(const QStringList& files) override;
 
     TPaletaCor* PaletaCor1() const { return PaletaCor1_; }
-    bool PickMode() const { return pickMode_; }
+    // Whether the picker of "Seleciornar cor a partir da imagem" is armed.
+    bool PickMode();
     // PalPopUp, which the main window builds from the actions published here.
     void setEffectsMenu(QMenu* menu) { PalPopUp_ = menu; }
 
@@ -68,7 +69,6 @@ private:
     // Where the current sprite's palette lies; none for a linked sprite or no sprite.
     const Bytes* spritePalette();
     void ImgViewMouseUp(QPoint pixel);
-    void setPickMode(bool on);
     void showCurrentSprite();
 
     QLabel* Label7_;
@@ -85,7 +85,6 @@ private:
     QPushButton* BitBtn4_;
     QPushButton* BitBtn29_;
     QMenu* PalPopUp_ = nullptr;
-    bool pickMode_ = false;
 };
 
 }  // namespace tessaron::app

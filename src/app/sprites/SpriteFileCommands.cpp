@@ -61,7 +61,7 @@ void SpriteFileCommands::AbrirSFFClick() {
     if (!mayLeave()) return;
     const QString file = workspace_.fileDialogs->run("AbrSFFDlg");
     if (!file.isEmpty()) OpenSFF(file);
-    workspace_.view->Reposicionarimagem1Click();
+    workspace_.view().Reposicionarimagem1Click();
 }
 
 bool SpriteFileCommands::OpenSFF(const QString& fileName) {

@@ -51,7 +51,7 @@ SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace,
     connect(&doc, &SpriteDocument::spritesRemoved, this, &SpriteTab::syncRange);
     // An undone or redone step shows the sprite it was about (-1: the current one).
     connect(&doc, &SpriteDocument::currentRequested, this, [this](int index) { showAt(index < 0 ? position() : index); });
-    SpriteView* view = workspace.view;
+    SpriteView* view = &workspace.view();
     // Releasing the SFF cross stores the axis it shows.
     connect(view, &SpriteView::crossDragged, this, [this](QPoint axis) {
         Xaxis_->setText(QString::number(axis.x()));
@@ -166,7 +166,7 @@ void SpriteTab::spriteShown(int index, bool decoded) {
     shownLink_ = s.LinkIndex;
     PrevPalette_->setChecked(s.SamePalette != 0);
     Comentario_->setText(text8::toQString(s.comment()));
-    if (decoded) shownSize_ = workspace().view->picture().size();
+    if (decoded) shownSize_ = workspace().view().picture().size();
     showSpriteTexts();
     SelImg_->moveTo(index);
 }
@@ -226,8 +226,8 @@ void SpriteTab::BitBtn8Click() {
             writeFileAtomic(withExtension(name, ".pcx"),
                             *SpriteDataWithPalette(doc.sprite(index), workspace().display().state()));
             break;
-        case 1: savePictureFile(workspace().view->picture(), withExtension(name, ".bmp")); break;
-        default: savePictureFile(workspace().view->picture(), withExtension(name, ".png")); break;
+        case 1: savePictureFile(workspace().view().picture(), withExtension(name, ".bmp")); break;
+        default: savePictureFile(workspace().view().picture(), withExtension(name, ".png")); break;
         }
     } catch (const std::exception& e) {
         showError(window(), e);
@@ -286,7 +286,7 @@ void SpriteTab::UpdateExit() {
         return;
     }
     doc.setNumbers(index, n);
-    workspace().view->moveCrossToAxis(QPoint(n.axisX, n.axisY));
+    workspace().view().moveCrossToAxis(QPoint(n.axisX, n.axisY));
 }
 
 void SpriteTab::ComentarioExit() {

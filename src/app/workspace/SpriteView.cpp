@@ -125,8 +125,23 @@ std::vector<GhostPicture*> SpriteView::ghosts() const {
     return found;
 }
 
-void SpriteView::raiseCross() { cruz_->raise(); }
-void SpriteView::raiseAirCross() { cruzAir_->raise(); }
+void SpriteView::showAirCross() {
+    cruzAir_->raise();
+    cruzAir_->show();
+}
+
+void SpriteView::hideAirCross() {
+    cruz_->raise();
+    cruzAir_->hide();
+}
+
+void SpriteView::setAirCrossVisible(bool visible) { cruzAir_->setVisible(visible); }
+
+void SpriteView::armPicker(bool armed) {
+    pickerArmed_ = armed;
+    if (armed) imgView_->setCursor(Qt::CrossCursor);
+    else imgView_->unsetCursor();
+}
 
 void SpriteView::setCrossVisible(bool visible) { cruz_->setVisible(visible); }
 

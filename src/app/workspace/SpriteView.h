@@ -30,6 +30,8 @@ public:
     QColor backgroundColour() const;
     void setBackgroundColour(const QColor& colour);
 
+    // The view's objects, for reading them as they stand on the screen; the
+    // tabs change them through the operations below.
     ViewPicture* ImgView() const { return imgView_; }
     CrossMark* Cruz() const { return cruz_; }
     CrossMark* CruzAIR() const { return cruzAir_; }
@@ -57,8 +59,17 @@ public:
     // The AIR cross stands at offset from the SFF cross.
     void setAirOffset(QPoint offset);
     QPoint airOffset() const { return airOffset_; }
-    void raiseCross();
-    void raiseAirCross();
+    // The AIR cross shown above the SFF cross (the AIR tab in front), or
+    // hidden with the SFF cross back on top.
+    void showAirCross();
+    void hideAirCross();
+    // "Exibir Cruz AIR": shows or hides the AIR cross where it stands.
+    void setAirCrossVisible(bool visible);
+
+    // The colour picker: while armed, the picture shows a cross cursor; the
+    // tab that armed it takes the pixel of the next pictureReleased.
+    void armPicker(bool armed);
+    bool pickerArmed() const { return pickerArmed_; }
 
     // Faint pictures behind the picture (the onion skin of the AIR tab): each
     // at its top-left, under everything else, passing the mouse through,
@@ -153,6 +164,7 @@ private:
     QPoint pressPointer_;
     QPoint pressAt_;
     int wheelSteps_ = 0;
+    bool pickerArmed_ = false;
 };
 
 }  // namespace tessaron::app

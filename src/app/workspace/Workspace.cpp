@@ -28,7 +28,7 @@ QString Workspace::temporarySample() { return temporaryFolder() + "/Sample1.wav"
 
 bool Workspace::ShowSprite(int index) {
     if (index == -1) {
-        view->setPicture({});
+        view_->setPicture({});
         return true;
     }
     const TSFF& sff = sprites_->sff();
@@ -40,12 +40,12 @@ bool Workspace::ShowSprite(int index) {
         TPCX pcx;
         // Data that does not decode leaves the picture shown before.
         decoded = pcx.LoadFromBytes(*data);
-        if (decoded) view->setPicture(pcx.toQImage());
+        if (decoded) view_->setPicture(pcx.toQImage());
     } else {
-        view->setPicture({});
+        view_->setPicture({});
     }
     const TSFFSprite& s = sff.sprite(index);
-    view->placePicture(QPoint(s.AxisX, s.AxisY));
+    view_->placePicture(QPoint(s.AxisX, s.AxisY));
     emit spriteShown(index, decoded);
     return true;
 }

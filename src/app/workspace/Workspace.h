@@ -58,8 +58,12 @@ public:
     // Brings a tab of the main window to the front (tabRequested).
     void showTab(WorkspaceTab tab) { emit tabRequested(tab); }
 
+    // The sprite view (ScrollBox1), owned by the main window, which sets it
+    // before the tabs are made.
+    SpriteView& view() { return *view_; }
+    void setView(SpriteView& view) { view_ = &view; }
+
     // Owned by the main window.
-    SpriteView* view = nullptr;  // ScrollBox1
     FileDialogs* fileDialogs = nullptr;
     QWidget* window = nullptr;   // the parent of the messages
 
@@ -71,6 +75,7 @@ signals:
 
 private:
     DisplayState display_;
+    SpriteView* view_ = nullptr;
     SpriteDocument* sprites_;
     PaletteDocument* palette_;
     SoundDocument* sounds_;

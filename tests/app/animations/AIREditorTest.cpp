@@ -64,7 +64,7 @@ class AIREditorTest : public QObject {
         return main_.control<T>(name);
     }
     Workspace& ws() { return main_.ws(); }
-    SpriteView& view() { return *ws().view; }
+    SpriteView& view() { return ws().view(); }
     AnimationDocument& doc() { return ws().animation(); }
     AIRTab& tab() { return *control<AIRTab>("AIRTab"); }
     void trigger(const char* action) { control<QAction>(action)->trigger(); }

@@ -40,7 +40,7 @@ class AIRUndoTest : public QObject {
     T* control(const char* name) {
         return main_.control<T>(name);
     }
-    SpriteView& view() { return *main_.ws().view; }
+    SpriteView& view() { return main_.ws().view(); }
     AnimationDocument& doc() { return main_.ws().animation(); }
     QUndoStack& history() { return *doc().undoStack(); }
     AIRTab& tab() { return *control<AIRTab>("AIRTab"); }

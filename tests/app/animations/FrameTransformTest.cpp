@@ -38,7 +38,7 @@ class FrameTransformTest : public QObject {
     T* control(const char* name) {
         return main_.control<T>(name);
     }
-    SpriteView& view() { return *main_.ws().view; }
+    SpriteView& view() { return main_.ws().view(); }
     AnimationDocument& doc() { return main_.ws().animation(); }
     AIRTab& tab() { return *control<AIRTab>("AIRTab"); }
     const TAIRFrame& frame(int f) { return doc().frame(0, f); }

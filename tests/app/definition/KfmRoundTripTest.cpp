@@ -112,7 +112,7 @@ class KfmRoundTripTest : public QObject {
         enter("Grupo", "77");
         enter("Xaxis", "-4");
         enter("Comentario", "outro");
-        drag(window_->workspace().view->Cruz(), {7, 7}, {10, -6}, 20);
+        drag(window_->workspace().view().Cruz(), {7, 7}, {10, -6}, 20);
         control<QAction>("CortarClick")->trigger();
         control<QAction>("BitBtn6Click")->trigger();  // a new sprite
         control<QAction>("BitBtn9Click")->trigger();  // and away, after the question
@@ -129,7 +129,7 @@ class KfmRoundTripTest : public QObject {
         enter("ActionNome", "Andar");
         control<QToolButton>("BitBtn19")->click();  // a frame
         control<QToolButton>("BitBtn26")->click();  // an attack box on it
-        drag(window_->workspace().view->boxesTopDown().at(0), {10, 10}, {5, 5}, 4);
+        drag(window_->workspace().view().boxesTopDown().at(0), {10, 10}, {5, 5}, 4);
         control<QToolButton>("BitBtn21")->click();  // an action
 
         showTab(DEFTabIndex);

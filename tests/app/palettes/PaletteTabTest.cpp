@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(ws().sprites().sprite(1).PcxData->size(), shared + 768);
         QCOMPARE(ws().sprites().sprite(1).SamePalette, 0);
         QCOMPARE(tail(*ws().sprites().sprite(1).PcxData), grid);
-        QCOMPARE(ws().view->picture().color(5), entryColour(distinctPalette(), 5));
+        QCOMPARE(ws().view().picture().color(5), entryColour(distinctPalette(), 5));
         // A sprite with its own palette keeps its size.
         showSprite(0);
         const std::size_t own = ws().sprites().sprite(0).PcxData->size();
@@ -416,10 +416,10 @@ private slots:
         control<QPushButton>("BitBtn4")->click();
         QVERIFY(ws().display().paletteHeld());
         QCOMPARE(ws().display().palette(), doc().block());
-        QCOMPARE(ws().view->picture().color(37), entryColour(distinctPalette(), 37));
+        QCOMPARE(ws().view().picture().color(37), entryColour(distinctPalette(), 37));
         // Held: the next sprite is shown with it too.
         showSprite(1);
-        QCOMPARE(ws().view->picture().color(3), entryColour(distinctPalette(), 3));
+        QCOMPARE(ws().view().picture().color(3), entryColour(distinctPalette(), 3));
     }
 
     void everyEditIsOneUndoableStep() {
@@ -558,19 +558,19 @@ private slots:
         auto* pick = control<QToolButton>("BitBtn24");
         QCOMPARE(pick->toolTip(), QString("Seleciornar cor a partir da imagem."));
         // With an empty picture the button does nothing.
-        QVERIFY(ws().view->picture().isNull());
+        QVERIFY(ws().view().picture().isNull());
         pick->click();
         QVERIFY(!tab()->PickMode());
         w.openers().OpenSFF(spriteFile());
-        const QImage shown = ws().view->picture();
+        const QImage shown = ws().view().picture();
         // Pixel (37, 0) of sprite 0 has index 37.
         QCOMPARE(shown.pixelIndex(37, 0), 37);
         pick->click();
         QVERIFY(tab()->PickMode());
-        QCOMPARE(ws().view->ImgView()->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(ws().view().ImgView()->cursor().shape(), Qt::CrossCursor);
         pick->click();
         QVERIFY(!tab()->PickMode());
-        QCOMPARE(ws().view->ImgView()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(ws().view().ImgView()->cursor().shape(), Qt::ArrowCursor);
         // Released on a picture while not picking: nothing.
         Dialogs dialogs;
         int opened = 0;
@@ -582,7 +582,7 @@ private slots:
             colours.setCurrentColor(QColor(9, 99, 199));
             return int(QDialog::Accepted);
         };
-        QWidget* picture = ws().view->ImgView();
+        QWidget* picture = ws().view().ImgView();
         sendMouse(picture, QEvent::MouseButtonRelease, {37, 0}, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(opened, 0);
         const QRgb before37 = entryColour(doc().palette(), 37);
@@ -597,7 +597,7 @@ private slots:
         // Then the sprites are shown with the grid's palette.
         QVERIFY(ws().display().paletteHeld());
         QCOMPARE(ws().display().palette(), doc().block());
-        QCOMPARE(ws().view->picture().color(37), qRgb(9, 99, 199));
+        QCOMPARE(ws().view().picture().color(37), qRgb(9, 99, 199));
         QVERIFY(messages.texts.isEmpty());
     }
 };

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(control<QLabel>("Label1")->text(), QString("0 / 0"));
         QVERIFY(!control<QCheckBox>("PrevPalette")->isEnabled());
         QVERIFY(control<QCheckBox>("LnkSpr")->isChecked());
-        QVERIFY(ws().view->picture().isNull());
+        QVERIFY(ws().view().picture().isNull());
     }
 
     void opensRealFilesWithTheirPaletteRules() {
@@ -124,7 +124,7 @@ private slots:
         }();
         QVERIFY(samePalette > 0);
         show(samePalette);
-        QCOMPARE(shownColour(*ws().view, 37), blockColour(held, 37));
+        QCOMPARE(shownColour(ws().view(), 37), blockColour(held, 37));
         QCOMPARE(control<QLabel>("Label1")->text(), QString("%1 / %2").arg(samePalette).arg(doc().count() - 1));
         QVERIFY(control<QLabel>("TamBmp")->text().startsWith("Tamanho "));
 
@@ -136,7 +136,7 @@ private slots:
             if (!s.hasData() || s.SamePalette) continue;
             show(i);
             QCOMPARE(ws().display().palette(), paletteOf(*s.PcxData));
-            QCOMPARE(shownColour(*ws().view, 200), blockColour(paletteOf(*s.PcxData), 200));
+            QCOMPARE(shownColour(ws().view(), 200), blockColour(paletteOf(*s.PcxData), 200));
         }
         QVERIFY(messages.texts.isEmpty());
     }
@@ -148,7 +148,7 @@ private slots:
         const Bytes own0 = paletteOf(*doc().sprite(0).PcxData);
         QVERIFY(!ws().display().paletteHeld());
         show(1);
-        QCOMPARE(shownColour(*ws().view, 5), blockColour(own0, 5));
+        QCOMPARE(shownColour(ws().view(), 5), blockColour(own0, 5));
         QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 5 x 2 pixels."));
         QVERIFY(control<QCheckBox>("PrevPalette")->isChecked());
         // A held palette is used as it stands, whatever the list holds.
@@ -156,10 +156,10 @@ private slots:
         held[15] = 99;
         ws().display().holdPalette(held);
         show(0);
-        QCOMPARE(shownColour(*ws().view, 5), qRgb(99, 0, 0));
+        QCOMPARE(shownColour(ws().view(), 5), qRgb(99, 0, 0));
         // Group 9000 sprites keep their own palette even then.
         show(2);
-        QCOMPARE(shownColour(*ws().view, 5), blockColour(paletteOf(*doc().sprite(2).PcxData), 5));
+        QCOMPARE(shownColour(ws().view(), 5), blockColour(paletteOf(*doc().sprite(2).PcxData), 5));
         // A sprite linked to a linked sprite shows the end of the chain.
         show(4);
         QVERIFY(control<QCheckBox>("LnkSpr")->isChecked());
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(dialogs.offeredFolder["AbrPALDlg"], QFileInfo(file).absolutePath());
         QVERIFY(ws().display().paletteHeld());
         QCOMPARE(ws().display().palette(), ws().palette().block());
-        QCOMPARE(shownColour(*ws().view, 1), blockColour(ws().palette().block(), 1));
+        QCOMPARE(shownColour(ws().view(), 1), blockColour(ws().palette().block(), 1));
     }
 
     void aFileThatFailsLeavesTheOpenList() {
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(3));
         QCOMPARE(doc().sprite(0).AxisY, std::int16_t(5));
         // The cross stands on the stored axis.
-        QCOMPARE(ws().view->Cruz()->pos(), ws().view->ImgView()->pos() + QPoint(3 - 7, 5 - 7));
+        QCOMPARE(ws().view().Cruz()->pos(), ws().view().ImgView()->pos() + QPoint(3 - 7, 5 - 7));
     }
 
     void draggingTheCrossChangesTheAxisOnRelease() {
@@ -256,7 +256,7 @@ private slots:
         sff.Sprites[0]->AxisX = 30;
         sff.Sprites[0]->AxisY = 10;
         open(saved(sff, "axis.sff"));
-        CrossMark* cross = ws().view->Cruz();
+        CrossMark* cross = ws().view().Cruz();
         drag(cross, {7, 7}, {5, 2}, 1, Qt::ShiftModifier);
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(30));
         QCOMPARE(doc().isModified(), false);
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("35"));
         QVERIFY(doc().isModified());
         // Dragging the picture only pans the view.
-        drag(ws().view->ImgView(), {3, 3}, {20, 20});
+        drag(ws().view().ImgView(), {3, 3}, {20, 20});
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(35));
         QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("35"));
     }
@@ -290,7 +290,7 @@ private slots:
         sff.Sprites[1]->AxisX = 140;
         sff.Sprites[1]->AxisY = 80;
         open(saved(sff, "scaled.sff"));
-        SpriteView& view = *ws().view;
+        SpriteView& view = ws().view();
         auto markOnAxis = [&](int index) {
             const TSFFSprite& s = doc().sprite(index);
             QCOMPARE(view.Cruz()->size(), QSize(CrossMark::kSize, CrossMark::kSize));
@@ -321,14 +321,14 @@ private slots:
         sff.Sprites[0]->AxisY = 100;
         open(saved(sff, "centre.sff"));
         trigger("Centralizarimagem1");
-        const QSize box = ws().view->viewport()->size();
-        QCOMPARE(ws().view->Cruz()->pos(), QPoint(box.width() / 2, box.height() / 2));
-        QCOMPARE(ws().view->ImgView()->pos(), QPoint(box.width() / 2 - 30 + 7, box.height() / 2 - 100 + 7));
+        const QSize box = ws().view().viewport()->size();
+        QCOMPARE(ws().view().Cruz()->pos(), QPoint(box.width() / 2, box.height() / 2));
+        QCOMPARE(ws().view().ImgView()->pos(), QPoint(box.width() / 2 - 30 + 7, box.height() / 2 - 100 + 7));
         // "Exibir Cruz SFF" hides and shows the cross.
         trigger("ExibirOcultarCruz1");
-        QVERIFY(!ws().view->Cruz()->isVisible());
+        QVERIFY(!ws().view().Cruz()->isVisible());
         trigger("ExibirOcultarCruz1");
-        QVERIFY(ws().view->Cruz()->isVisible());
+        QVERIFY(ws().view().Cruz()->isVisible());
     }
 
     void zoomEnlargesAroundTheCrossAndDragsInPicturePixels() {
@@ -339,7 +339,7 @@ private slots:
         sff.Sprites[0]->AxisX = 10;
         sff.Sprites[0]->AxisY = 20;
         open(saved(sff, "zoom.sff"));
-        SpriteView& view = *ws().view;
+        SpriteView& view = ws().view();
         QCOMPARE(view.zoom(), 1);
         const QPoint cross = view.Cruz()->pos();
         trigger("ZoomImagem4x");
@@ -524,7 +524,7 @@ private slots:
         trigger("CortarClick");
         QCOMPARE(doc().sprite(0).AxisX, std::int16_t(37));
         QCOMPARE(doc().sprite(0).AxisY, std::int16_t(0));
-        QCOMPARE(ws().view->picture().size(), QSize(17, 15));
+        QCOMPARE(ws().view().picture().size(), QSize(17, 15));
         QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 17 x 15 pixels."));
         // Crop all leaves group 9000 alone and comes back to the current sprite.
         show(1);
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(ws().display().currentSprite(), 1);
         // "Cortar" on a group 9000 sprite crops it.
         trigger("CortarClick");
-        QCOMPARE(ws().view->picture().size(), QSize(17, 15));
+        QCOMPARE(ws().view().picture().size(), QSize(17, 15));
     }
 
     void readsSffV2AndSaysItSavesV1() {
@@ -547,7 +547,7 @@ private slots:
         QVERIFY(doc().count() > 100);
         for (int i : {0, 1, doc().count() - 1}) {
             show(i);
-            QVERIFY2(!ws().view->picture().isNull() || !doc().sprite(i).hasData(), qPrintable(QString::number(i)));
+            QVERIFY2(!ws().view().picture().isNull() || !doc().sprite(i).hasData(), qPrintable(QString::number(i)));
         }
         Dialogs dialogs;
         const QString out = dir_.filePath("v1.sff");
@@ -581,8 +581,8 @@ private slots:
         trigger("AbrImgClick");
         QVERIFY(doc().sprite(0).hasData());
         QCOMPARE(doc().sprite(0).comment(), std::string("face.png"));
-        QCOMPARE(ws().view->picture().size(), QSize(6, 4));
-        QCOMPARE(ws().view->picture().pixelIndex(2, 2), 37);
+        QCOMPARE(ws().view().picture().size(), QSize(6, 4));
+        QCOMPARE(ws().view().picture().pixelIndex(2, 2), 37);
         QCOMPARE(paletteOf(*doc().sprite(0).PcxData), paletteOf(encode(TImage::fromQImage(png))));
         // A picture of more colours than a palette holds is refused, and the sprite stays.
         QImage many(32, 32, QImage::Format_RGB32);
@@ -603,7 +603,7 @@ private slots:
         TSFF sff;
         sff.Sprites.push_back(spriteWith(pcx8(5, 4)));
         open(saved(sff, "one.sff"));
-        const QImage shownBefore = ws().view->picture();
+        const QImage shownBefore = ws().view().picture();
         const Bytes before = *doc().sprite(0).PcxData;
         // A PCX header cut short, and a whole header of a layout no decoder knows.
         Bytes unknownLayout = pcx8(5, 4);
@@ -621,7 +621,7 @@ private slots:
             QCOMPARE(*doc().sprite(0).PcxData, before);
             QCOMPARE(doc().sprite(0).comment(), std::string());
             QVERIFY(!doc().isModified());
-            QCOMPARE(ws().view->picture(), shownBefore);
+            QCOMPARE(ws().view().picture(), shownBefore);
         }
     }
 

@@ -165,7 +165,7 @@ private slots:
         shown();
         main_.window().openers().OpenSFF(fixtureFile());
         control<QScrollBar>("SelImg")->setValue(1);
-        drag(ws().view->Cruz(), {7, 7}, {20, -20}, 20);
+        drag(ws().view().Cruz(), {7, 7}, {20, -20}, 20);
         QCOMPARE(doc().sprite(1).AxisX, std::int16_t(11 + 20));
         QCOMPARE(history().count(), 1);
         control<QScrollBar>("SelImg")->setValue(4);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(doc().sprite(1).AxisY, std::int16_t(5));
         QCOMPARE(ws().display().currentSprite(), 1);
         QCOMPARE(control<QLineEdit>("Xaxis")->text(), QString("11"));
-        QCOMPARE(ws().view->Cruz()->pos(), ws().view->ImgView()->pos() + QPoint(11 - 7, 5 - 7));
+        QCOMPARE(ws().view().Cruz()->pos(), ws().view().ImgView()->pos() + QPoint(11 - 7, 5 - 7));
         QVERIFY(!doc().isModified());
     }
 
@@ -293,7 +293,7 @@ private slots:
         auto linkedPictures = [this] {
             std::map<const TSFFSprite*, QImage> pictures;
             for (int i = 1; i < doc().count(); ++i)
-                if (!doc().sprite(i).hasData() && ws().ShowSprite(i)) pictures[&doc().sprite(i)] = ws().view->picture();
+                if (!doc().sprite(i).hasData() && ws().ShowSprite(i)) pictures[&doc().sprite(i)] = ws().view().picture();
             return pictures;
         };
         const auto before = linkedPictures();
@@ -326,12 +326,12 @@ private slots:
                                         [](const auto& s) { return s->Group == 5001 && s->ImageNo == 0; }) -
                            doc().sff().Sprites.begin());
         QVERIFY(ws().ShowSprite(at));
-        QCOMPARE(ws().view->picture(), before.at(fists));
+        QCOMPARE(ws().view().picture(), before.at(fists));
         main_.undoAll();
         QVERIFY(sameList(doc().sff(), read));
         main_.redoAll();
         QVERIFY(ws().ShowSprite(at));
-        QCOMPARE(ws().view->picture(), before.at(fists));
+        QCOMPARE(ws().view().picture(), before.at(fists));
     }
 
     void insertedPicturesKeepNoCopyOfTheList() {

@@ -87,6 +87,25 @@ private slots:
         QCOMPARE(view->CruzAIR()->pos(), view->Cruz()->pos() + QPoint(3, -4));
     }
 
+    void theAirCrossComesAboveTheSpriteCrossWhileShownAndGoesAwayUnderIt() {
+        auto view = viewOf(400, 300);
+        showSquare(*view);
+        view->setAirOffset(QPoint(0, 0));
+        QWidget* canvas = view->widget();
+        const QPoint mark = view->Cruz()->geometry().center();
+        view->showAirCross();
+        QVERIFY(view->CruzAIR()->isVisible());
+        QCOMPARE(canvas->childAt(mark), view->CruzAIR());
+        view->setAirCrossVisible(false);
+        QCOMPARE(canvas->childAt(mark), view->Cruz());
+        view->setAirCrossVisible(true);
+        QCOMPARE(canvas->childAt(mark), view->CruzAIR());
+        view->hideAirCross();
+        QVERIFY(!view->CruzAIR()->isVisible());
+        view->CruzAIR()->show();  // the sprite cross stays above it
+        QCOMPARE(canvas->childAt(mark), view->Cruz());
+    }
+
     void boxesSelectMoveAndResize() {
         auto view = viewOf(400, 300);
         ClsnShape* box = view->addBox(ClsnShape::Kind::Clsn1, QRect(100, 100, 20, 30));
