@@ -1,10 +1,11 @@
 // Encoding the indexed sprites of the corpus's SFF v2 files (Kung Fu Man of
 // the 1.0 release, its stages, the small v2 samples) on one thread, in
 // pixels a second, and the bytes of each stream against the bytes the
-// files' own tools stored (counter "vs_stored", the stored LZ5 streams for
-// LZ5, all stored streams otherwise).
+// files' own tools stored (counter "vs_stored": against the stored LZ5
+// streams for LZ5, the PNG8 ones for PNG8, all stored streams otherwise).
 #include "Sff2Pictures.h"
 
+#include "core/sprites/PngEncoders.h"
 #include "core/sprites/SpriteEncoders.h"
 
 #include <benchmark/benchmark.h>
@@ -19,43 +20,46 @@ const std::vector<StoredPicture>& pictures() {
     return all;
 }
 
-template <class Encode>
-void encodeAll(benchmark::State& state, bool lz5Only, Encode encode) {
+// Encodes every picture chosen; "vs_stored" sets the bytes of those stored
+// in the format `against` (any, when none) beside the bytes the files hold.
+template <class Choose, class Encode>
+void encodeAll(benchmark::State& state, Choose choose, std::optional<Sff2Format> against, Encode encode) {
     std::vector<const StoredPicture*> chosen;
     for (const StoredPicture& p : pictures())
-        if (!lz5Only || fitsLz5(p.pixels)) chosen.push_back(&p);
+        if (choose(p)) chosen.push_back(&p);
     if (chosen.empty()) return state.SkipWithError("no v2 pictures (shared corpus absent)");
+    for (auto _ : state)
+        for (const StoredPicture* p : chosen) benchmark::DoNotOptimize(encode(*p));
     std::size_t pixels = 0, stored = 0, ours = 0;
-    for (auto _ : state) {
-        ours = 0;
-        for (const StoredPicture* p : chosen) {
-            const std::size_t n = encode(p->pixels);
-            benchmark::DoNotOptimize(n);
-            ours += n;
-        }
-    }
     for (const StoredPicture* p : chosen) {
         pixels += p->pixels.size();
-        if (!lz5Only || p->format == Sff2Format::Lz5) stored += p->storedBytes;
-    }
-    if (lz5Only) {
-        ours = 0;
-        for (const StoredPicture* p : chosen)
-            if (p->format == Sff2Format::Lz5) ours += encodeLz5(p->pixels)->size();
+        if (against && p->format != *against) continue;
+        stored += p->storedBytes;
+        ours += encode(*p);
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * pixels));
     state.counters["pictures"] = double(chosen.size());
     state.counters["vs_stored"] = double(ours) / double(stored);
 }
 
+bool any(const StoredPicture&) { return true; }
+
 void BM_EncodeLz5(benchmark::State& state) {
-    encodeAll(state, true, [](const Bytes& px) { return encodeLz5(px)->size(); });
+    encodeAll(state, [](const StoredPicture& p) { return fitsLz5(p.pixels); }, Sff2Format::Lz5,
+              [](const StoredPicture& p) { return encodeLz5(p.pixels)->size(); });
 }
 void BM_EncodeRle8(benchmark::State& state) {
-    encodeAll(state, false, [](const Bytes& px) { return encodeRle8(px).size(); });
+    encodeAll(state, any, std::nullopt, [](const StoredPicture& p) { return encodeRle8(p.pixels).size(); });
 }
 void BM_EncodeRle5(benchmark::State& state) {
-    encodeAll(state, false, [](const Bytes& px) { return encodeRle5(px).size(); });
+    encodeAll(state, any, std::nullopt, [](const StoredPicture& p) { return encodeRle5(p.pixels).size(); });
+}
+// PNG8 with a palette of 256 colours, as the corpus's PNG8 sprites have.
+void BM_EncodePng8(benchmark::State& state) {
+    const Bytes colours(4 * 256, 255);
+    encodeAll(state, any, Sff2Format::Png8, [&](const StoredPicture& p) {
+        return encodePng8(p.pixels, p.width, p.height, colours).size();
+    });
 }
 
 }  // namespace
@@ -63,3 +67,4 @@ void BM_EncodeRle5(benchmark::State& state) {
 BENCHMARK(BM_EncodeLz5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRle8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRle5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePng8)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "Pillow.h"
 #include "SpriteTesting.h"
 
 #include "core/common/FileIO.h"
@@ -146,25 +147,10 @@ TEST(PcxEncode, DataHoldsNoMoreThanItsSize) {
     }
 }
 
-namespace {
-
-// Debian's own Python, where its Pillow package installs, or the one first on the path.
-QString pythonWithPillow() {
-    for (const QString python : {QString("/usr/bin/python3"), QString("python3")}) {
-        QProcess probe;
-        probe.start(python, {"-c", "import PIL.PcxImagePlugin"});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
-}  // namespace
-
 // Pillow refuses PCX data whose runs go on past a line's end. Each picture
 // is written, read by Pillow and its pixels compared with the picture's.
 TEST(PcxEncode, PillowReadsWhatItWrites) {
-    const QString python = pythonWithPillow();
+    const QString python = pythonWithPillow("PcxImagePlugin");
     if (python.isEmpty()) GTEST_SKIP() << "python3 with Pillow not present";
     QTemporaryDir dir;
     // Rows of 70 of one colour but for two pixels, so that runs reach every
