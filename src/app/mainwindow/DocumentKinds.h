@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "core/definition/DocumentKind.h"
 
 namespace tessaron::app {

@@ -1,6 +1,6 @@
 #include "app/mainwindow/FileShortcuts.h"
 
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/shell/ControlScaler.h"
 #include "app/shell/FileDialogs.h"
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "app/workspace/Workspace.h"
 #include "core/character/CharacterCheck.h"
 #include "core/definition/CharacterFiles.h"

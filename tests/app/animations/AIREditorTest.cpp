@@ -14,7 +14,7 @@
 #include "app/documents/AnimationDocument.h"
 #include "app/mainwindow/TForm1.h"
 #include "app/shell/TNoteBook.h"
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
 #include "core/animations/BoxGeometry.h"

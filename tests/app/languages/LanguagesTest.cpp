@@ -12,7 +12,7 @@
 #include "app/mainwindow/TForm5.h"
 #include "app/shell/Languages.h"
 #include "app/shell/TNoteBook.h"
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "app/sprites/TDuplicarSprDlg.h"
 #include "app/workspace/Workspace.h"
 #include "core/common/Error.h"

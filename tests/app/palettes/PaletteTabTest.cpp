@@ -10,7 +10,7 @@
 #include "app/palettes/ACTTab.h"
 #include "app/palettes/TPaletaCor.h"
 #include "app/shell/TNoteBook.h"
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
 #include "core/common/FileIO.h"
