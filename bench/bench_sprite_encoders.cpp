@@ -5,7 +5,9 @@
 // streams for LZ5, the PNG8 ones for PNG8, all stored streams otherwise).
 #include "Sff2Pictures.h"
 
+#include "core/common/Parallel.h"
 #include "core/sprites/PngEncoders.h"
+#include "core/sprites/SpriteEncoding.h"
 #include "core/sprites/SpriteEncoders.h"
 
 #include <benchmark/benchmark.h>
@@ -62,8 +64,29 @@ void BM_EncodePng8(benchmark::State& state) {
     });
 }
 
+// The corpus's pictures, eight times over, encoded together as a save of
+// version 2.0x encodes its changed sprites: on every core, in real time;
+// "per_core" is the pixels a second of each thread.
+void BM_EncodePictures(benchmark::State& state) {
+    const auto minor = std::uint8_t(state.range(0));
+    const Bytes colours(4 * 256, 255);
+    std::vector<PictureToEncode> batch;
+    for (int k = 0; k < 8; ++k)
+        for (const StoredPicture& p : pictures()) batch.push_back({p.width, p.height, p.pixels, false, colours});
+    if (batch.empty()) return state.SkipWithError("no v2 pictures (shared corpus absent)");
+    std::size_t pixels = 0;
+    for (const PictureToEncode& p : batch) pixels += p.pixels.size();
+    for (auto _ : state) benchmark::DoNotOptimize(encodePictures(batch, minor));
+    state.SetItemsProcessed(std::int64_t(state.iterations() * pixels));
+    const unsigned threads = threadsFor(batch.size());
+    state.counters["threads"] = threads;
+    state.counters["per_core"] = benchmark::Counter(double(state.iterations()) * double(pixels) / threads,
+                                                    benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EncodePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeLz5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRle8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRle5)->Unit(benchmark::kMillisecond);
