@@ -1,6 +1,7 @@
 #include "core/animations/ActionGif.h"
 
 #include "core/animations/BoxGeometry.h"
+#include "core/animations/GifColourPlan.h"
 #include "core/animations/GifFrameStream.h"
 #include "core/common/Error.h"
 #include "core/common/Messages.h"
@@ -123,9 +124,9 @@ void StreamActionGifFrames(const TAIRAction& action, const TSFF& sff, TSpriteDis
     GifColourPlan colours;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const GifFrame g = pictures.draw(i, state);
-        if (!g.holdsPicture()) continue;
-        bounds.add(QRect(g.position, g.picture.size()));
-        colours.add(g.picture);
+        // Where they lie in the view: the images the stream makes move with the frames.
+        colours.add(g.holdsPicture() ? g.picture : QImage(), g.position, g.delay);
+        if (g.holdsPicture()) bounds.add(QRect(g.position, g.picture.size()));
     }
     const GifBounds::Fitted fitted = bounds.fit();
     start({fitted.screen, colours.global()});

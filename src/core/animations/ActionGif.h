@@ -57,13 +57,15 @@ AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteD
 
 // The frames of the action's GIF, as ComposeActionGif and FitGIFBounds make
 // them, handed to `frame` one at a time in order, placed on the GIF's
-// screen; `start` gets the screen and the colours of the frames first. The
-// frames are drawn twice (the first time for where they lie and the colours
-// they show), each distinct sprite decoded once (SpritePictures); the state
-// ends as one showing of every frame leaves it. Throws Error (an action
-// without frames too), and what the callbacks throw.
-// Memory: the sprite pictures of SpritePictures, a frame's picture at a time
-// and 12 bytes a GifPicture, whatever the number of frames.
+// screen; `start` gets the screen and the global table of the frames first
+// (GifColourPlan). The frames are drawn twice (the first time for where they
+// lie and the colours of the images they make), each distinct sprite decoded
+// once (SpritePictures); the state ends as one showing of every frame leaves
+// it. Throws Error (an action without frames too), and what the callbacks
+// throw.
+// Memory: the sprite pictures of SpritePictures, three frames' pictures at a
+// time (those GifColourPlan keeps in the first pass), what GifColourPlan
+// keeps of their colours and 12 bytes a GifPicture.
 struct ActionGifScreen {
     QSize screen;
     GifColourTable colours;  // the global table

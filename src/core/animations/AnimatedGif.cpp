@@ -1,5 +1,6 @@
 #include "core/animations/AnimatedGif.h"
 
+#include "core/animations/GifColourPlan.h"
 #include "core/animations/GifFrameStream.h"
 #include "core/common/Error.h"
 #include "core/common/Messages.h"
@@ -56,9 +57,7 @@ std::string GifComment() {
 
 GifColourTable GlobalGifColours(const AnimatedGif& gif) {
     GifColourPlan plan;
-    for (const GifFrame& f : gif.frames)
-        if (f.holdsPicture())
-            plan.add(f.picture.format() == QImage::Format_Indexed8 ? f.picture : f.picture.convertToFormat(QImage::Format_Indexed8));
+    for (const GifFrame& f : gif.frames) plan.add(f.holdsPicture() ? f.picture : QImage(), f.position, f.delay);
     return plan.global();
 }
 

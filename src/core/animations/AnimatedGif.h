@@ -66,7 +66,8 @@ private:
 // The three lines frame 0 carries as its comment.
 std::string GifComment();
 
-// The GIF's global table: the colours the frames show (GifColourPlan).
+// The GIF's global table: the colours the frames show, in the order the
+// images WriteGif makes of them need (GifColourPlan).
 GifColourTable GlobalGifColours(const AnimatedGif& gif);
 
 // The GIF file (after FitGIFBounds): GIF89a, the global table of

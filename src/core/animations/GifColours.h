@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +20,10 @@ struct GifColourTable {
     bool operator==(const GifColourTable&) const = default;
 };
 
+// The table of these colours (255 or fewer) after the transparent entry,
+// black up to a power of two.
+GifColourTable GifTableOf(const std::vector<QRgb>& colours);
+
 // How many pixels of an indexed picture have each index.
 using GifColourUse = std::array<std::uint64_t, 256>;
 GifColourUse IndexCounts(const QImage& indexed);
@@ -28,38 +31,6 @@ GifColourUse IndexCounts(const QImage& indexed);
 // The screen colour of each index of the picture: opaque RGB, black past
 // the end of its table, 0 for index 0.
 std::array<QRgb, 256> ScreenColours(const QImage& indexed);
-
-// The colours the frames use, gathered before the file is written, and the
-// global table made of them: every colour any frame shows when they are 255
-// or fewer (so that no frame needs a table of its own), otherwise the
-// colours shown with the palette most frames have. Only colours that are
-// shown count, so that the table, and the codes that index it, are no
-// larger than the frames need. They are ordered so that the pictures of most
-// frames need only the first entries, and so the fewest bits a pixel: the
-// colour that the fewest frames need goes last, the frames that need it are
-// then set aside, and so on.
-// Memory: the colours of each distinct picture and palette, not of each frame.
-class GifColourPlan {
-public:
-    // A picture given again, shared (the same cacheKey), is read once.
-    void add(const QImage& indexed);
-    void add(const std::array<QRgb, 256>& screenColours, const GifColourUse& counts);
-    GifColourTable global() const;
-
-private:
-    qint64 lastPicture_ = 0;
-    std::array<QRgb, 256> lastColours_{};
-    GifColourUse lastCounts_{};
-    std::vector<QRgb> colours_;  // every colour shown, in the order they came
-    std::unordered_map<QRgb, int> ids_;
-    std::map<std::vector<int>, std::size_t> shown_;  // the colours a picture shows, and how many frames
-    struct Palette {
-        std::size_t frames = 0;
-        std::size_t first = 0;
-        std::vector<bool> shown;  // by colour
-    };
-    std::map<std::array<QRgb, 256>, Palette> palettes_;
-};
 
 // How one frame's indices are written: through the global table, or through
 // a table of its own that holds the colours it shows, the most shown first.

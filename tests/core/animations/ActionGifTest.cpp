@@ -214,6 +214,33 @@ TEST(ActionGif, AFrameWithoutAPictureIsOneTransparentPixelThatKeepsItsDelay) {
     EXPECT_THROW(ActionGif(TAIRAction{}, sff, state), Error) << "an action without frames";
 }
 
+TEST(ActionGif, AFrameThatChangesAFewColoursGetsTheNarrowestCodes) {
+    // The same sprite of 100 colours twice, the second with a patch of 3
+    // colours; both far from the view's top-left, where the GIF's screen
+    // starts.
+    const auto colours = [](int x, int y) { return 1 + (x + 20 * y) % 100; };
+    const auto patched = [&](int x, int y) { return x >= 8 && x < 12 && y >= 8 && y < 12 ? 101 + (x + y) % 3 : colours(x, y); };
+    using tessaron::testing::encode;
+    using tessaron::testing::picture8;
+    using tessaron::testing::spriteWith;
+    TSFF sff;
+    sff.Sprites.push_back(spriteWith(encode(picture8(20, 20, colours)), 0, 0));
+    sff.Sprites.push_back(spriteWith(encode(picture8(20, 20, patched)), 0, 1));
+    TAIRAction action;
+    action.Frames = {frame(0, 0, 40, 30, 4), frame(0, 1, 40, 30, 4)};
+    TSpriteDisplayState state;
+    state.HoldDisplayPalette = false;
+    const auto gif = readGifStructure(ActionGif(action, sff, state));
+    ASSERT_EQ(gif.images.size(), 2u);
+    EXPECT_EQ((std::vector<int>{gif.images[1].left, gif.images[1].top, gif.images[1].width, gif.images[1].height}),
+              (std::vector<int>{8, 8, 4, 4}));
+    EXPECT_EQ(gif.images[0].codeSize, 7);
+    EXPECT_EQ(gif.images[1].codeSize, 2) << "three colours: the first entries after the transparent one";
+    TSpriteDisplayState start;
+    start.HoldDisplayPalette = false;
+    expectShowsTheFrames(action, sff, start);
+}
+
 TEST(ActionGif, KungFuManStandingAnimation) {
     TESSARON_REQUIRE_CORPUS();
     TSFF sff;

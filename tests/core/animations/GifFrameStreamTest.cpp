@@ -177,6 +177,46 @@ TEST(GifFrameStream, TheGlobalTableHoldsTheColoursShownAndNoMore) {
     }
 }
 
+TEST(GifFrameStream, ImagesThatDrawFewColoursGetTheNarrowestCodes) {
+    // A picture of 100 colours, then the same with patches: an image after
+    // the first draws only its patch, and its codes are as narrow as the
+    // patch's colours can be placed in the global table.
+    const QImage base = picture(20, 20, [](int x, int y) { return 1 + (x + 20 * y) % 100; });
+    const auto patched = [](QImage p, QRect at, int first) {
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) p.scanLine(y)[x] = uchar(first + (x * 7 + y * 3) % 3);
+        return p;
+    };
+    const QImage newColours = patched(base, {8, 8, 4, 4}, 101);
+    const QImage oldColours = patched(base, {8, 8, 4, 4}, 98);
+    const QImage large = patched(base, {1, 1, 9, 9}, 101);
+    const QImage thenSmall = patched(large, {15, 15, 2, 2}, 104);
+    struct Case {
+        const char* what;
+        std::vector<QImage> frames;
+        std::vector<int> codeSizes;
+    };
+    const Case cases[] = {
+        {"a patch of colours no other frame shows", {base, newColours}, {7, 2}},
+        {"a patch of colours the whole picture shows too", {base, oldColours}, {7, 2}},
+        {"two patches of other colours: the larger gets the narrowest codes", {base, large, thenSmall}, {7, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Shot> shots;
+        for (const QImage& f : c.frames) shots.push_back({f, {0, 0}});
+        const Bytes bytes = encode({20, 20}, shots);
+        const auto gif = readGifStructure(bytes);
+        ASSERT_EQ(gif.images.size(), c.codeSizes.size()) << c.what;
+        for (std::size_t i = 0; i < c.codeSizes.size(); ++i) {
+            EXPECT_EQ(gif.images[i].localColours, 0) << c.what << ", image " << i;
+            EXPECT_EQ(gif.images[i].codeSize, c.codeSizes[i]) << c.what << ", image " << i;
+        }
+        const auto screens = readGifScreens(bytes);
+        for (std::size_t i = 0; i < shots.size(); ++i)
+            EXPECT_EQ(screens.shown[i], screenShowing({20, 20}, shots[i].picture, {0, 0})) << c.what << ", " << i;
+    }
+}
+
 TEST(GifFrameStream, AFailedWriteIsAnError) {
     QBuffer closed;  // never opened: every write fails
     AnimatedGif gif;

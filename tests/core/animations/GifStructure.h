@@ -24,6 +24,7 @@ struct GifImageBlocks {
     int delay = -1;
     int left = 0, top = 0, width = 0, height = 0;
     int localColours = 0;  // 0: no local colour table
+    int codeSize = 0;      // the LZW minimum code size
 };
 
 struct GifStructure {
@@ -119,7 +120,7 @@ inline GifStructure readGifStructure(const Bytes& b) {
             need(std::size_t(current.localColours) * 3);
             at += std::size_t(current.localColours) * 3;
         }
-        byte();  // LZW minimum code size
+        current.codeSize = byte();
         subBlocks();
         gif.images.push_back(current);
         current = {};
