@@ -17,11 +17,8 @@
 
 namespace tessaron::app {
 
-TForm9::TForm9(QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      dialogs_(this),
-      commands_(new CommandsDocument(this)),
-      constants_(new ConstantsDocument(this)) {
+TForm9::TForm9(const Documents& documents)
+    : QWidget(nullptr, Qt::Window), documents_(documents), dialogs_(this) {
     setObjectName("TForm9");
     // Closing this window alone never ends the program; the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -30,8 +27,8 @@ TForm9::TForm9(QWidget* parent)
     column->setSpacing(0);
     PageControl1_ = new QTabWidget(this);
     PageControl1_->setObjectName("PageControl1");
-    TabSheet1_ = new CommandsPage(*commands_, dialogs_);
-    TabSheet2_ = new ConstantsPage(*constants_, dialogs_);
+    TabSheet1_ = new CommandsPage(commands(), dialogs_);
+    TabSheet2_ = new ConstantsPage(constants(), dialogs_);
     PageControl1_->addTab(TabSheet1_, {});
     PageControl1_->addTab(TabSheet2_, {});
     column->addWidget(PageControl1_, 1);
@@ -42,7 +39,7 @@ TForm9::TForm9(QWidget* parent)
     column->addWidget(StatusBar1_);
     connect(TabSheet1_, &EditorPage::opened, this, [this] { showPage(TabSheet1_); });
     connect(TabSheet2_, &EditorPage::opened, this, [this] { showPage(TabSheet2_); });
-    for (Document* document : {static_cast<Document*>(commands_), static_cast<Document*>(constants_)}) {
+    for (Document* document : {static_cast<Document*>(&commands()), static_cast<Document*>(&constants())}) {
         undoGroup_.addStack(document->undoStack());
         connect(document, &Document::modifiedChanged, this, &TForm9::updateTitle);
     }
@@ -55,8 +52,10 @@ TForm9::TForm9(QWidget* parent)
     FormCreate();
 }
 
-// The documents are the window's children and go with it.
-TForm9::~TForm9() = default;
+TForm9::~TForm9() {
+    // The pages store their fields into the documents as they go: they go before them.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 // "Editar" stands beside the page tabs, so that the pages keep the height
 // the window's size gives them.
@@ -73,16 +72,16 @@ void TForm9::buildMenu() {
 }
 
 void TForm9::followPage() {
-    undoGroup_.setActiveStack(PageControl1_->currentWidget() == TabSheet2_ ? constants_->undoStack()
-                                                                           : commands_->undoStack());
+    undoGroup_.setActiveStack(PageControl1_->currentWidget() == TabSheet2_ ? constants().undoStack()
+                                                                           : commands().undoStack());
 }
 
 // The page of a changed document has an asterisk after its caption, the
 // window after its title; the file names beside the buttons stay full names.
 void TForm9::updateTitle() {
-    PageControl1_->setTabText(0, commands_->isModified() ? "CMD *" : "CMD");
-    PageControl1_->setTabText(1, constants_->isModified() ? "CNS *" : "CNS");
-    const bool changed = commands_->isModified() || constants_->isModified();
+    PageControl1_->setTabText(0, commands().isModified() ? "CMD *" : "CMD");
+    PageControl1_->setTabText(1, constants().isModified() ? "CNS *" : "CNS");
+    const bool changed = commands().isModified() || constants().isModified();
     setWindowTitle(changed ? "CMD/CNS Editor *" : "CMD/CNS Editor");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documents/Documents.h"
 #include "app/documents/RecordDocument.h"
 #include "app/shell/FileDialogs.h"
 
@@ -17,17 +18,19 @@ class ConstantsDocument;
 class ConstantsPage;
 
 // The CMD/CNS editor window: the command file on its "CMD" page and the
-// constants file on its "CNS" page, each with its own document and history.
+// constants file on its "CNS" page, each with its own history; the documents
+// are those of the documents given (the main window's), or its own.
 // Its "Editar" menu follows the page shown; its title has an asterisk while
 // a document is changed.
 class TForm9 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm9(QWidget* parent = nullptr);
+    explicit TForm9(const Documents& documents = Documents());
     ~TForm9() override;
 
-    CommandsDocument& commands() { return *commands_; }
-    ConstantsDocument& constants() { return *constants_; }
+    const Documents& documents() const { return documents_; }
+    CommandsDocument& commands() { return documents_.commands(); }
+    ConstantsDocument& constants() { return documents_.constants(); }
 
     // Read the file into its page, show that page and the window. False when
     // the file could not be read (its error was shown); the open document stays.
@@ -57,9 +60,8 @@ private:
     void followPage();
     void updateTitle();
 
+    Documents documents_;
     FileDialogs dialogs_;
-    CommandsDocument* commands_;
-    ConstantsDocument* constants_;
     QTabWidget* PageControl1_;
     CommandsPage* TabSheet1_;
     ConstantsPage* TabSheet2_;

@@ -1,6 +1,5 @@
 #include "app/mainwindow/CharacterCommands.h"
 
-#include "app/commands/TForm9.h"
 #include "app/documents/AnimationDocument.h"
 #include "app/documents/CommandsDocument.h"
 #include "app/documents/ConstantsDocument.h"
@@ -108,14 +107,14 @@ void CharacterCommands::Verificarchar1Click() {
     held.snd = &workspace_.sounds().snd();
     held.sndFile = workspace_.sounds().fileName();
     held.paletteFile = workspace_.palette().fileName();
-    if (editor_) {
-        held.cmd = &editor_->commands().cmd();
-        held.cmdLines = editor_->commands().linesRead();
-        held.cmdFile = editor_->commands().fileName();
-        held.cns = &editor_->constants().cns();
-        held.cnsLines = editor_->constants().linesRead();
-        held.cnsFile = editor_->constants().fileName();
-    }
+    const CommandsDocument& commands = workspace_.documents().commands();
+    held.cmd = &commands.cmd();
+    held.cmdLines = commands.linesRead();
+    held.cmdFile = commands.fileName();
+    const ConstantsDocument& constants = workspace_.documents().constants();
+    held.cns = &constants.cns();
+    held.cnsLines = constants.linesRead();
+    held.cnsFile = constants.fileName();
     if (definition.openedFrom() != definition.fileName()) held.openedFrom = definition.openedFrom();
     if (!checkWindow_) {
         checkWindow_ = new VerificarCharDlg(workspace_.window);

@@ -15,7 +15,6 @@ class QAction;
 
 namespace tessaron::app {
 
-class TForm9;
 class VerificarCharDlg;
 class Workspace;
 
@@ -30,8 +29,6 @@ public:
                       std::function<void()> takeSpritePalette, QObject* parent);
 
     QList<QAction*> publishedActions();
-    // The CMD/CNS window, whose documents are the character's commands and constants.
-    void setCommandEditor(TForm9* editor) { editor_ = editor; }
     // The list window of the last check, or nullptr before the first.
     VerificarCharDlg* checkWindow() const { return checkWindow_; }
 
@@ -69,7 +66,6 @@ private:
     std::function<CommandLineOpeners()> openers_;
     std::function<void()> takeSpritePalette_;
     MayReplace mayReplace_;
-    TForm9* editor_ = nullptr;
     VerificarCharDlg* checkWindow_ = nullptr;
 };
 

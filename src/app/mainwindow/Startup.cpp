@@ -46,7 +46,7 @@ void Startup::begin(const QStringList& arguments, std::chrono::milliseconds spla
 
     askToAssociateFiles(splash.get());
 
-    form9_ = std::make_unique<TForm9>();
+    form9_ = std::make_unique<TForm9>(main_->workspace().documents());
     form9_->setWindowIcon(Artwork::windowIcon());
     restoredGeometry_ = restoreWindowState(*main_, *form9_);
     QObject::connect(main_.get(), &TForm1::closed, main_.get(), [this] { saveWindowState(*main_, *form9_); });

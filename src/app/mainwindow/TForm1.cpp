@@ -266,10 +266,12 @@ void TForm1::acceptDroppedFiles() {
 
 void TForm1::setCommandEditor(TForm9* form9) {
     commandEditor_ = form9;
-    followRecentFile(form9->commands(), DocumentKind::CMD);
-    followRecentFile(form9->constants(), DocumentKind::CNS);
+    // A CMD/CNS window made on its own brings its documents; made with the
+    // workspace's, it shares them already.
+    workspace_.documents().shareCommandFiles(form9->documents());
+    followRecentFile(workspace_.documents().commands(), DocumentKind::CMD);
+    followRecentFile(workspace_.documents().constants(), DocumentKind::CNS);
     commandsTab_->setEditor(form9);
-    character_->setCommandEditor(form9);
 }
 
 TabPage* TForm1::page(int index) const {
@@ -401,9 +403,16 @@ void TForm1::ExibirOcultarCruz1Click() {
     if (auto* action = qobject_cast<QAction*>(sender())) ScrollBox1_->setCrossVisible(action->isChecked());
 }
 
+std::vector<Document*> TForm1::tabDocuments() {
+    std::vector<Document*> documents;
+    for (Document* document : workspace_.documents().all())
+        if (placeOf(document->kind()).tab >= 0) documents.push_back(document);
+    return documents;
+}
+
 void TForm1::followDocuments() {
     // Every document's history joins the group; the title tells of changes.
-    for (Document* document : workspace_.findChildren<Document*>()) {
+    for (Document* document : tabDocuments()) {
         undoGroup_.addStack(document->undoStack());
         connect(document, &Document::modifiedChanged, this, &TForm1::updateTitle, Qt::UniqueConnection);
     }
@@ -412,7 +421,7 @@ void TForm1::followDocuments() {
 
 void TForm1::updateTitle() {
     bool changed = false;
-    for (Document* document : workspace_.findChildren<Document*>())
+    for (Document* document : tabDocuments())
         changed = changed || document->isModified();
     setWindowTitle(changed ? "Tessaron *" : "Tessaron");
 }

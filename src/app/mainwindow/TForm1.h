@@ -25,6 +25,7 @@ class ACTTab;
 class AIRTab;
 class CharacterCommands;
 class CommandsTab;
+class Document;
 class SNDTab;
 class SpriteTab;
 class SpriteView;
@@ -107,6 +108,8 @@ private:
     void acceptDroppedFiles();
     void setTabRows();
     void showHint(QWidget* under);
+    // The documents of the tabs (the CMD/CNS window has a history and title of its own).
+    std::vector<Document*> tabDocuments();
     void followDocuments();
     void updateTitle();
     // Before a character is opened: the definition and the documents of

@@ -12,12 +12,7 @@
 
 namespace tessaron::app {
 
-Workspace::Workspace()
-    : sprites_(new SpriteDocument(this)),
-      palette_(new PaletteDocument(this)),
-      sounds_(new SoundDocument(this)),
-      animation_(new AnimationDocument(this)),
-      definition_(new DefinitionDocument(this)) {}
+Workspace::Workspace() = default;
 Workspace::~Workspace() = default;
 
 QString Workspace::temporaryFolder() {
@@ -31,7 +26,7 @@ bool Workspace::ShowSprite(int index) {
         view_->setPicture({});
         return true;
     }
-    const TSFF& sff = sprites_->sff();
+    const TSFF& sff = sprites().sff();
     if (index < 0 || index >= sff.count()) return false;
     display_.setCurrentSprite(index);
     bool decoded = false;

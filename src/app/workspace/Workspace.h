@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documents/Documents.h"
 #include "app/workspace/DisplayState.h"
 #include "core/common/Messages.h"
 
@@ -10,12 +11,7 @@ class QWidget;
 
 namespace tessaron::app {
 
-class AnimationDocument;
-class DefinitionDocument;
 class FileDialogs;
-class PaletteDocument;
-class SoundDocument;
-class SpriteDocument;
 class SpriteView;
 
 // The tabs of the main window a command may bring to the front, by what
@@ -25,7 +21,7 @@ enum class WorkspaceTab { Sprites, Palette, Sounds, Animations, SpriteOrganizer 
 // What the tabs say when ShowSprite fails.
 inline constexpr MessageText kSpriteNotFoundText = kNotFoundText;
 
-// What the main window's tabs share: the documents the window owns, the
+// What the main window's tabs share: the documents (the CMD/CNS window's among them), the
 // display state the sprite view shows sprites with, and the operations every
 // tab may call (showing a sprite).
 class Workspace : public QObject {
@@ -40,11 +36,12 @@ public:
 
     // The documents, one of each kind, living as long as the window; "Novo"
     // and the open commands replace their content.
-    SpriteDocument& sprites() { return *sprites_; }
-    PaletteDocument& palette() { return *palette_; }
-    SoundDocument& sounds() { return *sounds_; }
-    AnimationDocument& animation() { return *animation_; }
-    DefinitionDocument& definition() { return *definition_; }
+    Documents& documents() { return documents_; }
+    SpriteDocument& sprites() { return documents_.sprites(); }
+    PaletteDocument& palette() { return documents_.palette(); }
+    SoundDocument& sounds() { return documents_.sounds(); }
+    AnimationDocument& animation() { return documents_.animation(); }
+    DefinitionDocument& definition() { return documents_.definition(); }
 
     // The sprite last shown and the display palette.
     DisplayState& display() { return display_; }
@@ -74,13 +71,9 @@ signals:
     void tabRequested(tessaron::app::WorkspaceTab tab);
 
 private:
+    Documents documents_;
     DisplayState display_;
     SpriteView* view_ = nullptr;
-    SpriteDocument* sprites_;
-    PaletteDocument* palette_;
-    SoundDocument* sounds_;
-    AnimationDocument* animation_;
-    DefinitionDocument* definition_;
 };
 
 }  // namespace tessaron::app
