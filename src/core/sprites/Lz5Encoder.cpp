@@ -26,14 +26,17 @@ constexpr std::size_t kRunMax = 263;
 // what four of them take, 7 bytes.
 constexpr unsigned kRunQuarters = 4, kLongRunQuarters = 8, kShortCopyQuarters = 7, kLongCopyQuarters = 12;
 
-// How many earlier places with the same three pixels are tried: the
-// deeper, the smaller the stream and the slower the encoder (depth 8: about
-// 100 million pixels a second of the corpus's sprites; 32 saves another
-// 1.5 % at half the speed).
-constexpr int kChainDepth = 8;
+// How many earlier places with the same three pixels are tried after the
+// distances of the last copies: the more, the smaller the stream and the
+// slower the encoder (4 and 4: about 100 million pixels a second of the
+// corpus's sprites, 9 % more bytes than the files' own tools wrote; 8
+// and 8 save 1 % at about half the speed).
+constexpr int kChainDepth = 4;
 // Of a run, only the last places are remembered for later copies: the ones
 // a copy that also holds the pixels after the run can start from.
 constexpr std::size_t kRunTail = 16;
+// The distances of that many of the last copies are tried first.
+constexpr std::size_t kRecent = 4;
 // A copy shorter than this is set against one starting a pixel later.
 constexpr std::size_t kLazyBelow = 16;
 
@@ -215,10 +218,11 @@ private:
     // of their own and the fourth's, two bits each, in their top bits.
     void putCopy(const Copy& c) {
         startPacket(true);
-        if (c.distance != recentDistances_[0]) {
-            recentDistances_[1] = recentDistances_[0];
-            recentDistances_[0] = c.distance;
-        }
+        // The distance moves to the front of the recent ones.
+        std::size_t* const end = recentDistances_ + kRecent;
+        std::size_t* const at = std::find(recentDistances_, end - 1, c.distance);
+        std::rotate(recentDistances_, at, at + 1);
+        recentDistances_[0] = c.distance;
         const std::size_t d = c.distance - 1;
         if (c.cost == kLongCopyQuarters) {
             *o_++ = std::uint8_t((d >> 8) << 6);
@@ -246,7 +250,7 @@ private:
     unsigned packets_ = 8;
     std::uint8_t* pendingShort_[3] = {};
     unsigned shortCopies_ = 0;
-    std::size_t recentDistances_[2] = {};
+    std::size_t recentDistances_[kRecent] = {};
 };
 
 }  // namespace
