@@ -3,6 +3,7 @@
 #include "core/animations/ActionGif.h"
 #include "core/animations/Air.h"
 #include "core/animations/FrameDrawing.h"
+#include "core/animations/GifColourOrder.h"
 #include "core/animations/Playback.h"
 #include "core/sprites/PCXEncoder.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -165,10 +167,25 @@ void BM_DrawSpriteTurned(benchmark::State& state) {
     state.SetItemsProcessed(std::int64_t(state.iterations()) * sprite.width() * sprite.height());
 }
 
+// The order of a full global table for that many distinct sets of colours
+// that images draw, each of 2 to 80 of the 255 colours: the most of them an
+// action's GIF could give before its images are valued alone.
+void BM_GifColourOrder(benchmark::State& state) {
+    std::mt19937 random(23);
+    std::vector<tessaron::GifDrawnColours> drawn(std::size_t(state.range(0)));
+    for (tessaron::GifDrawnColours& d : drawn) {
+        const int first = int(random() % 255), size = 2 + int(random() % 79);
+        for (int c = first; c < first + size; ++c) d.colours.set(std::size_t(c % 255));
+        d.codes = 50 + random() % 2000;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(tessaron::GifColourOrder(255, drawn).data());
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrawSpriteTurned)->Args({100, 110})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ActionGif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifColourOrder)->Arg(32)->Arg(512)->Arg(513)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackTickPicture)->Args({100, 110})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 
 // 5 MB is the measure; 1 and 20 MB show that the time grows with the size alone.
