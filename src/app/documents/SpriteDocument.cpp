@@ -1,9 +1,7 @@
 #include "app/documents/SpriteDocument.h"
 
-#include "core/sprites/PictureFiles.h"
 #include "core/sprites/SpriteCrop.h"
-
-#include <QFileInfo>
+#include "core/sprites/SpriteOfPicture.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,17 +15,6 @@ bool sameSprite(const TSFFSprite& a, const TSFFSprite& b) {
     return a.AxisX == b.AxisX && a.AxisY == b.AxisY && a.Group == b.Group && a.ImageNo == b.ImageNo &&
            a.LinkIndex == b.LinkIndex && a.SamePalette == b.SamePalette && a.CommentLength == b.CommentLength &&
            a.CommentChars == b.CommentChars && a.PcxData == b.PcxData;
-}
-
-// A new sprite of group 0 and image 0 with the picture of the file (none: an empty sprite).
-TSFFSprite spriteOfPicture(const QString& pictureFile) {
-    TSFFSprite sprite;
-    if (pictureFile.isEmpty()) return sprite;
-    sprite.PcxData = SpriteDataFromPictureFile(pictureFile);
-    // Data of no bytes would be saved as a linked sprite.
-    if (sprite.PcxData && sprite.PcxData->empty()) sprite.PcxData.reset();
-    if (sprite.PcxData) sprite.setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
-    return sprite;
 }
 
 }  // namespace
@@ -131,7 +118,7 @@ void SpriteDocument::insertStep(StepName name, int at, std::vector<TSFFSprite> s
 
 int SpriteDocument::insertSprite(int currentPosition, const QString& pictureFile) {
     const int at = std::clamp(currentPosition + 1, 0, count());
-    insertStep([] { return tr("inserir sprite"); }, at, {spriteOfPicture(pictureFile)});
+    insertStep([] { return tr("inserir sprite"); }, at, {SpriteOfPicture(pictureFile)});
     return at;
 }
 
@@ -142,7 +129,7 @@ void SpriteDocument::insertPictures(int currentPosition, const QStringList& pict
     std::exception_ptr failure;
     for (const QString& file : pictureFiles) {
         try {
-            sprites.insert(sprites.begin(), spriteOfPicture(file));
+            sprites.insert(sprites.begin(), SpriteOfPicture(file));
         } catch (...) {
             failure = std::current_exception();
             break;

@@ -2,9 +2,7 @@
 #include "core/sprites/SFF.h"
 
 #include "core/common/FileIO.h"
-#include "core/sprites/PictureFiles.h"
-
-#include <QFileInfo>
+#include "core/sprites/SpriteOfPicture.h"
 
 #include <algorithm>
 #include <iterator>
@@ -77,14 +75,7 @@ int TSFF::ResolveLink(int index) const {
 }
 
 TSFFSprite& TSFF::InsertSprite(int currentPosition, const QString& pictureFile) {
-    auto s = std::make_unique<TSFFSprite>();
-    if (!pictureFile.isEmpty()) {
-        s->PcxData = SpriteDataFromPictureFile(pictureFile);
-        const bool taken = s->PcxData.has_value();
-        // Data of no bytes would be saved as a linked sprite.
-        if (s->PcxData && s->PcxData->empty()) s->PcxData.reset();
-        if (taken) s->setComment(QFileInfo(pictureFile).fileName().toLatin1().toStdString());
-    }
+    auto s = std::make_unique<TSFFSprite>(SpriteOfPicture(pictureFile));
     const int at = std::clamp(currentPosition + 1, 0, count());
     makeRoomForLinks(Sprites, at, 1);
     return **Sprites.insert(Sprites.begin() + at, std::move(s));
