@@ -84,8 +84,37 @@ void BM_EncodePictures(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate);
 }
 
+// The same pictures once, one after another on one thread: what a core does.
+void BM_EncodePictureAlone(benchmark::State& state) {
+    const auto minor = std::uint8_t(state.range(0));
+    const Bytes colours(4 * 256, 255);
+    encodeAll(state, any, std::nullopt, [&](const StoredPicture& p) {
+        return encodePicture({p.width, p.height, p.pixels, false, colours}, minor).stream.size();
+    });
+}
+
+// A true-colour picture of 640 x 480, a gradient with a soft-edged figure
+// of partly transparent pixels, as PNG32.
+void BM_EncodePng32(benchmark::State& state) {
+    const int w = 640, h = 480;
+    Bytes rgba(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = rgba.data() + 4 * (std::size_t(y) * w + x);
+            const int dx = x - w / 2, dy = y - h / 2, d = dx * dx + dy * dy;
+            p[0] = std::uint8_t(x * 255 / w), p[1] = std::uint8_t(y * 255 / h), p[2] = std::uint8_t((x ^ y) & 0xF0);
+            p[3] = std::uint8_t(d < 150 * 150 ? 255 : d < 170 * 170 ? 128 : 0);
+        }
+    std::size_t bytes = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(bytes = encodePng32(rgba, w, h).size());
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * w * h);
+    state.counters["bytes"] = double(bytes);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EncodePictureAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePng32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeLz5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRle8)->Unit(benchmark::kMillisecond);

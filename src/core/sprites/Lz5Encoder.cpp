@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -256,6 +257,8 @@ private:
 }  // namespace
 
 std::optional<Bytes> encodeLz5(std::span<const std::uint8_t> pixels) {
+    // Places are stamped in 32 bits; a sprite has at most 65535 x 65535 pixels.
+    if (pixels.size() > std::numeric_limits<std::uint32_t>::max() - 2) throw std::length_error("LZ5 picture too large");
     return Lz5Writer(pixels, tablesOfThisThread()).run();
 }
 

@@ -30,7 +30,8 @@ constexpr std::size_t rle5MaxBytes(std::size_t pixels) { return 3 * pixels; }
 
 // LZ5: runs of one index and copies of earlier pixels, the copies found with
 // hash chains over the last 1024 pixels. Its runs hold indices below 32
-// only: a picture with an index above 31 gives nothing. At most
+// only: a picture with an index above 31 gives nothing. Pictures of up to
+// 2^32 - 3 pixels (std::length_error beyond), which every sprite is. At most
 // lz5MaxBytes(pixels) bytes: no packet takes more bytes than it gives
 // pixels, and a control byte stands before every eight packets.
 std::optional<Bytes> encodeLz5(std::span<const std::uint8_t> pixels);
