@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <string>
 
 using namespace tessaron;
@@ -160,4 +161,20 @@ TEST(SpriteEncoders, CorpusPicturesEncodeAndDecodeBack) {
     }
     ASSERT_GT(lz5Stored, 0u) << all.size();
     EXPECT_LE(double(lz5Ours), 1.125 * double(lz5Stored));
+}
+
+// What LZ5 remembers of a picture it refuses halfway, or of any earlier
+// one, never shapes the next: a picture encodes as it does on a thread
+// that encoded nothing before.
+TEST(SpriteEncoders, Lz5ForgetsEarlierPictures) {
+    const Bytes picture = figure(120, 100);
+    Bytes refused = picture;
+    refused[9000] = 40;
+    std::optional<Bytes> fresh;
+    std::thread([&] { fresh = encodeLz5(picture); }).join();
+    ASSERT_TRUE(fresh.has_value());
+    for (const Bytes& before : {refused, noise(12000, 32), picture}) {
+        (void)encodeLz5(before);
+        EXPECT_TRUE(encodeLz5(picture) == fresh);
+    }
 }
