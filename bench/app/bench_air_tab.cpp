@@ -7,7 +7,7 @@
 #include "app/documents/AnimationDocument.h"
 #include "app/mainwindow/TForm1.h"
 #include "app/shell/TNoteBook.h"
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "app/workspace/SpriteView.h"
 
 #include <QApplication>
@@ -58,7 +58,7 @@ void tick(benchmark::State& state, bool paint) {
         state.SkipWithError("the shared corpus is not present");
         return;
     }
-    SpriteView& view = *kfm.window.workspace().view;
+    SpriteView& view = kfm.window.workspace().view();
     std::int64_t shapes = 0;
     AnimationPlayer& player = kfm.tab->player();
     for (auto _ : state) {

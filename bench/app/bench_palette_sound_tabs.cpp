@@ -8,7 +8,7 @@
 #include "app/palettes/ACTTab.h"
 #include "app/palettes/TPaletaCor.h"
 #include "app/shell/TNoteBook.h"
-#include "app/shell/TabIndex.h"
+#include "app/mainwindow/TabIndex.h"
 #include "app/sounds/SNDTab.h"
 #include "app/sounds/SoundWaveform.h"
 #include "core/palettes/PaletteFile.h"

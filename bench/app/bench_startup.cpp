@@ -46,7 +46,7 @@ void BM_TimeToFirstSprite(benchmark::State& state) {
         window->showMaximized();
         while (!window->windowHandle()->isExposed()) QCoreApplication::processEvents();
         window->repaint();
-        if (messages > 0 || window->workspace().CurrentSprite != 0)
+        if (messages > 0 || window->workspace().display().currentSprite() != 0)
             return state.SkipWithError("kfm.sff did not open without a message");
         state.PauseTiming();
         startup.reset();
