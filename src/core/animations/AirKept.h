@@ -23,6 +23,10 @@ struct AirKeptLine {
     // The lines that followed it in the file (comments, lines of no known
     // kind, lines that cannot be read), up to the next line of the layout.
     text::KeptLines after;
+    // Lines written right before it: a box header that made no list, left by
+    // its frame, with the lines after it; the header stood right above this
+    // line and reads it again as no box line.
+    text::KeptLines before;
     // A box line that was also the frame line below it (a box count that ran
     // into the frame): written once, as that frame.
     bool absorbed = false;
@@ -32,7 +36,9 @@ struct AirKeptLine {
     // as such a list.
     bool shared = false;
 
-    bool empty() const { return verbatim.empty() && comment.empty() && after.empty() && !absorbed && !shared; }
+    bool empty() const {
+        return verbatim.empty() && comment.empty() && after.empty() && before.empty() && !absorbed && !shared;
+    }
     bool operator==(const AirKeptLine&) const = default;
 };
 

@@ -60,6 +60,7 @@ struct Pending {
     std::optional<TRectStream> clsn[3];
     std::uint8_t interpolate = 0;
     std::vector<Record> records;  // in the order of the text
+    std::vector<int> droppedLines;  // of the records dropped since the last frame
     AirKeptSlots kept;
     // The box line that was read last, and its kind.
     AirSlot lastBox = 0;
@@ -226,6 +227,10 @@ private:
         current_ = pendingAnchor(s);
     }
 
+    static bool sameAnchor(const Anchor& a, const Anchor& b) {
+        return a.kind == b.kind && a.action == b.action && a.frame == b.frame && a.slot == b.slot;
+    }
+
     static Anchor pendingAnchor(AirSlot s) {
         Anchor a;
         a.kind = Anchor::Pending;
@@ -243,6 +248,7 @@ private:
         if (!any) return;
         for (const Record& r : pending_.records) {
             if (!pred(r.slot)) continue;
+            pending_.droppedLines.push_back(r.line);
             text::KeptLines block{std::string(raw(r.line))};
             if (const AirKeptLine* k = pending_.kept.find(r.slot))
                 block.insert(block.end(), k->after.begin(), k->after.end());
@@ -577,7 +583,7 @@ private:
                     pending_.kept.at(r.slot).verbatim = std::string(cut(r.line));
             }
         }
-        dropPending([&](AirSlot s) {
+        const auto leaves = [&](AirSlot s) {
             for (int kind = 0; kind <= 2; ++kind) {
                 if (s != airslot::ListlessHeader(kind)) continue;
                 if (kind == 0 || !flag[kind] || list[kind]) return true;
@@ -588,7 +594,44 @@ private:
                     if (r.slot == s) return !sameContent(cut(r.line), layout, k && !k->comment.empty());
             }
             return false;
-        });
+        };
+        // Where the layout writes a Default header without boxes, a header of
+        // its kind stays before it, as a save wrote it.
+        keepAboveNextLine([&](AirSlot s) {
+            for (int kind = 1; kind <= 2; ++kind)
+                if (s == airslot::ListlessHeader(kind) && flag[kind] && !list[kind]) return false;
+            return leaves(s);
+        }, leaves);
+        dropPending(leaves);
+    }
+
+    // A header that made no list and leaves the frame stays right above the
+    // line of the layout that came next, when that line goes with the frame
+    // (the frame line when none did): elsewhere the line after it could be a
+    // box line, and the header would read a list. When the next line was
+    // dropped before, the header is dropped beside it.
+    template <class Movable, class Pred>
+    void keepAboveNextLine(Movable movable, Pred leaves) {
+        std::vector<Record> staying;
+        for (const Record& r : pending_.records) {
+            if (!movable(r.slot)) continue;
+            const Record* next = nullptr;
+            for (const Record& q : pending_.records)
+                if (q.line > r.line && !leaves(q.slot) && (!next || q.line < next->line)) next = &q;
+            bool droppedFirst = false;
+            for (int d : pending_.droppedLines) droppedFirst = droppedFirst || (d > r.line && (!next || d < next->line));
+            // Read above the action's header: it stays there.
+            if (droppedFirst || !sameAnchor(r.home, stable_)) continue;
+            const AirSlot to = next ? next->slot : airslot::Frame;
+            text::KeptLines& before = pending_.kept.at(to).before;
+            before.emplace_back(raw(r.line));
+            if (const AirKeptLine* k = pending_.kept.find(r.slot)) before.insert(before.end(), k->after.begin(), k->after.end());
+            staying.push_back(r);
+        }
+        for (const Record& r : staying) {
+            std::erase_if(pending_.records, [&](const Record& x) { return x.line == r.line && x.slot == r.slot; });
+            pending_.kept.erase(r.slot);
+        }
     }
 
     // The end of the text: what was gathered for a frame that never came is

@@ -58,7 +58,14 @@ void ActionWriter::lines(const text::KeptLines& lines) {
     for (const std::string& l : lines) put(l);
 }
 
+void ActionWriter::keptAround(const AirKeptLine* kept) {
+    if (!kept) return;
+    lines(kept->before);
+    lines(kept->after);
+}
+
 void ActionWriter::layoutLine(const AirKeptLine* kept, bool useVerbatim) {
+    if (kept) lines(kept->before);
     const bool asRead = kept && useVerbatim && !kept->verbatim.empty();
     if (asRead) line_ = kept->verbatim;
     if (kept && !kept->comment.empty()) {
@@ -118,8 +125,8 @@ void ActionWriter::boxes(const TAIRFrame& f, int kind, bool underOthersHeader) {
             line_.clear();
             appendBoxHeaderLine(line_, kind, isDefault, count);
             layoutLine(header);
-        } else if (header) {
-            lines(header->after);
+        } else {
+            keptAround(header);
         }
         for (int i = 0; i < count; ++i) {
             const AirKeptLine* kept = f.Kept.find(airslot::Box(kind, i));
@@ -135,7 +142,7 @@ void ActionWriter::boxes(const TAIRFrame& f, int kind, bool underOthersHeader) {
             appendBoxHeaderLine(line_, kind, true, 0);
             layoutLine(f.Kept.find(airslot::ListlessHeader(kind)), false);
         }
-        if (header) lines(header->after);
+        keptAround(header);
     }
     // Lines that followed boxes the list no longer has stay.
     for (const auto& [s, kept] : f.Kept.entries())
@@ -147,16 +154,16 @@ void ActionWriter::marks(const TAIRFrame& f) {
     if (f.LoopStart) {
         line_ = kLoopStartLine;
         layoutLine(loop);
-    } else if (loop) {
-        lines(loop->after);
+    } else {
+        keptAround(loop);
     }
     for (int bit = 0; bit < kInterpolationKinds; ++bit) {
         const AirKeptLine* kept = f.Kept.find(airslot::Interpolate(bit));
         if (f.Interpolate & (1u << bit)) {
             line_ = interpolateLine(bit);
             layoutLine(kept);
-        } else if (kept) {
-            lines(kept->after);
+        } else {
+            keptAround(kept);
         }
     }
 }

@@ -24,6 +24,8 @@ private:
     // The layout's line in line_, or the kept text instead, then the comment
     // and the lines kept after it.
     void layoutLine(const AirKeptLine* kept, bool useVerbatim = true);
+    // What a line of the layout that is not written kept around it.
+    void keptAround(const AirKeptLine* kept);
     void put(std::string_view line) { put_(to_, line); }
 
     PutLine put_;

@@ -78,6 +78,8 @@ TEST(AirKeep, OddFilesSaveWhole) {
                                                     "Clsn1Default: 0 ; none", "0,1, 0,0, 5", "Clsn2Default: 1",
                                                     " Clns2[0] = -10, 0, 10,-79", "0,2, 0,0, 5"})},
         {"no actions at all", airText({"; only comments", "", "key = value", "; and more"})},
+        {"a header that made no list, below boxes under a header that reads as a box line",
+         "[Begin Action\nClsn1[:3\nClsn2[\n]\rclsn2:3\nClsn2[:3\r,"},
         {"boxes under a count of 0", airText({"[Begin Action 1]", "Clsn1: 0", " Clsn1[0] = 1, 1, 1, 1", "0,0,0,0,1"})},
         {"the engine's 1.1 frames", airText({"[Begin Action 20]", "Interpolate Offset", "Interpolate Scale",
                                              "20,0, 0,0, 60, , , 1,1", "Interpolate Offset", "Interpolate Scale",
