@@ -350,29 +350,20 @@ bool AIRTab::ShowFrameAt(std::uint16_t index, int tick) {
     FrameClsn2_->setChecked(f.Clsn2Default);
     transform_->show(f);
 
-    if (f.Group == -1 || f.Image == -1)
-        workspace().ShowSprite(-1);
-    else
-        workspace().ShowSprite(workspace().sprites().sff().FindSprite(std::uint16_t(f.Group), std::uint16_t(f.Image)));
     DrawFlip(FrameEfeitos_->currentText());
     boxes_->DrawBoxes();
     showOnionSkin();
     return true;
 }
 
-// The sprite the view shows, drawn as the frame says at the tick shown:
-// mirrored by the flip given, scaled and turned about its axis, at the offset.
+// The current frame's sprite in the view (which makes it the current sprite),
+// drawn as the frame says at the tick shown: mirrored by the flip given,
+// scaled and turned about its axis, at the offset.
 void AIRTab::DrawFlip(const QString& flip) {
     if (currentAction_ < 0 || currentFrame_ < 0) return;
     FrameDrawing d = DrawingAt(animation().action(currentAction_), currentFrame_, tick_, SelFrame_->minimum());
     d.flip = FrameFlipOf(text8::fromQString(flip));
-    SpriteView& view = workspace().view();
-    const QPoint offset = d.offset.toPoint();
-    view.setAirOffset(offset);
-    const DrawnSprite drawn = DrawSprite(view.picture(), view.axis(), d);
-    view.setPicture(drawn.picture);
-    const QPoint mark = view.crossTopLeft() + offset + QPoint(kCrossMark, kCrossMark);
-    view.movePictureBy(mark + drawn.topLeft - view.pictureTopLeft());
+    workspace().showFrame(animation().frame(currentAction_, currentFrame_), d);
 }
 
 void AIRTab::showPlace(int action, int frame) {

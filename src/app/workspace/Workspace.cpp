@@ -6,6 +6,7 @@
 #include "app/documents/SoundDocument.h"
 #include "app/documents/SpriteDocument.h"
 #include "app/workspace/SpriteView.h"
+#include "core/animations/ActionGif.h"
 #include "core/sprites/PCX.h"
 
 #include <QStandardPaths>
@@ -43,6 +44,24 @@ bool Workspace::ShowSprite(int index) {
     view_->placePicture(QPoint(s.AxisX, s.AxisY));
     emit spriteShown(index, decoded);
     return true;
+}
+
+void Workspace::showFrame(const TAIRFrame& frame, const FrameDrawing& drawing) {
+    const TSFF& sff = sprites().sff();
+    const int index = FrameSprite(frame, sff);
+    if (index >= 0) display_.setCurrentSprite(index);
+    const QPoint cross = view_->crossTopLeft();
+    const ShownFrame shown = display_.update(
+        [&](TSpriteDisplayState& state) { return ShowFramePicture(frame, drawing, sff, state, cross); });
+    if (index >= 0) {
+        const TSFFSprite& s = sff.sprite(index);
+        view_->setPicture(shown.spritePicture);
+        view_->placePicture(QPoint(s.AxisX, s.AxisY));
+        emit spriteShown(index, !shown.spritePicture.isNull());
+    }
+    view_->setAirOffset(shown.placement.airCross - cross);
+    view_->setPicture(shown.picture);
+    view_->movePictureBy(shown.placement.picture - view_->pictureTopLeft());
 }
 
 }  // namespace tessaron::app

@@ -9,6 +9,11 @@
 
 class QWidget;
 
+namespace tessaron {
+struct FrameDrawing;
+struct TAIRFrame;
+}  // namespace tessaron
+
 namespace tessaron::app {
 
 class FileDialogs;
@@ -51,6 +56,12 @@ public:
     // the list. Listeners hear spriteShown for every index of 0 or more;
     // decoded says whether a new picture came into the view.
     bool ShowSprite(int index);
+    // Shows an animation frame drawn as given (ShowFramePicture) with the AIR
+    // cross at its offset. Its sprite is shown as ShowSprite shows it first:
+    // it becomes the current sprite and listeners hear spriteShown while the
+    // view holds it undrawn. A frame naming no sprite, or one whose data does
+    // not decode, empties the view.
+    void showFrame(const TAIRFrame& frame, const FrameDrawing& drawing);
 
     // Brings a tab of the main window to the front (tabRequested).
     void showTab(WorkspaceTab tab) { emit tabRequested(tab); }

@@ -13,11 +13,6 @@ namespace tessaron {
 
 namespace {
 
-int frameSprite(const TAIRFrame& frame, const TSFF& sff) {
-    if (frame.Group == -1 || frame.Image == -1) return -1;
-    return sff.FindSprite(std::uint16_t(std::uint32_t(frame.Group)), std::uint16_t(std::uint32_t(frame.Image)));
-}
-
 // The loop start when the last frame shows: the last frame marked Loopstart.
 int lastLoopStart(const TAIRAction& action) {
     int loopStart = 0;
@@ -30,6 +25,11 @@ constexpr int kMaxSteps = 120;
 
 }  // namespace
 
+int FrameSprite(const TAIRFrame& frame, const TSFF& sff) {
+    if (frame.Group == -1 || frame.Image == -1) return -1;
+    return sff.FindSprite(std::uint16_t(std::uint32_t(frame.Group)), std::uint16_t(std::uint32_t(frame.Image)));
+}
+
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state, QPoint spriteCross,
                             SpritePictures* pictures) {
     return ShowFramePicture(frame, DrawingOf(frame), sff, state, spriteCross, pictures);
@@ -38,7 +38,7 @@ ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisp
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing, const TSFF& sff,
                             TSpriteDisplayState& state, QPoint spriteCross, SpritePictures* pictures) {
     ShownFrame shown;
-    shown.sprite = frameSprite(frame, sff);
+    shown.sprite = FrameSprite(frame, sff);
     QPoint axis;
     QImage sprite;
     if (shown.sprite >= 0) {
@@ -48,6 +48,7 @@ ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing,
         sprite = pictures ? pictures->picture(shown.sprite, state) : ShownSpritePicture(sff, shown.sprite, state);
     }
     const DrawnSprite drawn = DrawSprite(sprite, axis, drawing);
+    shown.spritePicture = sprite;
     shown.picture = drawn.picture;
     shown.placement.flip = drawing.flip;
     shown.placement.airCross = spriteCross + drawing.offset.toPoint();

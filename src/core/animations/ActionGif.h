@@ -20,9 +20,14 @@ namespace tessaron {
 // What the sprite view shows for a frame of an action.
 struct ShownFrame {
     int sprite = -1;          // the sprite found for the frame's group and image; -1: none
+    QImage spritePicture;     // that sprite as the sprite display shows it, before it is drawn; null: none
     QImage picture;           // decoded with the display palette and mirrored; null: an empty view
     FramePlacement placement;  // the picture and the AIR cross, for the sprite cross given
 };
+
+// The sprite a frame names: the first of its group and image (FindSprite of
+// their low 16 bits); -1 for a group or image of -1 or a sprite not in the list.
+int FrameSprite(const TAIRFrame& frame, const TSFF& sff);
 
 // The frame's sprite through the sprite display rules (which may take a new
 // display palette into state), moved by the frame's offset and flipped, with

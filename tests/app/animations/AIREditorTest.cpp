@@ -153,6 +153,27 @@ private slots:
         QCOMPARE(control<QLabel>("Label21")->text(), QString("1"));
     }
 
+    void aFrameWhoseSpriteDoesNotDecodeShowsNothing() {
+        Messages messages;
+        shown();
+        TSFF sff;
+        sff.setPaletteType(PaletteType::Individual);
+        sff.Sprites.push_back(sprite(0, 0, 6, 4, {2, 3}));
+        Bytes unknownLayout = pcx8(3, 5, 3);
+        unknownLayout[65] = 2;  // two planes of 8 bits: no decoder knows them
+        sff.Sprites.push_back(spriteWith(unknownLayout, 1, 0));
+        const QString path = dir_.filePath("broken.sff");
+        sff.Save(path);
+        main_.window().openers().OpenSFF(path);
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 4, H\r\n1,0, 0,0, 4\r\n");
+        QVERIFY(!view().picture().isNull());
+        control<QScrollBar>("SelFrame")->setValue(1);
+        // Neither the frame before nor that frame drawn again as this one.
+        QVERIFY(view().picture().isNull());
+        QCOMPARE(ws().display().currentSprite(), 1);
+        QCOMPARE(control<QLineEdit>("Grupo")->text(), QString("1"));
+    }
+
     void onlyTheExactFlipCodesMirror() {
         shown();
         openSprites();

@@ -15,10 +15,12 @@
 #include "app/documents/SpriteDocument.h"
 #include "app/mainwindow/TForm1.h"
 #include "app/workspace/SpriteView.h"
+#include "app/workspace/Workspace.h"
 #include "core/animations/ActionGif.h"
 #include "core/common/FileIO.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
 #include <QScrollBar>
@@ -158,6 +160,15 @@ private slots:
         QCOMPARE(view().picture().size(), QSize(6, 4));
         QCOMPARE(shownAt(0, 0), 2 + 3 * 2);
         QCOMPARE(shownAt(0, 2), 2 + 3 * 0);
+    }
+
+    void theSpriteTabShowsTheFrameSpriteAsItIs() {
+        main_.show();
+        openSprite();
+        openAir("[Begin Action 0]\r\n0,0, 0,0, 5, , , 2,1\r\n");
+        QCOMPARE(view().picture().size(), QSize(12, 4));
+        QCOMPARE(control<QLabel>("TamBmp")->text(), QString("Tamanho 6 x 4 pixels."));
+        QCOMPARE(main_.ws().display().currentSprite(), 0);
     }
 
     void playbackAndTheGifMoveAFrameTowardsTheNext() {

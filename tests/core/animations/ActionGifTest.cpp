@@ -177,6 +177,7 @@ TEST(ActionGif, FramesAreMirroredAndPalettedAsTheViewShowsThem) {
 
     const ShownFrame both = ShowFramePicture(frame(0, 0, 0, 0, 1, "VH"), sff, state, {100, 100});
     EXPECT_EQ(both.picture, decoded(sff, 0).mirrored(true, true));
+    EXPECT_EQ(both.spritePicture, decoded(sff, 0)) << "the sprite before it is drawn";
     EXPECT_EQ(both.placement.picture, QPoint(107 + 1 - 5, 107 + 2 - 4));
     EXPECT_EQ(ShowFramePicture(frame(0, 0, 0, 0, 1, "h"), sff, state).picture, decoded(sff, 0)) << "drawn as is";
 
@@ -185,7 +186,9 @@ TEST(ActionGif, FramesAreMirroredAndPalettedAsTheViewShowsThem) {
         const ShownFrame empty = ShowFramePicture(f, sff, state);
         EXPECT_TRUE(empty.picture.isNull());
         EXPECT_EQ(empty.sprite, -1);
+        EXPECT_EQ(FrameSprite(f, sff), -1);
     }
+    EXPECT_EQ(FrameSprite(frame(65536, 65537, 0, 0, 1), sff), 1) << "the low 16 bits";
     sff.Sprites.push_back(tessaron::testing::spriteWith(tessaron::testing::filled(200, 1), 0, 2));
     EXPECT_TRUE(ShowFramePicture(frame(0, 2, 0, 0, 1), sff, state).picture.isNull()) << "data that does not decode";
 }
