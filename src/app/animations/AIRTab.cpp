@@ -8,13 +8,13 @@
 #include "app/documents/AnimationDocument.h"
 #include "app/documents/SpriteDocument.h"
 #include "app/shell/Controls.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/FileLabel.h"
 #include "app/shell/NumberFields.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/RecordLevel.h"
 #include "app/shell/Services.h"
-#include "app/shell/UnsavedChanges.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
 #include "core/animations/BoxGeometry.h"
@@ -81,6 +81,7 @@ AIRTab::AIRTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "AIRT
     buildControls();
     boxes_ = new ClsnEditor(workspace, *this, FrameClsn1_, FrameClsn2_);
     player_ = new AnimationPlayer(workspace, *this, PlayBtnAIR_, StopBtnAIR_, Label21_);
+    files_ = makeFiles();
     connect(BitBtn26_, &QToolButton::clicked, boxes_, &ClsnEditor::BitBtn26Click);
     connect(BitBtn27_, &QToolButton::clicked, boxes_, &ClsnEditor::BitBtn27Click);
     connect(DelCLSNBtn_, &QToolButton::clicked, boxes_, &ClsnEditor::DelCLSNBtnClick);
@@ -248,10 +249,8 @@ void AIRTab::buildControls() {
 }
 
 QList<QAction*> AIRTab::publishedActions() {
-    QList<QAction*> actions = publishActions<AIRTab>(this, {
-        {"NovoAIR", &AIRTab::NovoAIRClick},
-        {"Abrir5Click", &AIRTab::Abrir5Click},
-        {"Salvar5Click", &AIRTab::saveFromMenu},
+    QList<QAction*> actions = files_->publishedActions("NovoAIR", "Abrir5Click", "Salvar5Click");
+    actions << publishActions<AIRTab>(this, {
         {"LocalizarAction", &AIRTab::LocalizarAction},
         {"VerTextodaAoatual1Click", &AIRTab::VerTextodaAoatual1Click},
     });
@@ -263,10 +262,18 @@ void AIRTab::windowClosing() { player_->stopIfPlaying(); }
 
 Document* AIRTab::editedDocument() { return &animation(); }
 
-bool AIRTab::mayClose() { return mayLeave(); }
-
-bool AIRTab::mayLeave() {
-    return app::mayLeave(animation(), "AIR", window(), [this] { return Salvar5Click(); });
+DocumentFiles* AIRTab::makeFiles() {
+    DocumentFiles::Hooks hooks;
+    hooks.opening = [this] { player_->stopIfPlaying(); };
+    hooks.replacing = [this] { player_->stopIfPlaying(); };
+    // "Novo" leaves the label as it stands.
+    hooks.showFile = [this](const QString& fileName) {
+        if (!fileName.isEmpty()) fileLabel_->setText(QFileInfo(fileName).fileName());
+    };
+    hooks.show = [this] { ShowAction(0); };
+    hooks.front = [this] { workspace().showTab(WorkspaceTab::Animations); };
+    return new DocumentFiles(animation(), *workspace().fileDialogs, *this, std::move(hooks),
+                             DocumentFiles::Offer::SaveAfterRead);
 }
 
 
@@ -422,52 +429,7 @@ void AIRTab::UpdateExitAIR(QObject* sender) {
     ShowFrame(std::uint16_t(framePosition()));
 }
 
-bool AIRTab::OpenAIR(const QString& fileName) {
-    try {
-        animation().load(fileName, {[this](int line) { warnAt(line); }});
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    const QFileInfo info(fileName);
-    fileLabel_->setText(info.fileName());
-    workspace().fileDialogs->presetFile("SavAIRDlg", info.absoluteFilePath());
-    ShowAction(0);
-    workspace().showTab(WorkspaceTab::Animations);
-    return true;
-}
-
-void AIRTab::NovoAIRClick() {
-    if (mayLeave()) NovoAIR();
-}
-
-void AIRTab::NovoAIR() {
-    player_->stopIfPlaying();
-    animation().newDocument();
-    ShowAction(0);
-}
-
-void AIRTab::Abrir5Click() {
-    player_->stopIfPlaying();
-    if (!mayLeave()) return;
-    const QString file = workspace().fileDialogs->run("AbrAIRDlg");
-    if (!file.isEmpty()) OpenAIR(file);
-}
-
-void AIRTab::saveFromMenu() { Salvar5Click(); }
-
-bool AIRTab::Salvar5Click() {
-    const QString file = workspace().fileDialogs->run("SavAIRDlg");
-    if (file.isEmpty()) return false;
-    try {
-        animation().save(file);
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    fileLabel_->setText(QFileInfo(file).fileName());
-    return true;
-}
+bool AIRTab::OpenAIR(const QString& fileName) { return files_->open(fileName); }
 
 void AIRTab::SelActionChange() {
     player_->stopIfPlaying();

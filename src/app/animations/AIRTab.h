@@ -38,9 +38,7 @@ public:
     void tabHidden() override { AIRTabHide(); }
     void windowClosing() override;
     Document* editedDocument() override;
-    bool mayClose() override;
-    // Asks about unsaved changes of the animation; false when the user wants to stay.
-    bool mayLeave();
+    DocumentFiles* documentFiles() override { return files_; }
     QAbstractSlider* browsedList(bool withCtrl) override;
     bool togglePlayback() override;
 
@@ -69,12 +67,6 @@ public:
 public slots:
     // False when the file could not be read; the open document then stays.
     bool OpenAIR(const QString& fileName);
-    // "Novo" of the menu: asks about unsaved changes first.
-    void NovoAIRClick();
-    void NovoAIR();
-    void Abrir5Click();
-    // False when nothing was saved (cancelled, or the save failed).
-    bool Salvar5Click();
     void SelActionChange();
     void SelFrameChange();
     void BitBtn21Click();
@@ -93,7 +85,9 @@ public slots:
 
 private:
     void buildControls();
-    void saveFromMenu();
+    // "Novo", "Abrir..." and "Salvar..." of the animation: playback stops
+    // before either replaces it.
+    DocumentFiles* makeFiles();
     void warnAt(int line);
     void setCurrent(int action, int frame);
     // After an undo or redo: the action and frame the step was about.
@@ -139,6 +133,7 @@ private:
     ClsnEditor* boxes_ = nullptr;
     FrameTransformFields* transform_ = nullptr;
     AnimationPlayer* player_ = nullptr;
+    DocumentFiles* files_ = nullptr;
     int currentAction_ = -1;
     int currentFrame_ = -1;
     int tick_ = 0;  // of the frame shown

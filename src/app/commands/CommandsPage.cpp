@@ -2,6 +2,7 @@
 
 #include "app/documents/CommandsDocument.h"
 #include "app/shell/Controls.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FieldExit.h"
 #include "app/shell/Memo.h"
 #include "app/shell/NumberFields.h"
@@ -17,7 +18,7 @@ namespace tessaron::app {
 using namespace controls;
 
 CommandsPage::CommandsPage(CommandsDocument& document, FileDialogs& dialogs, QWidget* parent)
-    : EditorPage(document, dialogs, {"TabSheet1", "NovoButtonCMD", "SpeedButton2", "SpeedButton3", "FullFileNameCMD", "AbrCMD", "SavCMD", "CMD"},
+    : EditorPage(document, dialogs, {"TabSheet1", "NovoButtonCMD", "SpeedButton2", "SpeedButton3", "FullFileNameCMD"},
                  parent),
       doc_(document) {
     buildControls();
@@ -25,9 +26,6 @@ CommandsPage::CommandsPage(CommandsDocument& document, FileDialogs& dialogs, QWi
 }
 
 void CommandsPage::buildControls() {
-    connect(novo_, &QPushButton::clicked, this, &CommandsPage::NovoButtonCMDClick);
-    connect(open_, &QPushButton::clicked, this, &CommandsPage::SpeedButton2Click);
-    connect(save_, &QPushButton::clicked, this, &CommandsPage::SpeedButton3Click);
 
     // Named apart from the field's caption below: its English text is shorter,
     // clear of the record scroll bar beside it.
@@ -106,21 +104,7 @@ void CommandsPage::RefreshCMD() {
     statedefs_->showAt(0);
 }
 
-bool CommandsPage::OpenCMD(const QString& fileName) {
-    if (!openFile(fileName)) return false;
-    RefreshCMD();
-    emit opened();
-    return true;
-}
-
-void CommandsPage::NovoButtonCMDClick() {
-    if (!mayLeave()) return;
-    newDocument();
-    RefreshCMD();
-}
-
-void CommandsPage::SpeedButton2Click() { askAndOpen([this](const QString& file) { return OpenCMD(file); }); }
-void CommandsPage::SpeedButton3Click() { askAndSave(); }
+bool CommandsPage::OpenCMD(const QString& fileName) { return files().open(fileName); }
 
 void CommandsPage::SelCMDChange() { showFields(Level::Command); }
 

@@ -21,9 +21,6 @@ public:
     void RefreshCMD();
 
 public slots:
-    void NovoButtonCMDClick();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
     void SelCMDChange();
     void BitBtn32Click();
     void BitBtn33Click();
@@ -44,6 +41,7 @@ public slots:
 
 protected:
     void showFields(Level level) override;
+    void showDocument() override { RefreshCMD(); }
 
 private:
     void buildControls();

@@ -3,6 +3,7 @@
 #include "app/documents/ConstantItems.h"
 #include "app/documents/ConstantsDocument.h"
 #include "app/shell/Controls.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FieldExit.h"
 #include "app/shell/Languages.h"
 #include "app/shell/Memo.h"
@@ -22,7 +23,7 @@ namespace tessaron::app {
 using namespace controls;
 
 ConstantsPage::ConstantsPage(ConstantsDocument& document, FileDialogs& dialogs, QWidget* parent)
-    : EditorPage(document, dialogs, {"TabSheet2", "NovoButtonCNS", "SpeedButton5", "SpeedButton6", "FullFileNameCNS", "AbrCNS", "SavCNS", "CNS"},
+    : EditorPage(document, dialogs, {"TabSheet2", "NovoButtonCNS", "SpeedButton5", "SpeedButton6", "FullFileNameCNS"},
                  parent),
       doc_(document) {
     buildControls();
@@ -41,9 +42,6 @@ ConstantsPage::ConstantsPage(ConstantsDocument& document, FileDialogs& dialogs, 
 }
 
 void ConstantsPage::buildControls() {
-    connect(novo_, &QPushButton::clicked, this, &ConstantsPage::NovoButtonCNSClick);
-    connect(open_, &QPushButton::clicked, this, &ConstantsPage::SpeedButton5Click);
-    connect(save_, &QPushButton::clicked, this, &ConstantsPage::SpeedButton6Click);
 
     CheckBox1_ = new QCheckBox(this);
     CheckBox1_->setObjectName("CheckBox1");
@@ -119,7 +117,7 @@ void ConstantsPage::RefreshCNS() {
     statedefs_->showAt(0);
 }
 
-void ConstantsPage::showNewDocument() {
+void ConstantsPage::showDocument() {
     CheckBox1_->setChecked(doc_.cns().HasConstants);
     CheckBox1Click();
     // Back to "[Data]", so that the value field never shows a value of the document before.
@@ -128,21 +126,7 @@ void ConstantsPage::showNewDocument() {
     RefreshCNS();
 }
 
-bool ConstantsPage::OpenCNS(const QString& fileName) {
-    if (!openFile(fileName)) return false;
-    showNewDocument();
-    emit opened();
-    return true;
-}
-
-void ConstantsPage::NovoButtonCNSClick() {
-    if (!mayLeave()) return;
-    newDocument();
-    showNewDocument();
-}
-
-void ConstantsPage::SpeedButton5Click() { askAndOpen([this](const QString& file) { return OpenCNS(file); }); }
-void ConstantsPage::SpeedButton6Click() { askAndSave(); }
+bool ConstantsPage::OpenCNS(const QString& fileName) { return files().open(fileName); }
 
 void ConstantsPage::CheckBox1Click() {
     showConstantsSwitch();

@@ -22,9 +22,6 @@ public:
     void RefreshCNS();
 
 public slots:
-    void NovoButtonCNSClick();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
     void CheckBox1Click();
     void ConstBoxChange();
     void ValorEdExit();
@@ -43,11 +40,12 @@ public slots:
 
 protected:
     void showFields(Level level) override;
+    // Back to "[Data]" and the first records.
+    void showDocument() override;
 
 private:
     void buildControls();
     // What "Novo" and an open do after the document is new.
-    void showNewDocument();
     // The controls of the constants as the check box says.
     void showConstantsSwitch();
 

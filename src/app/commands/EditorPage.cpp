@@ -1,13 +1,11 @@
 #include "app/commands/EditorPage.h"
 
 #include "app/shell/Controls.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FieldExit.h"
-#include "app/shell/FileDialogs.h"
-#include "app/shell/LineWarnings.h"
 #include "app/shell/NumberFields.h"
 #include "app/shell/RecordLevel.h"
 #include "app/shell/Services.h"
-#include "app/shell/UnsavedChanges.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +16,7 @@
 namespace tessaron::app {
 
 EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Names& names, QWidget* parent)
-    : QWidget(parent),
-      document_(document),
-      dialogs_(dialogs),
-      openDialog_(names.openDialog),
-      saveDialog_(names.saveDialog),
-      kind_(names.kind) {
+    : QWidget(parent), document_(document) {
     setObjectName(names.page);
     novo_ = controls::button(names.novo, "Novo", QRect(8, 8, 75, 25), this);
     open_ = controls::button(names.open, "Abrir...", QRect(86, 8, 75, 25), this);
@@ -37,11 +30,18 @@ EditorPage::EditorPage(RecordDocument& document, FileDialogs& dialogs, const Nam
         button->setToolTip(key);
     }
     fileName_ = controls::fileNameLabel(names.fileName, QRect(246, 10, 390, 21), this);
+    DocumentFiles::Hooks hooks;
+    hooks.showFile = [this](const QString& fileName) { fileName_->setText(fileName); };
+    hooks.show = [this] { showDocument(); };
+    hooks.front = [this] { emit opened(); };
+    hooks.fieldsArea = this;
+    files_ = new DocumentFiles(document, dialogs, *this, std::move(hooks), DocumentFiles::Offer::Both);
+    connect(novo_, &QPushButton::clicked, files_, &DocumentFiles::novo);
+    connect(open_, &QPushButton::clicked, files_, &DocumentFiles::openChosen);
+    connect(save_, &QPushButton::clicked, files_, &DocumentFiles::save);
 }
 
-bool EditorPage::mayLeave() {
-    return app::mayLeave(document_, kind_, window(), [this] { return askAndSave(); });
-}
+bool EditorPage::mayLeave() { return files_->mayLeave(); }
 
 void EditorPage::setLevels(RecordLevel* commands, RecordLevel* statedefs, RecordLevel* states) {
     levels_ = {commands, statedefs, states};
@@ -87,42 +87,6 @@ void EditorPage::showStatedefAndFirstState() {
     level(Level::State)->showAt(0);
 }
 
-void EditorPage::newDocument() {
-    document_.newDocument();
-    setFile({}, false);
-}
-
-bool EditorPage::openFile(const QString& fileName) {
-    try {
-        document_.load(fileName, {lineWarnings(window())});
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    setFile(fileName, true);
-    return true;
-}
-
-void EditorPage::askAndOpen(const std::function<bool(const QString&)>& open) {
-    if (!mayLeave()) return;
-    const QString file = dialogs_.run(openDialog_);
-    if (!file.isEmpty()) open(file);
-}
-
-bool EditorPage::askAndSave() {
-    commitFocusedField(this);
-    const QString file = dialogs_.run(saveDialog_);
-    if (file.isEmpty()) return false;
-    try {
-        document_.save(file);
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    setFile(file, false);
-    return true;
-}
-
 void EditorPage::storeWholeNumber(const QLineEdit* field, const std::function<void(int)>& store) {
     try {
         store(wholeNumber(field->text()));
@@ -130,18 +94,6 @@ void EditorPage::storeWholeNumber(const QLineEdit* field, const std::function<vo
         showError(window(), e);
     }
 }
-
-void EditorPage::setFile(const QString& fileName, bool openedNow) {
-    fileName_->setText(fileName);
-    if (fileName.isEmpty()) {
-        dialogs_.forgetFile(openDialog_);
-        dialogs_.forgetFile(saveDialog_);
-    } else {
-        // An open offers the name for saving; a save offers it for opening.
-        dialogs_.presetFile(openedNow ? saveDialog_ : openDialog_, fileName);
-    }
-}
-
 
 void EditorPage::showText(QLineEdit* field, const QString& text) {
     if (field->text() == text) return;

@@ -4,6 +4,7 @@
 #include "app/commands/ConstantsPage.h"
 #include "app/documents/CommandsDocument.h"
 #include "app/documents/ConstantsDocument.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/HistoryActions.h"
 #include "app/shell/MenuBuilder.h"
 
@@ -85,9 +86,13 @@ void TForm9::updateTitle() {
     setWindowTitle(changed ? "CMD/CNS Editor *" : "CMD/CNS Editor");
 }
 
-bool TForm9::mayLeaveCMD() { return TabSheet1_->mayLeave(); }
-bool TForm9::mayLeaveCNS() { return TabSheet2_->mayLeave(); }
-bool TForm9::mayClose() { return mayLeaveCMD() && mayLeaveCNS(); }
+DocumentFiles* TForm9::files(DocumentKind kind) {
+    if (kind == DocumentKind::CMD) return &TabSheet1_->files();
+    if (kind == DocumentKind::CNS) return &TabSheet2_->files();
+    return nullptr;
+}
+
+bool TForm9::mayClose() { return TabSheet1_->mayLeave() && TabSheet2_->mayLeave(); }
 
 void TForm9::closeEvent(QCloseEvent* event) {
     if (mayClose()) event->accept();
@@ -95,8 +100,8 @@ void TForm9::closeEvent(QCloseEvent* event) {
 }
 
 void TForm9::FormCreate() {
-    TabSheet1_->NovoButtonCMDClick();
-    TabSheet2_->NovoButtonCNSClick();
+    TabSheet1_->files().novo();
+    TabSheet2_->files().novo();
 }
 
 void TForm9::showPage(QWidget* page) {

@@ -13,6 +13,7 @@ class QTabWidget;
 namespace tessaron::app {
 
 class CommandsDocument;
+class DocumentFiles;
 class CommandsPage;
 class ConstantsDocument;
 class ConstantsPage;
@@ -42,11 +43,11 @@ public:
     // (true) document, at that record.
     void showRecord(bool constants, RecordDocument::Level level, int statedef, int index);
 
-    // Before a document is replaced or the window closes: asks about the
-    // unsaved changes of the command file, the constants file, or both; false
-    // when the user wants to stay.
-    bool mayLeaveCMD();
-    bool mayLeaveCNS();
+    // The file commands of the command (CMD) or constants (CNS) document;
+    // nullptr for another kind.
+    DocumentFiles* files(DocumentKind kind);
+    // Before the window closes: asks about the unsaved changes of the command
+    // file, then the constants file; false when the user wants to stay.
     bool mayClose();
     QUndoGroup& undoGroup() { return undoGroup_; }
 

@@ -2,13 +2,11 @@
 
 #include "app/definition/DefinitionFields.h"
 #include "app/documents/DefinitionDocument.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FieldExit.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/FileLabel.h"
 #include "app/shell/Memo.h"
-#include "app/shell/PublishedActions.h"
-#include "app/shell/Services.h"
-#include "app/shell/UnsavedChanges.h"
 #include "app/workspace/Workspace.h"
 #include "core/common/Text8.h"
 
@@ -45,6 +43,9 @@ DefinitionTab::DefinitionTab(Workspace& workspace, QWidget* parent) : TabPage(wo
         if (fileName.isEmpty()) dialogs.forgetFile("SavDEF");
         else dialogs.presetFile("SavDEF", fileName);
     });
+    DocumentFiles::Hooks hooks;
+    hooks.fieldsArea = this;
+    files_ = new DocumentFiles(doc, *workspace.fileDialogs, *this, std::move(hooks), DocumentFiles::Offer::Nothing);
     showAll();
 }
 
@@ -127,20 +128,11 @@ void DefinitionTab::buildControls() {
 }
 
 QList<QAction*> DefinitionTab::publishedActions() {
-    return publishActions<DefinitionTab>(this, {
-        {"NovoDEF", &DefinitionTab::NovoDEFClick},
-        {"Abrir6Click", &DefinitionTab::Abrir6Click},
-        {"Salvar6Click", &DefinitionTab::saveFromMenu},
-    });
+    return files_->publishedActions("NovoDEF", "Abrir6Click", "Salvar6Click");
 }
 
 Document* DefinitionTab::editedDocument() { return &workspace().definition(); }
 
-bool DefinitionTab::mayClose() { return mayLeave(); }
-
-bool DefinitionTab::mayLeave() {
-    return app::mayLeave(workspace().definition(), "DEF", window(), [this] { return Salvar6Click(); });
-}
 
 void DefinitionTab::showField(int key) {
     scroll_->ensureWidgetVisible(key < 0 ? static_cast<QWidget*>(PaletasACT_) : fields_[std::size_t(key)]);
@@ -169,36 +161,6 @@ void DefinitionTab::showPalettes() {
 void DefinitionTab::showAll() {
     for (int key = 0; key < int(fields_.size()); ++key) showText(key);
     showPalettes();
-}
-
-void DefinitionTab::NovoDEFClick() {
-    if (mayLeave()) NovoDEF();
-}
-
-void DefinitionTab::NovoDEF() { workspace().definition().newDocument(); }
-
-void DefinitionTab::Abrir6Click() {
-    if (!mayLeave()) return;
-    const QString file = workspace().fileDialogs->run("AbrDEF");
-    if (!file.isEmpty()) OpenDEF(file);
-}
-
-void DefinitionTab::OpenDEF(const QString& fileName) { workspace().definition().load(fileName); }
-
-void DefinitionTab::saveFromMenu() { Salvar6Click(); }
-
-bool DefinitionTab::Salvar6Click() {
-    // The menu leaves the focus in the field being typed in: it is stored first.
-    commitFocusedField(this);
-    const QString file = workspace().fileDialogs->run("SavDEF");
-    if (file.isEmpty()) return false;
-    try {
-        workspace().definition().save(file);
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace tessaron::app

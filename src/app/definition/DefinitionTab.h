@@ -21,23 +21,10 @@ public:
 
     QList<QAction*> publishedActions() override;
     Document* editedDocument() override;
-    bool mayClose() override;
-    // Asks about unsaved changes of the definition; false when the user wants to stay.
-    bool mayLeave();
-
-public slots:
-    // "Novo" of the menu: asks about unsaved changes first.
-    void NovoDEFClick();
-    void NovoDEF();
-    void Abrir6Click();
-    // False when nothing was saved (cancelled, or the save failed).
-    bool Salvar6Click();
-    // Reads the file into the fields; never fails.
-    void OpenDEF(const QString& fileName);
+    DocumentFiles* documentFiles() override { return files_; }
 
 private:
     void buildControls();
-    void saveFromMenu();
     // Brings the key's field into sight (-1: the palettes).
     void showField(int key);
     void showAll();
@@ -50,6 +37,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QComboBox* ComboBox1_ = nullptr;
     Memo* PaletasACT_ = nullptr;
+    DocumentFiles* files_ = nullptr;
 };
 
 }  // namespace tessaron::app

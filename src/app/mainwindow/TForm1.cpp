@@ -22,6 +22,7 @@
 #include "app/mainwindow/TForm5.h"
 #include "app/mainwindow/TSobreDlg.h"
 #include "app/palettes/ACTTab.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FileDrops.h"
 #include "app/shell/HistoryActions.h"
 #include "app/shell/MenuBuilder.h"
@@ -30,9 +31,7 @@
 #include "app/shell/Services.h"
 #include "app/shell/TNoteBook.h"
 #include "app/sounds/SNDTab.h"
-#include "app/sounds/SoundFileCommands.h"
 #include "app/sprites/SpriteBatchCommands.h"
-#include "app/sprites/SpriteFileCommands.h"
 #include "app/sprites/SpriteOrganizer.h"
 #include "app/sprites/SpriteTab.h"
 #include "app/workspace/SpriteView.h"
@@ -227,15 +226,12 @@ void TForm1::buildRecentMenus() {
     followRecentFile(workspace_.definition(), DocumentKind::DEF);
     connect(character_, &CharacterCommands::characterOpened, this, [](const QString& f) { addRecentFile("Char", f); });
     // The openers are asked for as a menu opens: the CMD/CNS window comes later.
-    auto row = [this](FileOpener CommandLineOpeners::*opener) { return [this, opener] { return askingOpeners().*opener; }; };
-    auto list = [&row](DocumentKind kind) { return RecentMenu::List{recentList(kind), row(openerOf(kind))}; };
-    auto* definitionTab = static_cast<DefinitionTab*>(page(DEFTabIndex));
-    auto openDEF = [definitionTab]() -> FileOpener {
-        return [definitionTab](const QString& file) {
-            if (!definitionTab->mayLeave()) return false;
-            definitionTab->OpenDEF(file);
-            return true;
-        };
+    auto list = [this](DocumentKind kind) {
+        return RecentMenu::List{recentList(kind), [this, kind]() -> FileOpener {
+                                    DocumentFiles* files = filesOf(kind);
+                                    if (!files) return {};
+                                    return [files](const QString& file) { return files->openAsking(file); };
+                                }};
     };
     // Each menu's submenu is named after its kind; the CMD menu lists the CNS files too.
     const std::pair<DocumentKind, std::vector<RecentMenu::List>> kinds[] = {
@@ -244,15 +240,15 @@ void TForm1::buildRecentMenus() {
         {DocumentKind::SND, {list(DocumentKind::SND)}},
         {DocumentKind::AIR, {list(DocumentKind::AIR)}},
         {DocumentKind::CMD, {list(DocumentKind::CMD), list(DocumentKind::CNS)}},
-        {DocumentKind::DEF, {{recentList(DocumentKind::DEF), openDEF}}},
+        {DocumentKind::DEF, {list(DocumentKind::DEF)}},
     };
     for (const auto& [kind, lists] : kinds) {
         auto* submenu = findChild<QMenu*>("Arquivosrecentes" + recentList(kind));
         new RecentMenu(*qobject_cast<QMenu*>(submenu->parent()), *submenu, nullptr, lists, this);
     }
     auto* charMenu = findChild<QMenu*>("Char1");
-    new RecentMenu(*charMenu, *charMenu, charMenu->actions().last(), {{"Char", row(&CommandLineOpeners::OpenCharacter)}},
-                   this);
+    new RecentMenu(*charMenu, *charMenu, charMenu->actions().last(),
+                   {{"Char", [this] { return askingOpeners().OpenCharacter; }}}, this);
 }
 
 void TForm1::acceptDroppedFiles() {
@@ -282,9 +278,7 @@ void TForm1::FormCreate() {
     if (!QDir().mkpath(Workspace::temporaryFolder()))
         qWarning("Tessaron: cannot create %s", qPrintable(Workspace::temporaryFolder()));
     workspace_.display().holdPalette({});
-    spriteTab_->fileCommands().NovoSFF();
-    sndTab_->fileCommands().NovoSND();
-    airTab_->NovoAIR();
+    for (DocumentKind kind : {DocumentKind::SFF, DocumentKind::SND, DocumentKind::AIR}) filesOf(kind)->startNew();
     followDocuments();
     // The palette document starts with the system palette. Qt paints every
     // widget double-buffered.
@@ -474,54 +468,40 @@ void TForm1::Reposicionarimagem1Click() { ScrollBox1_->Reposicionarimagem1Click(
 void TForm1::AtivarZoom1Click() { Zoom1_->setZoomEnabled(true); }
 void TForm1::DesativarZoom1Click() { Zoom1_->setZoomEnabled(false); }
 
+DocumentFiles* TForm1::filesOf(DocumentKind kind) {
+    if (TabPage* tab = page(placeOf(kind).tab)) return tab->documentFiles();
+    return commandEditor_ ? commandEditor_->files(kind) : nullptr;
+}
+
 bool TForm1::mayReplace(const std::vector<CharacterFileKind>& kinds) {
-    if (!page(DEFTabIndex)->mayClose())
+    if (!filesOf(DocumentKind::DEF)->mayLeave())
         return false;
     // The files a character opens: the animations, sprites and sounds go to
     // their tabs, the commands and constants to the CMD/CNS window.
-    for (CharacterFileKind role : kinds) {
-        const DocumentKind kind = documentKindOf(role);
-        bool may = true;
-        if (kind == DocumentKind::CMD) may = !commandEditor_ || commandEditor_->mayLeaveCMD();
-        else if (kind == DocumentKind::CNS) may = !commandEditor_ || commandEditor_->mayLeaveCNS();
-        else if (TabPage* tab = page(placeOf(kind).tab)) may = tab->mayClose();
-        if (!may)
+    for (CharacterFileKind role : kinds)
+        if (DocumentFiles* files = filesOf(documentKindOf(role)); files && !files->mayLeave())
             return false;
-    }
     // Last of all the palette tab takes the current sprite's palette.
-    return page(ACTTabIndex)->mayClose();
+    return filesOf(DocumentKind::ACT)->mayLeave();
 }
 
-CommandLineOpeners TForm1::openers() {
+CommandLineOpeners TForm1::openers(bool asking) {
     CommandLineOpeners o;
-    o.OpenSFF = [this](const QString& file) { return spriteTab_->fileCommands().OpenSFF(file); };
-    o.OpenSND = [this](const QString& file) { return sndTab_->fileCommands().OpenSND(file); };
-    o.OpenPalette = [this](const QString& file) { return actTab_->OpenPalette(file); };
-    o.OpenAIR = [this](const QString& file) { return airTab_->OpenAIR(file); };
-    o.OpenCharacter = [this](const QString& file) { return character_->OpenCharacter(file); };
-    if (TForm9* editor = commandEditor_) {
-        o.OpenCMD = [editor](const QString& file) { return editor->OpenCMD(file); };
-        o.OpenCNS = [editor](const QString& file) { return editor->OpenCNS(file); };
-    }
-    return o;
-}
-
-CommandLineOpeners TForm1::askingOpeners() {
-    CommandLineOpeners o = openers();
-    auto askFirst = [](FileOpener& open, std::function<bool()> may) {
-        if (open) open = [open, may](const QString& file) { return may() && open(file); };
-    };
-    askFirst(o.OpenSFF, [this] { return spriteTab_->mayClose(); });
-    askFirst(o.OpenSND, [this] { return sndTab_->mayClose(); });
-    askFirst(o.OpenPalette, [this] { return actTab_->mayLeave(); });
-    askFirst(o.OpenAIR, [this] { return airTab_->mayLeave(); });
-    if (TForm9* editor = commandEditor_) {
-        askFirst(o.OpenCMD, [editor] { return editor->mayLeaveCMD(); });
-        askFirst(o.OpenCNS, [editor] { return editor->mayLeaveCNS(); });
+    for (const DocumentKindRow& row : kDocumentKinds) {
+        // A DEF opens the whole character.
+        if (row.kind == DocumentKind::DEF) continue;
+        if (DocumentFiles* files = filesOf(row.kind))
+            o.*openerOf(row.kind) = [files, asking](const QString& file) {
+                return asking ? files->openAsking(file) : files->open(file);
+            };
     }
     // A character asks about the documents it replaces once its DEF is read.
+    o.OpenCharacter = [this](const QString& file) { return character_->OpenCharacter(file); };
     return o;
 }
+
+CommandLineOpeners TForm1::openers() { return openers(false); }
+CommandLineOpeners TForm1::askingOpeners() { return openers(true); }
 
 void TForm1::Contedo1Click() { services().openUrl(QUrl::fromLocalFile(helpPagePath())); }
 

@@ -26,6 +26,7 @@ class AIRTab;
 class CharacterCommands;
 class CommandsTab;
 class Document;
+class DocumentFiles;
 class SNDTab;
 class SpriteTab;
 class SpriteView;
@@ -115,6 +116,10 @@ private:
     // Before a character is opened: the definition and the documents of
     // these kinds are asked about.
     bool mayReplace(const std::vector<CharacterFileKind>& kinds);
+    // The file commands of a kind's document: its tab's, or the CMD/CNS
+    // window's (nullptr while there is none).
+    DocumentFiles* filesOf(DocumentKind kind);
+    CommandLineOpeners openers(bool asking);
     QList<QAction*> ownActions();
     TabPage* page(int index) const;
 

@@ -4,11 +4,11 @@
 #include "app/documents/SpriteDocument.h"
 #include "app/palettes/TPaletaCor.h"
 #include "app/shell/Controls.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/FileLabel.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/Services.h"
-#include "app/shell/UnsavedChanges.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
 #include "core/common/Messages.h"
@@ -47,6 +47,9 @@ palette::Colour colourOf(QRgb rgb) {
 
 ACTTab::ACTTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "ACTTab", parent) {
     buildControls();
+    files_ = makeFiles();
+    connect(BitBtn1_, &QToolButton::clicked, files_, &DocumentFiles::openChosen);
+    connect(BitBtn2_, &QToolButton::clicked, files_, &DocumentFiles::save);
     PaletteDocument& doc = workspace.palette();
     PaletaCor1_->setPaleta(doc.palette());
     auto follow = [this, &doc] { PaletaCor1_->setPaleta(doc.palette()); };
@@ -72,8 +75,6 @@ void ACTTab::buildControls() {
     BitBtn30_ = picture("BitBtn30", "Trocar as duas cores de posição.", 90, QStyle::SP_BrowserReload);
     BitBtn25_ = picture("BitBtn25", "Efeitos de cor.", 131, QStyle::SP_DesktopIcon);
     BitBtn24_ = picture("BitBtn24", "Seleciornar cor a partir da imagem.", 172, QStyle::SP_ArrowUp);
-    connect(BitBtn1_, &QToolButton::clicked, this, &ACTTab::AbrirACTClick);
-    connect(BitBtn2_, &QToolButton::clicked, this, &ACTTab::SalvarACT);
     connect(BitBtn30_, &QToolButton::clicked, this, &ACTTab::BitBtn30Click);
     connect(BitBtn25_, &QToolButton::released, this, &ACTTab::BitBtn25MouseUp);
     connect(BitBtn24_, &QToolButton::clicked, this, &ACTTab::BitBtn24Click);
@@ -109,10 +110,8 @@ void ACTTab::buildControls() {
 }
 
 QList<QAction*> ACTTab::publishedActions() {
-    QList<QAction*> actions = publishActions<ACTTab>(this, {
-        {"Novo3Click", &ACTTab::Novo3Click},
-        {"AbrirACTClick", &ACTTab::AbrirACTClick},
-        {"SalvarACT", &ACTTab::saveFromMenu},
+    QList<QAction*> actions = files_->publishedActions("Novo3Click", "AbrirACTClick", "SalvarACT");
+    actions << publishActions<ACTTab>(this, {
         {"BitBtn3Click", &ACTTab::BitBtn3Click},
         {"BitBtn4Click", &ACTTab::BitBtn4Click},
         {"BitBtn29Click", &ACTTab::BitBtn29Click},
@@ -132,55 +131,20 @@ QList<QAction*> ACTTab::publishedActions() {
 
 Document* ACTTab::editedDocument() { return &workspace().palette(); }
 
-bool ACTTab::mayClose() { return mayLeave(); }
-
-bool ACTTab::mayLeave() {
-    return app::mayLeave(workspace().palette(), "ACT", window(), [this] { return SalvarACT(); });
-}
-
-
-bool ACTTab::OpenPalette(const QString& path) {
-    try {
-        workspace().palette().load(path);
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    fileLabel_->setText(QFileInfo(path).fileName());
-    workspace().showTab(WorkspaceTab::Palette);
-    return true;
-}
-
-void ACTTab::Novo3Click() {
-    if (!mayLeave()) return;
-    workspace().palette().newDocument();
-    fileLabel_->setText(Mensagens::tr("Paleta de Cores:", "palettes.noFileCaption"));
-}
-
-void ACTTab::AbrirACTClick() {
-    if (!mayLeave()) return;
-    const QString file = workspace().fileDialogs->run("AbrPALDlg");
-    if (!file.isEmpty()) OpenPalette(file);
+DocumentFiles* ACTTab::makeFiles() {
+    DocumentFiles::Hooks hooks;
+    hooks.showFile = [this](const QString& fileName) {
+        fileLabel_->setText(fileName.isEmpty() ? Mensagens::tr("Paleta de Cores:", "palettes.noFileCaption")
+                                               : QFileInfo(fileName).fileName());
+    };
+    hooks.front = [this] { workspace().showTab(WorkspaceTab::Palette); };
+    return new DocumentFiles(workspace().palette(), *workspace().fileDialogs, *this, std::move(hooks),
+                             DocumentFiles::Offer::Nothing);
 }
 
 void ACTTab::insertDropped(const QStringList& files) {
     // The grid holds one palette: the first file dropped.
-    if (!files.isEmpty() && mayLeave()) OpenPalette(files.first());
-}
-
-void ACTTab::saveFromMenu() { SalvarACT(); }
-
-bool ACTTab::SalvarACT() {
-    const QString file = workspace().fileDialogs->run("SavPALDlg");
-    if (file.isEmpty()) return false;
-    try {
-        workspace().palette().save(file);
-    } catch (const std::exception& e) {
-        showError(window(), e);
-        return false;
-    }
-    fileLabel_->setText(QFileInfo(file).fileName());
-    return true;
+    if (!files.isEmpty()) files_->openAsking(files.first());
 }
 
 void ACTTab::BitBtn30Click() { PaletaCor1_->SwapColors(); }
@@ -245,7 +209,7 @@ void ACTTab::takeSpritePalette() {
 // Taking a sprite's palette replaces the grid's as opening a file does, so
 // unsaved changes are asked about first (only when there is a palette to take).
 void ACTTab::BitBtn3Click() {
-    if (spritePalette() && mayLeave()) takeSpritePalette();
+    if (spritePalette() && files_->mayLeave()) takeSpritePalette();
 }
 
 void ACTTab::BitBtn4Click() {

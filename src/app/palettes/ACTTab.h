@@ -29,9 +29,7 @@ public:
 
     QList<QAction*> publishedActions() override;
     Document* editedDocument() override;
-    bool mayClose() override;
-    // Asks about unsaved changes of the palette; false when the user wants to stay.
-    bool mayLeave();
+    DocumentFiles* documentFiles() override { return files_; }
     // Palette files dropped on the tab open as the one "Abrir..." chooses.
     QStringList droppedExtensions() const override { return {"act", "pal", "pcx"}; }
     void insertDropped(const QStringList& files) override;
@@ -42,19 +40,12 @@ public:
     // PalPopUp, which the main window builds from the actions published here.
     void setEffectsMenu(QMenu* menu) { PalPopUp_ = menu; }
 
-    // Loads the file into the grid and brings the tab to the front; false,
-    // after saying why, when it cannot be read (the palette then stays).
-    bool OpenPalette(const QString& path);
     // The grid takes the current sprite's palette (the display palette when
     // the sprite shares the previous one); nothing for a linked sprite. Asks
     // nothing: opening a whole character uses it.
     void takeSpritePalette();
 
 public slots:
-    void Novo3Click();
-    void AbrirACTClick();
-    // False when nothing was saved (cancelled, or the save failed).
-    bool SalvarACT();
     void BitBtn30Click();
     void BitBtn25MouseUp();
     void BitBtn24Click();
@@ -65,7 +56,8 @@ public slots:
 
 private:
     void buildControls();
-    void saveFromMenu();
+    // "Novo", "Abrir..." and "Salvar..." of the palette, with its label.
+    DocumentFiles* makeFiles();
     // Where the current sprite's palette lies; none for a linked sprite or no sprite.
     const Bytes* spritePalette();
     void ImgViewMouseUp(QPoint pixel);
@@ -85,6 +77,7 @@ private:
     QPushButton* BitBtn4_;
     QPushButton* BitBtn29_;
     QMenu* PalPopUp_ = nullptr;
+    DocumentFiles* files_;
 };
 
 }  // namespace tessaron::app

@@ -10,6 +10,7 @@ class QAction;
 namespace tessaron::app {
 
 class Document;
+class DocumentFiles;
 class Workspace;
 
 // A page of the main window's tab control. A page publishes the actions its
@@ -26,9 +27,12 @@ public:
     virtual QList<QAction*> publishedActions() { return {}; }
     // The document this page edits, whose history "Desfazer" and "Refazer" follow.
     virtual Document* editedDocument() { return nullptr; }
-    // Before the window closes: asks about the page's unsaved changes, and
-    // false when the user wants to stay.
-    virtual bool mayClose() { return true; }
+    // The file commands of the page's document ("Novo", "Abrir...",
+    // "Salvar..."), if it has its own file.
+    virtual DocumentFiles* documentFiles() { return nullptr; }
+    // Before the window closes: asks about the unsaved changes of the page's
+    // file, and false when the user wants to stay.
+    virtual bool mayClose();
     // Every page but the CMD/CNS one puts the tab control back to its own width.
     virtual bool keepsNoteBookWidth() const { return false; }
     virtual void tabShown() {}

@@ -2,13 +2,14 @@
 
 #include "app/documents/SoundDocument.h"
 #include "app/shell/Controls.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/FileLabel.h"
 #include "app/shell/NumberFields.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/RecordLevel.h"
 #include "app/shell/Services.h"
-#include "app/sounds/SoundFileCommands.h"
+#include "app/sounds/SoundBatchCommands.h"
 #include "app/sounds/SoundPlayer.h"
 #include "app/sounds/SoundWaveform.h"
 #include "app/workspace/Workspace.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +35,8 @@ namespace tessaron::app {
 SNDTab::SNDTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "SNDTab", parent) {
     buildControls();
     player_ = new SoundPlayer(this);
-    files_ = new SoundFileCommands(workspace, *this);
+    files_ = makeFiles();
+    batch_ = new SoundBatchCommands(workspace, *this);
     SoundDocument& doc = workspace.sounds();
     connect(&doc, &SoundDocument::reset, this, &SNDTab::syncRange);
     connect(&doc, &SoundDocument::soundsInserted, this, &SNDTab::syncRange);
@@ -113,7 +116,7 @@ QList<QAction*> SNDTab::publishedActions() {
         {"BitBtn28Click", &SNDTab::BitBtn28Click},
         {"BitBtn16Click", &SNDTab::BitBtn16Click},
     });
-    actions << files_->publishedActions();
+    actions << files_->publishedActions("NovoSND", "Abrir2Click", "Salvar2Click") << batch_->publishedActions();
     return actions;
 }
 
@@ -122,7 +125,7 @@ void SNDTab::windowDestroying() { player_->stop(); }
 
 QAbstractSlider* SNDTab::browsedList(bool withCtrl) { return withCtrl ? nullptr : SelSom_->bar; }
 
-void SNDTab::insertDropped(const QStringList& files) { files_->insertSounds(files); }
+void SNDTab::insertDropped(const QStringList& files) { batch_->insertSounds(files); }
 
 int SNDTab::position() const { return SelSom_->position(); }
 
@@ -140,7 +143,16 @@ void SNDTab::setFileLabel(const QString& text) { fileLabel_->setText(text); }
 
 Document* SNDTab::editedDocument() { return &workspace().sounds(); }
 
-bool SNDTab::mayClose() { return files_->mayLeave(); }
+DocumentFiles* SNDTab::makeFiles() {
+    DocumentFiles::Hooks hooks;
+    hooks.showFile = [this](const QString& fileName) {
+        setFileLabel(fileName.isEmpty() ? QString("Sons:") : QFileInfo(fileName).fileName());
+    };
+    hooks.show = [this] { showAt(0); };
+    hooks.front = [this] { workspace().showTab(WorkspaceTab::Sounds); };
+    return new DocumentFiles(workspace().sounds(), *workspace().fileDialogs, *this, std::move(hooks),
+                             DocumentFiles::Offer::SaveAfterRead);
+}
 
 
 // After a switch of language the description is written again in the new one.

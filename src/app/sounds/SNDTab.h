@@ -16,7 +16,7 @@ namespace tessaron::app {
 
 class FileLabel;
 class RecordLevel;
-class SoundFileCommands;
+class SoundBatchCommands;
 class SoundPlayer;
 class SoundWaveform;
 
@@ -33,7 +33,7 @@ public:
     void windowClosing() override;
     void windowDestroying() override;
     Document* editedDocument() override;
-    bool mayClose() override;
+    DocumentFiles* documentFiles() override { return files_; }
     QAbstractSlider* browsedList(bool withCtrl) override;
     QStringList droppedExtensions() const override { return {"wav"}; }
     void insertDropped(const QStringList& files) override;
@@ -48,7 +48,6 @@ public:
     void showAt(int index);
     void setFileLabel(const QString& text);
 
-    SoundFileCommands& fileCommands() { return *files_; }
     SoundPlayer& player() { return *player_; }
 
 public slots:
@@ -68,6 +67,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // "Novo", "Abrir..." and "Salvar..." of the sound list, with its label and its first sound.
+    DocumentFiles* makeFiles();
     void buildControls();
     void syncRange();
     void storeNumber(QLineEdit* field, bool group);
@@ -90,7 +91,8 @@ private:
     QLabel* Label16_;
     SoundWaveform* Waveform_;
     SoundPlayer* player_;
-    SoundFileCommands* files_;
+    DocumentFiles* files_;
+    SoundBatchCommands* batch_;
     int current_ = -1;
     QString description_;
 };

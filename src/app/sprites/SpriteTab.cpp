@@ -9,7 +9,8 @@
 #include "app/shell/RecordLevel.h"
 #include "app/shell/Services.h"
 #include "app/sprites/SpriteBatchCommands.h"
-#include "app/sprites/SpriteFileCommands.h"
+#include "app/shell/DocumentFiles.h"
+#include "app/sprites/SpriteFiles.h"
 #include "app/sprites/TDuplicarSprDlg.h"
 #include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
@@ -37,7 +38,7 @@ namespace tessaron::app {
 
 SpriteTab::SpriteTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "SFFTab", parent) {
     buildControls();
-    files_ = new SpriteFileCommands(workspace, *this);
+    files_ = makeSpriteFiles(workspace, *this);
     batch_ = new SpriteBatchCommands(workspace, *this);
     connect(SpeedButton11_, &QPushButton::clicked, batch_, &SpriteBatchCommands::OtimzarClick);
     connect(SpeedButton10_, &QPushButton::clicked, batch_, &SpriteBatchCommands::CortarClick);
@@ -132,7 +133,7 @@ QList<QAction*> SpriteTab::publishedActions() {
         {"BitBtn10Click", &SpriteTab::BitBtn10Click},
         {"BitBtn9Click", &SpriteTab::BitBtn9Click},
     });
-    actions << files_->publishedActions() << batch_->publishedActions();
+    actions << files_->publishedActions("NovoSFF", "AbrirSFFClick", "SalvarSFFClick") << batch_->publishedActions();
     return actions;
 }
 
@@ -152,7 +153,6 @@ QString SpriteTab::fileLabel() const { return fileLabel_->text(); }
 
 Document* SpriteTab::editedDocument() { return &workspace().sprites(); }
 
-bool SpriteTab::mayClose() { return files_->mayLeave(); }
 
 
 void SpriteTab::spriteShown(int index, bool decoded) {

@@ -15,7 +15,6 @@ namespace tessaron::app {
 class FileLabel;
 class RecordLevel;
 class SpriteBatchCommands;
-class SpriteFileCommands;
 class TDuplicarSprDlg;
 
 // The SFF tab: browses the sprite list one sprite at a time, shows the
@@ -29,7 +28,7 @@ public:
 
     QList<QAction*> publishedActions() override;
     Document* editedDocument() override;
-    bool mayClose() override;
+    DocumentFiles* documentFiles() override { return files_; }
     QAbstractSlider* browsedList(bool withCtrl) override;
 
     // The current position: the position of SelImg.
@@ -41,7 +40,6 @@ public:
     void setFileLabel(const QString& text);
     QString fileLabel() const;
 
-    SpriteFileCommands& fileCommands() { return *files_; }
     SpriteBatchCommands& batchCommands() { return *batch_; }
 
 public slots:
@@ -87,7 +85,7 @@ private:
     QPushButton* SpeedButton12_;
     QPushButton* SpeedButton2_;
     TDuplicarSprDlg* duplicateDialog_ = nullptr;
-    SpriteFileCommands* files_;
+    DocumentFiles* files_;
     SpriteBatchCommands* batch_;
 };
 
