@@ -38,10 +38,11 @@ DefinitionTab::DefinitionTab(Workspace& workspace, QWidget* parent) : TabPage(wo
     connect(&doc, &DefinitionDocument::palettesChanged, this, &DefinitionTab::showPalettes);
     connect(&doc, &DefinitionDocument::currentRequested, this, &DefinitionTab::showField);
     // "Salvar..." offers the file read or saved last, in its folder.
-    connect(&doc, &Document::fileNameChanged, this, [this](const QString& fileName) {
+    connect(&doc, &Document::fileNameChanged, this, [this, &doc](const QString& fileName) {
         FileDialogs& dialogs = *this->workspace().fileDialogs;
-        if (fileName.isEmpty()) dialogs.forgetFile("SavDEF");
-        else dialogs.presetFile("SavDEF", fileName);
+        const char* save = doc.dialogNames().save;
+        if (fileName.isEmpty()) dialogs.forgetFile(save);
+        else dialogs.presetFile(save, fileName);
     });
     DocumentFiles::Hooks hooks;
     hooks.fieldsArea = this;

@@ -4,6 +4,7 @@
 #include "app/documents/CommandsDocument.h"
 #include "app/documents/ConstantsDocument.h"
 #include "app/documents/DefinitionDocument.h"
+#include "app/documents/DialogNames.h"
 #include "app/documents/PaletteDocument.h"
 #include "app/documents/SoundDocument.h"
 #include "app/documents/SpriteDocument.h"
@@ -50,7 +51,7 @@ QList<QAction*> CharacterCommands::publishedActions() {
 }
 
 void CharacterCommands::Abrirchar1Click() {
-    const QString file = workspace_.fileDialogs->run("AbrDEF");
+    const QString file = workspace_.fileDialogs->run(dialogNamesOf(DocumentKind::DEF).open);
     if (!file.isEmpty()) OpenCharacter(file);
 }
 

@@ -26,15 +26,16 @@ QString fileLabel(const QString& name, const SpriteDocument& doc) {
 }
 
 // A sprite file whose sprites are shown with colours of no palette of their
-// own: the palette chosen in AbrPALDlg (which opens in the file's folder) is
-// taken into the palette tab and shown with them.
+// own: the palette chosen in the palette tab's open dialog (which opens in
+// the file's folder) is taken into the palette tab and shown with them.
 void askForPalette(Workspace& workspace, QWidget* window, const QString& fileName) {
     FileDialogs& dialogs = *workspace.fileDialogs;
-    dialogs.presetFolder("AbrPALDlg", QFileInfo(fileName).absolutePath());
+    const char* paletteDialog = dialogNamesOf(DocumentKind::ACT).open;
+    dialogs.presetFolder(paletteDialog, QFileInfo(fileName).absolutePath());
     const SpriteDocument& doc = workspace.sprites();
     const auto takeOpeningPalette = [&doc](TSpriteDisplayState& state) { return TakeOpeningPalette(doc.sff(), state); };
     if (!workspace.display().update(takeOpeningPalette)) return;
-    const QString paletteFile = dialogs.run("AbrPALDlg");
+    const QString paletteFile = dialogs.run(paletteDialog);
     if (paletteFile.isEmpty()) return;
     workspace.display().setPalette({});
     try {
