@@ -7,6 +7,7 @@
 #include "app/mainwindow/TForm1.h"
 #include "app/palettes/ACTTab.h"
 #include "app/palettes/TPaletaCor.h"
+#include "app/shell/DocumentFiles.h"
 #include "app/shell/TNoteBook.h"
 #include "app/mainwindow/TabIndex.h"
 #include "app/sounds/SNDTab.h"
@@ -95,7 +96,7 @@ void BM_OpenPaletteAndPaintTheGrid(benchmark::State& state) {
     auto* tab = w.form.findChild<ACTTab*>("ACTTab");
     int k = 0;
     for (auto _ : state) {
-        tab->OpenPalette(files[k ^= 1]);
+        tab->documentFiles()->open(files[k ^= 1]);
         tab->PaletaCor1()->repaint();
     }
 }
