@@ -21,6 +21,15 @@ bool isCommentOrBlank(std::string_view raw) {
 
 bool isBoxLine(std::string_view key) { return has(key, "clsn1[") || has(key, "clsn2["); }
 
+// Whether the line after a box header (or after a list's boxes) begins a
+// list of kind. An action header never does, whatever else it holds: read as
+// a box, it would take its action with it, and a line kept above a header
+// could take the header as its box in a save read again. Within a list's
+// count every line is a box, as the count says.
+bool startsList(std::string_view key, int kind) {
+    return has(key, kind == 1 ? "clsn1[" : "clsn2[") && !has(key, "[begin action");
+}
+
 // The flag a line of the form "Interpolate …" sets, as the engine reads it
 // (Ikemen GO: the trimmed line begins with the words); -1 for none.
 int interpolateBit(std::string_view key) {
@@ -382,8 +391,8 @@ private:
             // stays in the file as a line of no known kind.
             if (isBoxLine(key(i))) warn(i);
         } else {
-            if (has(key(i), "clsn1[")) firstKind = 1;
-            else if (has(key(i), "clsn2[")) firstKind = 2;
+            if (startsList(key(i), 1)) firstKind = 1;
+            else if (startsList(key(i), 2)) firstKind = 2;
             if (firstKind) {
                 keepSharedListInPlace(firstKind);
                 departSharingHeader(firstKind);
@@ -397,7 +406,7 @@ private:
                 readBoxList(firstKind, i, *count, last, skipped);
                 skipBlank(i, skipped);
                 const int second = 3 - firstKind;
-                if (has(key(i), second == 1 ? "clsn1[" : "clsn2[")) {
+                if (startsList(key(i), second)) {
                     dropPending([second](AirSlot s) {
                         return airslot::IsBox(s, second) || s == airslot::BoxHeader(second) ||
                                s == airslot::DepartedHeader(second);

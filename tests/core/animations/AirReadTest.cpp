@@ -311,6 +311,23 @@ TEST(AirRead, FirstBoxLineChoosesTheListAndTheHeaderTheFlag) {
     EXPECT_TRUE(frames[2].Clsn1Default);
 }
 
+TEST(AirRead, AnActionHeaderBeginsNoList) {
+    // Right after a box header, or after its boxes, a header line holding a
+    // box line's name opens its action; within the count it is a box.
+    auto r = readAir(airText({"[Begin Action 1]", "Clsn2: 1", "Clsn2[Begin Action 2]", "0,0, 0,0, 5", "Clsn1: 1",
+                              " Clsn1[0] = 1, 2, 3, 4", "clsn2[begin action 3]", "0,1, 0,0, 5", "Clsn1: 2",
+                              " Clsn1[0] = 1, 2, 3, 4", "[Begin Action 4]", "0,2, 0,0, 5"}));
+    const auto& actions = r.air.Actions;
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_TRUE(actions[0].Frames.empty());
+    ASSERT_EQ(actions[1].Frames.size(), 1u);
+    EXPECT_FALSE(actions[1].Frames[0].Clsn2.has_value());
+    ASSERT_EQ(actions[2].Frames.size(), 2u);
+    EXPECT_EQ(actions[2].Frames[0].Clsn1, boxes({{1, 2, 3, 4}}));
+    EXPECT_FALSE(actions[2].Frames[0].Clsn2.has_value());
+    EXPECT_EQ(actions[2].Frames[1].Clsn1, boxes({{1, 2, 3, 4}, {0, 0, 0, 0}}));
+}
+
 TEST(AirRead, BoxFaults) {
     // An unreadable count: nothing of the header, its box lines pass over.
     auto count = readAir(airText({"[Begin Action 0]", "Clsn2Default: two", " Clsn2[0] = 1, 2, 3, 4", "0,0, 0,0, 5"}));
