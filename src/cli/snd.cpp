@@ -90,7 +90,7 @@ int build(const Args& args, Io&) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         TSNDSound s;
         std::tie(s.Group, s.Sample) = groupAndSample(args[i]);
-        s.Data = readWholeFile(path(args[i]), FileKind::Sample);
+        s.Data = readWholeFile(path(args[i]), SizeClass::Sample);
         if (!IsWaveFile(*s.Data))
             throw Error(Mensagens::tr("O arquivo \"%1\" não é um arquivo WAV: faltam o cabeçalho RIFF/WAVE ou seus blocos \"fmt \" e \"data\".",
                                       "cli.notWave")

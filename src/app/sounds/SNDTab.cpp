@@ -202,7 +202,7 @@ void SNDTab::BitBtn13Click() {
     const QString file = workspace().fileDialogs->run("AbrWAVDlg");
     if (file.isEmpty()) return;
     try {
-        workspace().sounds().setData(current_, readWholeFile(file, FileKind::Sample));
+        workspace().sounds().setData(current_, readWholeFile(file, SizeClass::Sample));
     } catch (const std::exception& e) {
         showError(window(), e);
         return;

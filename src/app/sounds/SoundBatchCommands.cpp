@@ -37,7 +37,7 @@ void SoundBatchCommands::insertSounds(const QStringList& files) {
     QString failure;
     for (const QString& file : files) {
         try {
-            samples.push_back(readWholeFile(file, FileKind::Sample));
+            samples.push_back(readWholeFile(file, SizeClass::Sample));
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
             break;

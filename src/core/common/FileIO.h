@@ -32,19 +32,19 @@ std::string cannotOpenText(const QString& path, const QString& reason);
 QString notRegularReason(const QString& path);
 
 // Files are read only when they are regular files (or links to one) no
-// larger than their kind's bound (common/FileLimits.h): a folder, device,
+// larger than their size class's bound (common/FileLimits.h): a folder, device,
 // FIFO or socket is refused with a message that says what the name is, and
 // never waited on. Both throw Error.
 // Opens the file for reading.
-void openForReading(QFile& file, FileKind kind, QIODevice::OpenMode extra = {});
+void openForReading(QFile& file, SizeClass sizeClass, QIODevice::OpenMode extra = {});
 // Reads exactly n bytes; false when the device ended or failed first.
 bool readExact(QIODevice& dev, void* into, std::size_t n);
 
-// The whole file in memory: at most its kind's bound, plus the file itself.
-Bytes readWholeFile(const QString& path, FileKind kind);
+// The whole file in memory: at most its size class's bound, plus the file itself.
+Bytes readWholeFile(const QString& path, SizeClass sizeClass);
 // A file of any kind, within the largest bound.
 Bytes readWholeFile(const QString& path);
-std::string readWholeTextFile(const QString& path);  // FileKind::Text
+std::string readWholeTextFile(const QString& path);  // SizeClass::Text
 // The file written to out as it is read, 64 KiB at a time, within the
 // largest bound. Throws Error.
 void copyFileInto(const QString& path, QIODevice& out);

@@ -8,39 +8,39 @@ namespace {
 
 constexpr std::uint64_t kMiB = std::uint64_t(1) << 20;
 
-QString kindText(FileKind kind) {
-    switch (kind) {
-    case FileKind::Text: return Mensagens::tr("um arquivo de texto", "files.kindText");
-    case FileKind::Picture: return Mensagens::tr("uma imagem", "files.kindPicture");
-    case FileKind::Sample: return Mensagens::tr("um som WAV", "files.kindSample");
-    case FileKind::Sprites: return Mensagens::tr("um arquivo de sprites", "files.kindSprites");
-    case FileKind::Sounds: return Mensagens::tr("um arquivo de sons", "files.kindSounds");
+QString classText(SizeClass sizeClass) {
+    switch (sizeClass) {
+    case SizeClass::Text: return Mensagens::tr("um arquivo de texto", "files.kindText");
+    case SizeClass::Picture: return Mensagens::tr("uma imagem", "files.kindPicture");
+    case SizeClass::Sample: return Mensagens::tr("um som WAV", "files.kindSample");
+    case SizeClass::Sprites: return Mensagens::tr("um arquivo de sprites", "files.kindSprites");
+    case SizeClass::Sounds: return Mensagens::tr("um arquivo de sons", "files.kindSounds");
     }
     return {};
 }
 
 }  // namespace
 
-std::uint64_t maxFileSize(FileKind kind) {
-    switch (kind) {
-    case FileKind::Text: return 64 * kMiB;
-    case FileKind::Picture:
-    case FileKind::Sample: return 1024 * kMiB;
-    case FileKind::Sprites:
-    case FileKind::Sounds: return 2048 * kMiB;
+std::uint64_t maxFileSize(SizeClass sizeClass) {
+    switch (sizeClass) {
+    case SizeClass::Text: return 64 * kMiB;
+    case SizeClass::Picture:
+    case SizeClass::Sample: return 1024 * kMiB;
+    case SizeClass::Sprites:
+    case SizeClass::Sounds: return 2048 * kMiB;
     }
     return 0;
 }
 
-QString tooLargeText(const QString& path, FileKind kind, std::uint64_t size) {
+QString tooLargeText(const QString& path, SizeClass sizeClass, std::uint64_t size) {
     // Rounded up, so that a file just past the bound does not read as the bound itself.
     const std::uint64_t megabytes = (size + kMiB - 1) / kMiB;
     return Mensagens::tr("O arquivo \"%1\" tem %2 MB: é grande demais para %3, que pode ter até %4 MB.",
                          "files.tooLarge")
         .arg(path)
         .arg(megabytes)
-        .arg(kindText(kind))
-        .arg(maxFileSize(kind) / kMiB);
+        .arg(classText(sizeClass))
+        .arg(maxFileSize(sizeClass) / kMiB);
 }
 
 }  // namespace tessaron

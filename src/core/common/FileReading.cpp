@@ -19,25 +19,25 @@ namespace {
     throw Error(Mensagens::tr("Erro ao ler o arquivo \"%1\".", "files.readError").arg(path));
 }
 
-void checkReadable(const QString& path, const struct stat& st, FileKind kind) {
+void checkReadable(const QString& path, const struct stat& st, SizeClass sizeClass) {
     if (!S_ISREG(st.st_mode)) throw Error(cannotOpenText(path, notRegularText(st.st_mode)));
-    if (std::uint64_t(st.st_size) > maxFileSize(kind))
-        throw Error(tooLargeText(path, kind, std::uint64_t(st.st_size)));
+    if (std::uint64_t(st.st_size) > maxFileSize(sizeClass))
+        throw Error(tooLargeText(path, sizeClass, std::uint64_t(st.st_size)));
 }
 
 // A descriptor of the regular file at path, checked before it is opened (a
 // FIFO is never opened, so nothing waits on it) and again once it is open,
 // in case the name was replaced in between.
-int openRegular(const QString& path, FileKind kind, std::uint64_t& size) {
+int openRegular(const QString& path, SizeClass sizeClass, std::uint64_t& size) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) throw Error(cannotOpenText(path));
-    checkReadable(path, st, kind);
+    checkReadable(path, st, sizeClass);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw Error(cannotOpenText(path));
     try {
         if (::fstat(fd, &st) != 0) throw Error(cannotOpenText(path));
-        checkReadable(path, st, kind);
+        checkReadable(path, st, sizeClass);
     } catch (...) {
         ::close(fd);
         throw;
@@ -62,9 +62,9 @@ std::size_t readUpTo(int fd, char* p, std::size_t n, const QString& path) {
 }
 
 template <class Buffer>
-Buffer readAll(const QString& path, FileKind kind) {
+Buffer readAll(const QString& path, SizeClass sizeClass) {
     std::uint64_t size = 0;
-    const int fd = openRegular(path, kind, size);
+    const int fd = openRegular(path, sizeClass, size);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -76,7 +76,7 @@ Buffer readAll(const QString& path, FileKind kind) {
         // in /proc) is read on to its end, within the bound.
         char more[1 << 16];
         while (const std::size_t k = readUpTo(fd, more, sizeof more, path)) {
-            if (out.size() + k > maxFileSize(kind)) throw Error(tooLargeText(path, kind, out.size() + k));
+            if (out.size() + k > maxFileSize(sizeClass)) throw Error(tooLargeText(path, sizeClass, out.size() + k));
             out.insert(out.end(), more, more + k);
         }
         return out;
@@ -105,10 +105,10 @@ QString notRegularReason(const QString& path) {
     return notRegularText(st.st_mode);
 }
 
-void openForReading(QFile& file, FileKind kind, QIODevice::OpenMode extra) {
+void openForReading(QFile& file, SizeClass sizeClass, QIODevice::OpenMode extra) {
     const QString path = file.fileName();
     std::uint64_t size = 0;
-    const int fd = openRegular(path, kind, size);
+    const int fd = openRegular(path, sizeClass, size);
     if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw Error(cannotOpenText(path));
@@ -126,13 +126,13 @@ bool readExact(QIODevice& dev, void* into, std::size_t n) {
     return true;
 }
 
-Bytes readWholeFile(const QString& path, FileKind kind) { return readAll<Bytes>(path, kind); }
-Bytes readWholeFile(const QString& path) { return readAll<Bytes>(path, FileKind::Sprites); }
-std::string readWholeTextFile(const QString& path) { return readAll<std::string>(path, FileKind::Text); }
+Bytes readWholeFile(const QString& path, SizeClass sizeClass) { return readAll<Bytes>(path, sizeClass); }
+Bytes readWholeFile(const QString& path) { return readAll<Bytes>(path, SizeClass::Sprites); }
+std::string readWholeTextFile(const QString& path) { return readAll<std::string>(path, SizeClass::Text); }
 
 void copyFileInto(const QString& path, QIODevice& out) {
     std::uint64_t size = 0;
-    const int fd = openRegular(path, FileKind::Sprites, size);
+    const int fd = openRegular(path, SizeClass::Sprites, size);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

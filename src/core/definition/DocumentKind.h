@@ -10,7 +10,7 @@
 namespace tessaron {
 
 // The kinds of document the editor opens, each known by its file's
-// extension. (The size bound a reader applies is a FileKind, of FileLimits.h.)
+// extension. (The size bound a reader applies is a SizeClass, of FileLimits.h.)
 enum class DocumentKind { None, SFF, SND, ACT, AIR, DEF, CMD, CNS };
 
 struct DocumentKindRow {

@@ -37,7 +37,7 @@ void requireBlock(std::size_t have) {
 class PaletteSource {
 public:
     explicit PaletteSource(const QString& path) : file_(path), name_(path.toStdString()) {
-        openForReading(file_, FileKind::Picture);
+        openForReading(file_, SizeClass::Picture);
         size_ = file_.size();
     }
 

@@ -47,7 +47,7 @@ private:
 class FileSource final : public Source {
 public:
     explicit FileSource(const QString& path) : file_(path), path_(path.toStdString()) {
-        openForReading(file_, FileKind::Sounds, QIODevice::Unbuffered);
+        openForReading(file_, SizeClass::Sounds, QIODevice::Unbuffered);
         size_ = std::uint64_t(std::max<qint64>(file_.size(), 0));
     }
     std::uint64_t size() const override { return size_; }

@@ -32,7 +32,7 @@ bool TPCX::LoadFromStream(QIODevice& stream) {
 
 bool TPCX::LoadFromFile(const QString& fileName) {
     Clear();
-    Data = readWholeFile(fileName, FileKind::Picture);
+    Data = readWholeFile(fileName, SizeClass::Picture);
     return Decode();
 }
 
@@ -49,7 +49,7 @@ void TPCX::SaveToFile(const QString& fileName) const { writeFileAtomic(fileName,
 bool TPCX::IsPCXFile(const QString& fileName) {
     QFile f(fileName);
     try {
-        openForReading(f, FileKind::Picture);
+        openForReading(f, SizeClass::Picture);
     } catch (const Error&) {
         return false;
     }

@@ -12,7 +12,7 @@ void TPCXBitmap::LoadFromStream(QIODevice& stream) {
 }
 
 void TPCXBitmap::LoadFromFile(const QString& fileName) {
-    const Bytes data = readWholeFile(fileName, FileKind::Picture);
+    const Bytes data = readWholeFile(fileName, SizeClass::Picture);
     TPCXFile file;
     file.LoadFromBytes(data);
     QImage::operator=(file.Bitmap);

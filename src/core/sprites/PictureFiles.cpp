@@ -66,7 +66,7 @@ std::string tooManyColoursText(const QString& fileName) {
 }
 
 TImage loadPictureFile(const QString& fileName) {
-    const Bytes file = readWholeFile(fileName, FileKind::Picture);
+    const Bytes file = readWholeFile(fileName, SizeClass::Picture);
     const QImage image = readCheckedImage(file, fileName);
     const int bmpBits = BmpBitCount(file);
     int bits = 0;
@@ -87,14 +87,14 @@ Bytes encodeBmpFile(const QString& fileName) {
 }
 
 Bytes encodePngFile(const QString& fileName) {
-    const Bytes file = readWholeFile(fileName, FileKind::Picture);
+    const Bytes file = readWholeFile(fileName, SizeClass::Picture);
     TPCXEncoder encoder;
     encoder.Encode(eightBitPicture(readCheckedImage(file, fileName), fileName));
     return std::move(encoder.Output);
 }
 
 Bytes readPcxFile(const QString& fileName) {
-    Bytes data = readWholeFile(fileName, FileKind::Picture);
+    Bytes data = readWholeFile(fileName, SizeClass::Picture);
     // A sprite's data is shown by decoding it: what does not decode would be
     // a sprite that silently shows the picture before it. An empty file is
     // left to the caller (an inserted sprite then has no data).

@@ -112,7 +112,7 @@ void TSFF::Load(const QString& fileName) { Load(fileName, {}); }
 void TSFF::Load(const QString& fileName, const SffWarningHandler& warn) {
     Sprites.clear();
     QFile f(fileName);
-    openForReading(f, FileKind::Sprites);
+    openForReading(f, SizeClass::Sprites);
     readingFile(fileName, [&] { Load(f, warn); });
 }
 

@@ -35,11 +35,11 @@ TEST(OddFiles, ReadersRefuseWhatIsNoRegularFileAndSayWhatItIs) {
         // A FIFO without a writer would keep any open waiting: none may wait.
         std::string whole, text, opened;
         finishesWithin(10, [&] {
-            whole = errorOf([&] { readWholeFile(path, FileKind::Sprites); });
+            whole = errorOf([&] { readWholeFile(path, SizeClass::Sprites); });
             text = errorOf([&] { readWholeTextFile(path); });
             opened = errorOf([&] {
                 QFile f(path);
-                openForReading(f, FileKind::Sounds);
+                openForReading(f, SizeClass::Sounds);
             });
         }, [&] { names.releaseWaiters(); });
         for (const std::string& e : {whole, text, opened}) {
@@ -64,24 +64,24 @@ TEST(OddFiles, FilesBeyondTheirKindsBoundAreRefusedUnread) {
     QTemporaryDir dir;
     // Sparse: they take no disk, and reading them whole would take gigabytes.
     const struct {
-        FileKind kind;
+        SizeClass sizeClass;
         std::uint64_t size;
     } cases[] = {
-        {FileKind::Text, maxFileSize(FileKind::Text) + 1},
-        {FileKind::Picture, maxFileSize(FileKind::Picture) + 1},
-        {FileKind::Sprites, std::uint64_t(3) << 30},
-        {FileKind::Sounds, std::uint64_t(3) << 30},
+        {SizeClass::Text, maxFileSize(SizeClass::Text) + 1},
+        {SizeClass::Picture, maxFileSize(SizeClass::Picture) + 1},
+        {SizeClass::Sprites, std::uint64_t(3) << 30},
+        {SizeClass::Sounds, std::uint64_t(3) << 30},
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath("big");
         QFile::remove(path);
         ASSERT_TRUE(makeSparseFile(path, c.size));
-        const std::string e = errorOf([&] { readWholeFile(path, c.kind); });
+        const std::string e = errorOf([&] { readWholeFile(path, c.sizeClass); });
         EXPECT_NE(e.find("grande demais"), std::string::npos) << e;
         EXPECT_NE(e.find(path.toStdString()), std::string::npos) << e;
         EXPECT_NE(errorOf([&] {
                       QFile f(path);
-                      openForReading(f, c.kind);
+                      openForReading(f, c.sizeClass);
                   }).find("grande demais"),
                   std::string::npos);
     }
