@@ -24,7 +24,7 @@ void printHelp(std::ostream& out) {
            "Runs the Tessaron editor's own readers and writers from scripts.\n"
            "Exit code 0 on success, 1 with a message on stderr otherwise.\n\n";
     for (const Kind* k : allKinds())
-        for (const char* line : k->usage) out << "  tessaron-cli " << line << '\n';
+        for (const Verb& verb : k->verbs) out << "  tessaron-cli " << verb.usage << '\n';
 }
 
 // Every refusal is one line, whatever line ends its text holds.

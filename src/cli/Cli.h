@@ -28,12 +28,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One KIND of tessaron-cli: its name, the lines --help prints for it
-// ("sff info FILE", …) and the function that runs VERB ARGS….
+// One VERB of a kind: its name, the line --help prints for it
+// ("sff info FILE") and the function that runs it with its ARGS….
+struct Verb {
+    const char* name;
+    const char* usage;
+    int (*run)(const Args& args, Io& io);
+};
+
+// One KIND of tessaron-cli: its name and its verbs, in the order --help
+// lists them.
 struct Kind {
     const char* name;
-    std::vector<const char*> usage;
-    int (*run)(const std::string& verb, const Args& args, Io& io);
+    std::vector<Verb> verbs;
+
+    // Runs the verb of that name; any other name is a UsageError.
+    int run(const std::string& verb, const Args& args, Io& io) const;
 };
 
 // Every kind, in the order --help lists them.

@@ -7,6 +7,12 @@
 
 namespace tessaron::cli {
 
+int Kind::run(const std::string& verb, const Args& args, Io& io) const {
+    for (const Verb& v : verbs)
+        if (verb == v.name) return v.run(args, io);
+    throw UsageError(std::string(name) + ": unknown verb \"" + verb + "\"; see --help");
+}
+
 QString path(const std::string& arg) { return QString::fromLocal8Bit(arg.data(), qsizetype(arg.size())); }
 
 void expectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage) {

@@ -1,5 +1,6 @@
 #include "Kinds.h"
 #include "SpriteFiles.h"
+#include "TextDocumentVerbs.h"
 
 #include "core/animations/ActionGif.h"
 #include "core/animations/Air.h"
@@ -76,21 +77,13 @@ Json actionJson(const TAIRAction& a) {
 // Memory: the document as read (see the reader), and the text of one frame
 // at a time as it is printed.
 int info(const Args& args, Io& io) {
-    expectArgs(args, 1, 1, "air info FILE");
-    TAIR air;
-    air.LoadFromFile(path(args[0]), warningPrinter(io));
-    Json actions = Json::stream(air.Actions.size(), [&air](std::size_t i) { return actionJson(air.Actions[i]); });
-    printJson(io, Json::object({{"actions", actions}}));
-    return 0;
+    return printDocument<TAIR>(args, io, "air info FILE", [](const TAIR& air) {
+        Json actions = Json::stream(air.Actions.size(), [&air](std::size_t i) { return actionJson(air.Actions[i]); });
+        return Json::object({{"actions", actions}});
+    });
 }
 
-int save(const Args& args, Io& io) {
-    expectArgs(args, 2, 2, "air save IN OUT");
-    TAIR air;
-    air.LoadFromFile(path(args[0]), warningPrinter(io));
-    air.SaveToFile(path(args[1]));
-    return 0;
-}
+int save(const Args& args, Io& io) { return saveAsRead<TAIR>(args, io, "air save IN OUT"); }
 
 constexpr const char* kGifUsage = "air gif AIR SFF ACTION OUT.gif [--palette PALFILE]";
 constexpr const char* kFramesUsage = "air frames AIR SFF ACTION DIR [--palette PALFILE]";
@@ -179,16 +172,12 @@ int frames(const Args& args, Io& io) {
     return 0;
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    if (verb == "info") return info(args, io);
-    if (verb == "save") return save(args, io);
-    if (verb == "gif") return gif(args, io);
-    if (verb == "frames") return frames(args, io);
-    throw UsageError("air: unknown verb \"" + verb + "\"; see --help");
-}
-
 }  // namespace
 
-const Kind kAirKind = {"air", {"air info FILE", "air save IN OUT", kGifUsage, kFramesUsage}, run};
+const Kind kAirKind = {"air",
+                       {{"info", "air info FILE", info},
+                        {"save", "air save IN OUT", save},
+                        {"gif", kGifUsage, gif},
+                        {"frames", kFramesUsage, frames}}};
 
 }  // namespace tessaron::cli

@@ -132,14 +132,8 @@ int check(const Args& args, Io& io) {
     return counts[int(FindingLevel::Error)] > 0 ? kCheckFoundErrors : 0;
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    if (verb == "info") return info(args, io);
-    if (verb == "check") return check(args, io);
-    throw UsageError("char: unknown verb \"" + verb + "\"; see --help");
-}
-
 }  // namespace
 
-const Kind kCharKind = {"char", {kInfoUsage, kCheckUsage}, run};
+const Kind kCharKind = {"char", {{"info", kInfoUsage, info}, {"check", kCheckUsage, check}}};
 
 }  // namespace tessaron::cli

@@ -1,4 +1,5 @@
 #include "Kinds.h"
+#include "TextDocumentVerbs.h"
 
 #include "core/commands/KeptSections.h"
 #include "core/commands/TCMD.h"
@@ -6,6 +7,9 @@
 namespace tessaron::cli {
 
 namespace {
+
+constexpr const char* kInfoUsage = "cmd info FILE";
+constexpr const char* kSaveUsage = "cmd save IN OUT";
 
 Json stateJson(const TST& s) {
     return Json::object({{"comment", s.Comentario},
@@ -33,25 +37,11 @@ Json documentJson(const TCMD& doc) {
         {{"commands", commands}, {"statedefs", statedefs}, {"kept_sections", Json::strings(keptSections(doc))}});
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    TCMD doc;
-    if (verb == "info") {
-        expectArgs(args, 1, 1, "cmd info FILE");
-        doc.LoadFromFile(path(args[0]), warningPrinter(io));
-        printJson(io, documentJson(doc));
-        return 0;
-    }
-    if (verb == "save") {
-        expectArgs(args, 2, 2, "cmd save IN OUT");
-        doc.LoadFromFile(path(args[0]), warningPrinter(io));
-        doc.SaveToFile(path(args[1]));
-        return 0;
-    }
-    throw UsageError("cmd: unknown verb \"" + verb + "\"; see --help");
-}
+int info(const Args& args, Io& io) { return printDocument<TCMD>(args, io, kInfoUsage, documentJson); }
+int save(const Args& args, Io& io) { return saveAsRead<TCMD>(args, io, kSaveUsage); }
 
 }  // namespace
 
-const Kind kCmdKind = {"cmd", {"cmd info FILE", "cmd save IN OUT"}, run};
+const Kind kCmdKind = {"cmd", {{"info", kInfoUsage, info}, {"save", kSaveUsage, save}}};
 
 }  // namespace tessaron::cli

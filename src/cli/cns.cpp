@@ -1,4 +1,5 @@
 #include "Kinds.h"
+#include "TextDocumentVerbs.h"
 
 #include "core/commands/KeptSections.h"
 #include "core/commands/TCNS.h"
@@ -6,6 +7,9 @@
 namespace tessaron::cli {
 
 namespace {
+
+constexpr const char* kInfoUsage = "cns info FILE";
+constexpr const char* kSaveUsage = "cns save IN OUT";
 
 template <class Record>
 Json constantsJson(const Record& record) {
@@ -45,25 +49,11 @@ Json documentJson(const TCNS& doc) {
                          {"kept_sections", Json::strings(keptSections(doc))}});  // what a save keeps unread
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    TCNS doc;
-    if (verb == "info") {
-        expectArgs(args, 1, 1, "cns info FILE");
-        doc.LoadFromFile(path(args[0]), warningPrinter(io));
-        printJson(io, documentJson(doc));
-        return 0;
-    }
-    if (verb == "save") {
-        expectArgs(args, 2, 2, "cns save IN OUT");
-        doc.LoadFromFile(path(args[0]), warningPrinter(io));
-        doc.SaveToFile(path(args[1]));
-        return 0;
-    }
-    throw UsageError("cns: unknown verb \"" + verb + "\"; see --help");
-}
+int info(const Args& args, Io& io) { return printDocument<TCNS>(args, io, kInfoUsage, documentJson); }
+int save(const Args& args, Io& io) { return saveAsRead<TCNS>(args, io, kSaveUsage); }
 
 }  // namespace
 
-const Kind kCnsKind = {"cns", {"cns info FILE", "cns save IN OUT"}, run};
+const Kind kCnsKind = {"cns", {{"info", kInfoUsage, info}, {"save", kSaveUsage, save}}};
 
 }  // namespace tessaron::cli

@@ -32,12 +32,6 @@ int save(const Args& args, Io&) {
     return 0;
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    if (verb == "info") return info(args, io);
-    if (verb == "save") return save(args, io);
-    throw UsageError("def: unknown verb \"" + verb + "\"; see --help");
-}
-
 }  // namespace
 
 Json definitionJson(const TDefinition& def) {
@@ -51,6 +45,6 @@ Json definitionJson(const TDefinition& def) {
     return out;
 }
 
-const Kind kDefKind = {"def", {kInfoUsage, kSaveUsage}, run};
+const Kind kDefKind = {"def", {{"info", kInfoUsage, info}, {"save", kSaveUsage, save}}};
 
 }  // namespace tessaron::cli

@@ -22,7 +22,8 @@ int effectNumber(const std::string& text) {
 }
 
 // --jasc, anywhere among the arguments, writes a ".pal" OUT as JASC-PAL.
-int run(const std::string& verb, const Args& given, Io&) {
+// count: the arguments the verb takes besides --jasc (IN OUT, and N for effect).
+int rewrite(const std::string& verb, const Args& given, const char* usage, std::size_t count) {
     Args args;
     bool jasc = false;
     for (const std::string& a : given) {
@@ -31,13 +32,7 @@ int run(const std::string& verb, const Args& given, Io&) {
         else
             args.push_back(a);
     }
-    if (verb == "convert") {
-        expectArgs(args, 2, 2, kConvertUsage);
-    } else if (verb == "effect") {
-        expectArgs(args, 3, 3, kEffectUsage);
-    } else {
-        throw UsageError("pal: unknown verb \"" + verb + "\"; see --help");
-    }
+    expectArgs(args, count, count, usage);
     const int effect = verb == "effect" ? effectNumber(args[2]) : 0;
     if (jasc && !palette::IsTextPaletteName(path(args[1])))
         throw UsageError("pal " + verb + ": --jasc writes a .pal file, not \"" + args[1] + "\"");
@@ -48,8 +43,11 @@ int run(const std::string& verb, const Args& given, Io&) {
     return 0;
 }
 
+int convert(const Args& args, Io&) { return rewrite("convert", args, kConvertUsage, 2); }
+int effect(const Args& args, Io&) { return rewrite("effect", args, kEffectUsage, 3); }
+
 }  // namespace
 
-const Kind kPalKind = {"pal", {kConvertUsage, kEffectUsage}, run};
+const Kind kPalKind = {"pal", {{"convert", kConvertUsage, convert}, {"effect", kEffectUsage, effect}}};
 
 }  // namespace tessaron::cli

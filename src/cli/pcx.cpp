@@ -66,15 +66,9 @@ int encode(const Args& args, Io&) {
     return 0;
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    if (verb == "info") return info(args, io);
-    if (verb == "decode") return decode(args, io);
-    if (verb == "encode") return encode(args, io);
-    throw UsageError("pcx: unknown verb \"" + verb + "\"; see --help");
-}
-
 }  // namespace
 
-const Kind kPcxKind = {"pcx", {kInfoUsage, kDecodeUsage, kEncodeUsage}, run};
+const Kind kPcxKind = {"pcx",
+                       {{"info", kInfoUsage, info}, {"decode", kDecodeUsage, decode}, {"encode", kEncodeUsage, encode}}};
 
 }  // namespace tessaron::cli

@@ -166,17 +166,13 @@ int crop(const Args& args, Io& io) {
     return 0;
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    if (verb == "info") return info(args, io);
-    if (verb == "export") return exportSprites(args, io);
-    if (verb == "save") return save(args, io);
-    if (verb == "strip") return strip(args, io);
-    if (verb == "crop") return crop(args, io);
-    throw UsageError("sff: unknown verb \"" + verb + "\"; see --help");
-}
-
 }  // namespace
 
-const Kind kSffKind = {"sff", {kInfoUsage, kExportUsage, kSaveUsage, kStripUsage, kCropUsage}, run};
+const Kind kSffKind = {"sff",
+                       {{"info", kInfoUsage, info},
+                        {"export", kExportUsage, exportSprites},
+                        {"save", kSaveUsage, save},
+                        {"strip", kStripUsage, strip},
+                        {"crop", kCropUsage, crop}}};
 
 }  // namespace tessaron::cli

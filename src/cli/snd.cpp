@@ -108,16 +108,12 @@ int save(const Args& args, Io&) {
     return 0;
 }
 
-int run(const std::string& verb, const Args& args, Io& io) {
-    if (verb == "info") return info(args, io);
-    if (verb == "extract") return extract(args, io);
-    if (verb == "build") return build(args, io);
-    if (verb == "save") return save(args, io);
-    throw UsageError("snd: unknown verb \"" + verb + "\"; see --help");
-}
-
 }  // namespace
 
-const Kind kSndKind = {"snd", {kInfoUsage, kExtractUsage, kBuildUsage, kSaveUsage}, run};
+const Kind kSndKind = {"snd",
+                       {{"info", kInfoUsage, info},
+                        {"extract", kExtractUsage, extract},
+                        {"build", kBuildUsage, build},
+                        {"save", kSaveUsage, save}}};
 
 }  // namespace tessaron::cli
