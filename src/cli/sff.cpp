@@ -8,11 +8,14 @@
 #include "core/sprites/PictureExport.h"
 #include "core/sprites/PictureFiles.h"
 #include "core/sprites/SFF.h"
+#include "core/sprites/Sff2Palettes.h"
+#include "core/sprites/SffVersions.h"
 #include "core/sprites/SpriteCrop.h"
 #include "core/sprites/SpriteDisplay.h"
 
 #include <QDir>
 
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -22,7 +25,7 @@ namespace {
 
 constexpr const char* kInfoUsage = "sff info FILE";
 constexpr const char* kExportUsage = "sff export FILE DIR [--format png|pcx|bmp] [--palette PALFILE]";
-constexpr const char* kSaveUsage = "sff save IN OUT [--global|--individual]";
+constexpr const char* kSaveUsage = "sff save IN OUT [--version 1.01|2.00|2.01] [--global|--individual]";
 constexpr const char* kStripUsage = "sff strip IN OUT";
 constexpr const char* kCropUsage = "sff crop IN OUT [--palette PALFILE]";
 
@@ -31,15 +34,23 @@ constexpr const char* kCropUsage = "sff crop IN OUT [--palette PALFILE]";
 std::pair<int, int> shownSize(const TSFF& sff, int index) {
     const int shown = ShownSpriteIndex(sff, index);
     if (shown < 0) return {0, 0};
+    const TSFFSprite& s = *sff.Sprites[std::size_t(shown)];
+    if (s.isStored()) return {s.V2Data->Width, s.V2Data->Height};
     const Bytes& data = *sff.Sprites[std::size_t(shown)]->PcxData;
     const auto h = PcxHeader::parse(data);
     if (!h || h->Manufacturer != 10 || !pcxPictureFitsData(*h, data.size())) return {0, 0};
     return {h->width(), h->height()};
 }
 
+std::size_t dataBytes(const TSFFSprite& s) {
+    if (s.PcxData) return s.PcxData->size();
+    return s.V2Data ? s.V2Data->Stored.size() : 0;
+}
+
 int info(const Args& args, Io& io) {
     expectArgs(args, 1, 1, kInfoUsage);
     const TSFF sff = loadSprites(args[0], io);
+    CheckStoredPictures(sff, [&io](const std::string& w) { io.err << "warning: " << w << '\n'; });
     // One sprite's entry at a time: a list of many thousand sprites is not held twice.
     Json sprites = Json::stream(std::size_t(sff.count()), [&sff](std::size_t index) {
         const int i = int(index);
@@ -53,13 +64,18 @@ int info(const Args& args, Io& io) {
                                     {"link", unsigned(s.LinkIndex)},
                                     {"same_palette", unsigned(s.SamePalette)},
                                     {"comment", s.comment()},
-                                    {"data_bytes", s.hasData() ? s.PcxData->size() : std::size_t(0)},
+                                    {"data_bytes", dataBytes(s)},
                                     {"width", w},
                                     {"height", h}});
-        if (s.V2Node) {
-            sprite.set("format", sff2FormatName(s.V2Node->Format));
-            sprite.set("depth", unsigned(s.V2Node->Depth));
-            sprite.set("palette", unsigned(s.V2Node->Palette));
+        const int shown = sff.ResolveLink(i);
+        const TSFFSprite* pictured = shown >= 0 ? sff.Sprites[std::size_t(shown)].get() : nullptr;
+        sprite.set("encoding", pictured && pictured->isStored() ? sff2FormatName(pictured->V2Data->Format)
+                               : pictured && pictured->PcxData ? "pcx"
+                                                               : "none");
+        if (sff.isFromV2() && pictured && pictured->isStored()) {
+            sprite.set("format", sff2FormatName(pictured->V2Data->Format));
+            sprite.set("depth", unsigned(pictured->V2Data->Depth));
+            sprite.set("palette", unsigned(pictured->V2Palette));
         }
         return sprite;
     });
@@ -68,9 +84,20 @@ int info(const Args& args, Io& io) {
                               {"sprites", std::move(sprites)}});
     if (sff.isFromV2()) {
         Json palettes = Json::array();
-        for (const Sff2PaletteNode& p : sff.V2Palettes)
-            palettes.push(Json::object(
-                {{"group", unsigned(p.Group)}, {"item", unsigned(p.Item)}, {"colours", unsigned(p.Colours)}}));
+        const bool withAlpha = sffVersionOf(sff) == SffVersion::V201;
+        for (std::size_t e = 0; e < sff.V2Palettes.size(); ++e) {
+            const Sff2PaletteEntry& p = sff.V2Palettes[e];
+            Json palette = Json::object(
+                {{"group", unsigned(p.Group)}, {"item", unsigned(p.Item)}, {"colours", unsigned(p.Colours)}});
+            if (p.Linked) palette.set("link", unsigned(p.LinkIndex));
+            if (withAlpha) {
+                const auto alpha = paletteAlpha(sff.V2Palettes, e);
+                Json values = Json::array();
+                for (std::size_t k = 0; k < std::min<std::size_t>(p.Colours, 256); ++k) values.push(unsigned(alpha[k]));
+                palette.set("alpha", std::move(values));
+            }
+            palettes.push(std::move(palette));
+        }
         info.set("palettes", std::move(palettes));
     }
     printJson(io, info);
@@ -126,14 +153,30 @@ int exportSprites(const Args& args, Io& io) {
     return 0;
 }
 
+// IN written as OUT, in IN's version unless --version names another; the
+// conversion's losses are warnings.
 int save(const Args& args, Io& io) {
-    expectArgs(args, 2, 3, kSaveUsage);
-    TSFF sff = loadSprites(args[0], io);
-    if (args.size() == 3) {
-        if (args[2] == "--global") sff.setPaletteType(PaletteType::Global);
-        else if (args[2] == "--individual") sff.setPaletteType(PaletteType::Individual);
-        else throw UsageError(std::string("usage: tessaron-cli ") + kSaveUsage);
+    expectArgs(args, 2, 5, kSaveUsage);
+    const auto usage = [] { return UsageError(std::string("usage: tessaron-cli ") + kSaveUsage); };
+    std::optional<SffVersion> version;
+    std::optional<PaletteType> type;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--global" && !type) type = PaletteType::Global;
+        else if (args[i] == "--individual" && !type) type = PaletteType::Individual;
+        else if (args[i] == "--version" && !version && i + 1 < args.size()) {
+            const std::string& v = args[++i];
+            if (v == "1.01") version = SffVersion::V101;
+            else if (v == "2.00") version = SffVersion::V200;
+            else if (v == "2.01") version = SffVersion::V201;
+            else throw usage();
+        } else {
+            throw usage();
+        }
     }
+    TSFF sff = loadSprites(args[0], io);
+    const auto warn = [&io](const std::string& w) { io.err << "warning: " << w << '\n'; };
+    if (version) ConvertSprites(sff, *version, warn);
+    if (type) sff.setPaletteType(*type);
     sff.Save(path(args[1]));
     return 0;
 }

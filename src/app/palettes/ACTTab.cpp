@@ -189,15 +189,15 @@ void ACTTab::showCurrentSprite() {
         showMessage(window(), kSpriteNotFoundText.text());
 }
 
-const Bytes* ACTTab::spritePalette() {
+std::shared_ptr<const Bytes> ACTTab::spritePalette() {
     const int index = workspace().display().currentSprite();
     const SpriteDocument& sprites = workspace().sprites();
     if (index < 0 || index >= sprites.count()) return nullptr;
-    return SpritePaletteSource(sprites.sprite(index), workspace().display().state());
+    return SpritePaletteSource(sprites.sff(), index, workspace().display().state());
 }
 
 void ACTTab::takeSpritePalette() {
-    const Bytes* source = spritePalette();
+    const std::shared_ptr<const Bytes> source = spritePalette();
     if (!source) return;
     try {
         workspace().palette().takeFromStream(*source);

@@ -59,7 +59,7 @@ private:
     // "Novo", "Abrir..." and "Salvar..." of the palette, with its label.
     DocumentFiles* makeFiles();
     // Where the current sprite's palette lies; none for a linked sprite or no sprite.
-    const Bytes* spritePalette();
+    std::shared_ptr<const Bytes> spritePalette();
     void ImgViewMouseUp(QPoint pixel);
     void showCurrentSprite();
 

@@ -224,7 +224,7 @@ void SpriteTab::BitBtn8Click() {
         switch (dialogs.selectedFilter("SavPCXDlg")) {
         case 0:
             writeFileAtomic(withExtension(name, ".pcx"),
-                            *SpriteDataWithPalette(doc.sprite(index), workspace().display().state()));
+                            *SpriteDataWithPalette(doc.sff(), index, workspace().display().state()));
             break;
         case 1: savePictureFile(workspace().view().picture(), withExtension(name, ".bmp")); break;
         default: savePictureFile(workspace().view().picture(), withExtension(name, ".png")); break;

@@ -59,7 +59,7 @@ std::vector<PictureJob> SaveAllImagesJobs(const TSFF& sff, TSpriteDisplayState& 
         auto data = ShownSpriteData(sff, n, state);  // as ShowSprite, which may fetch the display palette
         const TSFFSprite& s = *sff.Sprites[std::size_t(n)];
         if (!s.hasData()) continue;
-        if (format == PictureFormat::Pcx) data = SpriteDataWithPalette(s, state);
+        if (format == PictureFormat::Pcx) data = SpriteDataWithPalette(sff, n, state);
         if (!data) continue;
         jobs.push_back({n, chosenName + "0" + QString::number(n) + PictureExtension(format), std::move(*data), format});
     }

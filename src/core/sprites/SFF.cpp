@@ -4,6 +4,9 @@
 #include "core/common/Messages.h"
 #include "core/common/Product.h"
 #include "core/sprites/Sff2Reader.h"
+#include "core/sprites/Sff2Writer.h"
+#include "core/sprites/SffVersions.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -107,6 +110,11 @@ void TSFFSprite::setComment(std::string_view text) {
     CommentLength = std::uint8_t(n);
 }
 
+TSFF::TSFF() : Decoded(std::make_shared<StoredPictures>()) {}
+TSFF::~TSFF() = default;
+TSFF::TSFF(TSFF&&) noexcept = default;
+TSFF& TSFF::operator=(TSFF&&) noexcept = default;
+
 void TSFF::Load(const QString& fileName) { Load(fileName, {}); }
 
 void TSFF::Load(const QString& fileName, const SffWarningHandler& warn) {
@@ -130,6 +138,7 @@ void TSFF::Load(QIODevice& dev) { Load(dev, {}); }
 void TSFF::Load(QIODevice& dev, const SffWarningHandler& warn) {
     Sprites.clear();
     V2Palettes.clear();
+    Decoded = std::make_shared<StoredPictures>();
     const qint64 fileSize = dev.size();
     if (!dev.seek(0)) throw Error(Mensagens::tr("Erro ao ler o arquivo SFF.", "sprites.readErrorAll"));
     // A short file is an incomplete sprite file only when it begins as one.
@@ -183,6 +192,10 @@ void TSFF::Save(const QString& fileName) {
 }
 
 void TSFF::Save(QIODevice& dev) {
+    if (isFromV2()) return writeSff2(*this, dev);
+    // Pictures still as an SFF v2 file stores them become PCX data first.
+    if (std::any_of(Sprites.begin(), Sprites.end(), [](const auto& s) { return s->isStored(); }))
+        ConvertSprites(*this, SffVersion::V101, {});
     const bool global = paletteType() == PaletteType::Global;
     // Check the whole layout first, so that an oversized list writes nothing.
     std::uint64_t end = kSffHeaderSize;

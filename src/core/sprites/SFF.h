@@ -2,6 +2,7 @@
 
 #include "core/common/Bytes.h"
 #include "core/common/Messages.h"
+#include "core/sprites/Sff2Data.h"
 #include "core/sprites/Sff2Format.h"
 
 #include <QString>
@@ -19,8 +20,13 @@ class QIODevice;
 
 namespace tessaron {
 
+class StoredPictures;
+
 // One sprite of a sprite file: its 32-byte subfile header as fields, and its
-// PCX data. A sprite without data shows the picture of LinkIndex.
+// picture: PCX data, or the picture as an SFF v2 file stores it (V2Data, shown
+// with the colours of palette table entry V2Palette). PCX data, where there
+// is some, is the picture: an edit replaces the stored one by it. A sprite
+// without either shows the picture of LinkIndex.
 struct TSFFSprite {
     std::int32_t NextOffset = 0;
     std::int32_t DataLength = 0;
@@ -33,10 +39,16 @@ struct TSFFSprite {
     std::uint8_t CommentLength = 0;
     std::array<std::uint8_t, 12> CommentChars{};
     std::optional<Bytes> PcxData;
-    // For a sprite read from an SFF v2 file: its node there, as read.
-    std::optional<Sff2SpriteNode> V2Node;
+    // Shared by the records that show one stored picture; never changed in place.
+    std::shared_ptr<const Sff2Data> V2Data;
+    std::uint16_t V2Palette = 0;
+    // Whether the SFF v2 file it was read from (or last saved to) has it as
+    // a link: a save keeps it one where it can.
+    bool V2ReadAsLink = false;
 
-    bool hasData() const { return PcxData.has_value(); }
+    bool hasData() const { return PcxData.has_value() || V2Data != nullptr; }
+    // Whether the picture is the stored one of an SFF v2 file, not PCX data.
+    bool isStored() const { return !PcxData && V2Data; }
     std::string comment() const;
     // Cut to 12 characters; the unused characters keep what they held.
     void setComment(std::string_view text);
@@ -63,11 +75,18 @@ public:
     std::array<std::uint8_t, kSffHeaderSize> FileHeader{};
     std::vector<std::unique_ptr<TSFFSprite>> Sprites;
 
-    // For a list read from an SFF v2 file: its palette nodes, as read.
-    std::vector<Sff2PaletteNode> V2Palettes;
+    // For a list read from an SFF v2 file: its palette table (see Sff2Palettes.h).
+    std::vector<Sff2PaletteEntry> V2Palettes;
+    // The stored pictures decoded as PCX data, shared by whoever shows them.
+    std::shared_ptr<StoredPictures> Decoded;
 
-    // Replaces the list with the file's sprites; SFF v2 files are converted
-    // (see Sff2Reader.h). A file without the signature leaves the list empty
+    TSFF();
+    ~TSFF();
+    TSFF(TSFF&&) noexcept;
+    TSFF& operator=(TSFF&&) noexcept;
+
+    // Replaces the list with the file's sprites; SFF v2 files keep their
+    // pictures as stored (see Sff2Reader.h). A file without the signature leaves the list empty
     // without an error (hasSignature tells); a damaged one throws Error and
     // keeps the sprites read before the damage. Memory: an SFF v1 file takes
     // its sprites' data and one record per sprite, read piece by piece; for
@@ -76,6 +95,8 @@ public:
     void Load(const QString& fileName, const SffWarningHandler& warn);
     void Load(QIODevice& device);
     void Load(QIODevice& device, const SffWarningHandler& warn);
+    // Writes the version the list was read as: SFF v1 for a v1 file or a new
+    // list, SFF v2 of the same version for a v2 one (see Sff2Writer.h).
     // Atomic: a failed save leaves the old file whole.
     void Save(const QString& fileName);
     void Save(QIODevice& device);
@@ -85,7 +106,7 @@ public:
     bool StripPalettes(std::uint32_t& removedBytes);
 
     // The version of the file the list was last read from or saved to:
-    // "1.01", "2.00", "2.01"; empty for a new list. Saving writes SFF v1.
+    // "1.01", "2.00", "2.01"; empty for a new list.
     std::string versionText() const;
     bool isFromV2() const;
     // Whether the header last read or written carries the "ElecbyteSpr" signature.

@@ -24,9 +24,9 @@ constexpr std::uint64_t kMaxPngPixelsPerByte = 8 * 1040;
 
 class SpriteConverter {
 public:
-    SpriteConverter(const PaletteTable& palettes, std::size_t index, const Sff2SpriteNode& node,
+    SpriteConverter(const Colours& colours, std::size_t index, const Sff2SpriteNode& node,
                     std::span<const std::uint8_t> data, Converted& out)
-        : palettes_(palettes), index_(index), node_(node), data_(data), out_(out) {}
+        : colours_(colours), index_(index), node_(node), data_(data), out_(out) {}
 
     void run() {
         const auto format = Sff2Format(node_.Format);
@@ -49,12 +49,6 @@ public:
     }
 
 private:
-    std::size_t paletteId() {
-        if (node_.Palette >= palettes_.ofNode.size())
-            warn(Mensagens::tr("O sprite %1 usa a paleta %2, que não existe.", "sprites.sff2NoPalette").arg(sprite()).arg(node_.Palette));
-        return palettes_.setOf(node_.Palette);
-    }
-
     QString sprite() const { return spriteName(index_, node_); }
     void warn(const QString& text) { out_.warnings.push_back(text.toStdString()); }
 
@@ -74,9 +68,8 @@ private:
     // that the sprite keeps its place and fields.
     void unreadable(const QString& why) {
         warn(Mensagens::tr("O sprite %1 não pôde ser lido: %2; fica com uma figura vazia.", "sprites.sff2Unreadable").arg(sprite(), why));
-        const std::size_t id = paletteId();
-        out_.colours = id;
-        out_.pcx = encodePcx8(Bytes(1, 0), 1, 1, palettes_.sets[id]);
+        out_.trueColour = false;
+        out_.pcx = encodePcx8(Bytes(1, 0), 1, 1, colours_);
     }
 
     void palettised(Sff2Format format, std::span<const std::uint8_t> stream) {
@@ -94,9 +87,7 @@ private:
         if (end == StreamEnd::Overrun) warn(Mensagens::tr("O sprite %1 tem dados que passam do fim da figura; o excesso foi ignorado.", "sprites.sff2Overrun").arg(sprite()));
         if (end == StreamEnd::Damaged)
             warn(Mensagens::tr("O sprite %1 tem dados danificados; a figura fica transparente a partir do dano.", "sprites.sff2Damage").arg(sprite()));
-        const std::size_t id = paletteId();
-        out_.colours = id;
-        out_.pcx = encodePcx8(pixels, w, h, palettes_.sets[id]);
+        out_.pcx = encodePcx8(pixels, w, h, colours_);
     }
 
     void png(std::span<const std::uint8_t> stream) {
@@ -129,9 +120,7 @@ private:
         Bytes pixels(std::size_t(w) * std::size_t(h));
         for (int y = 0; y < h; ++y)
             std::memcpy(pixels.data() + std::size_t(y) * std::size_t(w), image.constScanLine(y), std::size_t(w));
-        const std::size_t id = paletteId();
-        out_.colours = id;
-        out_.pcx = encodePcx8(pixels, w, h, palettes_.sets[id]);
+        out_.pcx = encodePcx8(pixels, w, h, colours_);
     }
 
     // Colours as stored, whatever their alpha: not blended with anything.
@@ -152,9 +141,10 @@ private:
         TPCXEncoder e;
         e.Encode(img);
         out_.pcx = std::move(e.Output);
+        out_.trueColour = true;
     }
 
-    const PaletteTable& palettes_;
+    const Colours& colours_;
     std::size_t index_;
     const Sff2SpriteNode& node_;
     std::span<const std::uint8_t> data_;
@@ -173,9 +163,9 @@ Bytes encodePcx8(std::span<const std::uint8_t> pixels, int w, int h, const Colou
     return std::move(e.Output);
 }
 
-void convertSprite(const PaletteTable& palettes, std::size_t index, const Sff2SpriteNode& node,
+void convertSprite(const Colours& colours, std::size_t index, const Sff2SpriteNode& node,
                    std::span<const std::uint8_t> data, Converted& out) {
-    SpriteConverter(palettes, index, node, data, out).run();
+    SpriteConverter(colours, index, node, data, out).run();
 }
 
 }  // namespace tessaron::sff2

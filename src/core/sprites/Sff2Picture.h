@@ -12,11 +12,11 @@
 
 namespace tessaron::sff2 {
 
-// One sprite with data, converted: its PCX data, the colour set it shows
-// (none for true colour) and what went wrong.
+// One stored picture, converted: its PCX data, whether it is true colour,
+// and what went wrong.
 struct Converted {
     Bytes pcx;
-    std::optional<std::size_t> colours;
+    bool trueColour = false;
     std::vector<std::string> warnings;
     bool alphaDropped = false;
 };
@@ -25,12 +25,12 @@ struct Converted {
 Bytes encodePcx8(std::span<const std::uint8_t> pixels, int w, int h, const Colours& colours);
 
 // The picture of the sprite at index (its record and its data, the 4-byte
-// size included) as PCX data: palettised ones 8-bit with the colours of the
-// palette they name, true colour 24-bit. Data that does not decode is kept
+// size included) as PCX data: palettised ones 8-bit with the colours given,
+// true colour 24-bit. Data that does not decode is kept
 // as far as it does, or becomes a picture of one transparent pixel, each
 // with a warning naming the sprite. Memory: the picture, decoded once, and
 // its PCX data, of exact size.
-void convertSprite(const PaletteTable& palettes, std::size_t index, const Sff2SpriteNode& node,
+void convertSprite(const Colours& colours, std::size_t index, const Sff2SpriteNode& node,
                    std::span<const std::uint8_t> data, Converted& out);
 
 }  // namespace tessaron::sff2

@@ -2,13 +2,11 @@
 
 #include "core/common/FileIO.h"
 #include "core/common/Messages.h"
-#include "core/sprites/Image.h"
 
 #include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace tessaron::sff2 {
 
@@ -110,30 +108,29 @@ Sff2SpriteNode SpriteList::at(std::size_t i) {
     return spriteNode(chunk_.subspan((i - first_) * kSff2SpriteNodeSize, kSff2SpriteNodeSize));
 }
 
-std::vector<Sff2PaletteNode> readPaletteNodes(Source& src, const Header& h) {
+std::vector<Sff2PaletteEntry> readPaletteEntries(Source& src, const Header& h, std::vector<std::string>& warnings) {
     Bytes scratch;
     const auto list = src.read(h.paletteOffset, std::size_t(h.paletteCount) * kSff2PaletteNodeSize, scratch);
     std::vector<Sff2PaletteNode> nodes(h.paletteCount);
     for (std::size_t i = 0; i < nodes.size(); ++i)
         nodes[i] = paletteNode(list.subspan(i * kSff2PaletteNodeSize, kSff2PaletteNodeSize));
-    return nodes;
-}
-
-PaletteTable readPalettes(Source& src, const Header& h, const std::vector<Sff2PaletteNode>& nodes,
-                          std::vector<std::string>& warnings) {
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].Length != 0 && !within(nodes[i].Offset, nodes[i].Length, h.literalLength))
             damaged(Mensagens::tr("os dados da paleta %1 ficam fora do bloco de dados", "sprites.sff2PaletteData")
                         .arg(paletteName(i, nodes[i])));
 
-    PaletteTable t;
-    std::map<Colours, std::size_t> known;
-    auto add = [&](const Colours& c) { return known.try_emplace(c, t.sets.size()).first->second; };
-    std::vector<std::size_t> ofData(nodes.size());
-    Bytes scratch;
+    std::vector<Sff2PaletteEntry> entries(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const Sff2PaletteNode& n = nodes[i];
-        if (n.Length == 0) continue;
+        Sff2PaletteEntry& e = entries[i];
+        e.Group = n.Group;
+        e.Item = n.Item;
+        e.Colours = n.Colours;
+        e.Linked = n.Length == 0;
+        e.LinkIndex = n.LinkIndex;
+        if (e.Linked) continue;
+        const auto data = src.read(std::uint64_t(h.literalOffset) + n.Offset, n.Length, scratch);
+        e.Data.assign(data.begin(), data.end());
         const std::size_t count = std::min<std::size_t>({n.Colours, n.Length / 4, 256});
         if (n.Colours > 256 || std::size_t(n.Colours) * 4 > n.Length)
             warnings.push_back(Mensagens::tr("A paleta %1 não tem as %2 cores que diz ter; ficam %3.",
@@ -142,34 +139,14 @@ PaletteTable readPalettes(Source& src, const Header& h, const std::vector<Sff2Pa
                                    .arg(n.Colours)
                                    .arg(count)
                                    .toStdString());
-        Colours c{};
-        const auto src4 = src.read(std::uint64_t(h.literalOffset) + n.Offset, 4 * count, scratch);
-        for (std::size_t k = 0; k < count; ++k) std::memcpy(&c[3 * k], src4.data() + 4 * k, 3);
-        const std::size_t id = add(c);
-        if (id == t.sets.size()) t.sets.push_back(c);
-        ofData[i] = id;
     }
-    Colours grey{};
-    for (int k = 0; k < 256; ++k) {
-        const QRgb g = missingPaletteColor(k);
-        grey[3 * k] = std::uint8_t(qRed(g));
-        grey[3 * k + 1] = std::uint8_t(qGreen(g));
-        grey[3 * k + 2] = std::uint8_t(qBlue(g));
-    }
-    t.grey = add(grey);
-    if (t.grey == t.sets.size()) t.sets.push_back(grey);
-
-    t.ofNode.resize(nodes.size());
     const auto nodeAt = [&nodes](std::size_t i) -> const Sff2PaletteNode& { return nodes[i]; };
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const auto end = followLinks(nodes.size(), nodeAt, i);
-        if (!end)
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (!followLinks(nodes.size(), nodeAt, i))
             warnings.push_back(Mensagens::tr("A paleta %1 está ligada a uma paleta que não existe.", "sprites.sff2PaletteLink")
                                    .arg(paletteName(i, nodes[i]))
                                    .toStdString());
-        t.ofNode[i] = end ? ofData[*end] : t.grey;
-    }
-    return t;
+    return entries;
 }
 
 }  // namespace tessaron::sff2

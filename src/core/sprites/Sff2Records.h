@@ -92,24 +92,12 @@ private:
     std::size_t first_ = 0;
 };
 
-std::vector<Sff2PaletteNode> readPaletteNodes(Source& src, const Header& h);
-
 using Colours = std::array<std::uint8_t, kPaletteBytes>;  // red, green, blue per colour
 
-// The distinct colour sets of the file's palettes, and which set each palette
-// node shows. The set `grey`, the grey ramp, stands for palettes that cannot
-// be found.
-struct PaletteTable {
-    std::vector<Colours> sets;
-    std::vector<std::size_t> ofNode;
-    std::size_t grey = 0;
-
-    // The set a sprite naming that palette shows, grey for one that is not there.
-    std::size_t setOf(std::uint16_t palette) const { return palette < ofNode.size() ? ofNode[palette] : grey; }
-};
-
-PaletteTable readPalettes(Source& src, const Header& h, const std::vector<Sff2PaletteNode>& nodes,
-                          std::vector<std::string>& warnings);
+// The palette table: each entry with its colours as stored. Throws Error
+// for colours outside the literal block; warns of entries that state more
+// colours than they hold and of links that lead nowhere.
+std::vector<Sff2PaletteEntry> readPaletteEntries(Source& src, const Header& h, std::vector<std::string>& warnings);
 
 // Where a chain of links from index ends: the first record with data, or
 // none when the chain leaves the list or loops. node(i) gives record i.

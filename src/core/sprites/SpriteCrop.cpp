@@ -24,8 +24,11 @@ bool CropSprite(TSFF& sff, int index, TSpriteDisplayState& state) {
     TPCXFile writer;
     writer.AssignBitmap(shown.copy(*content));
     Bytes data = writer.SaveToBytes();
+    // A stored picture shows its own colours, which its PCX data keeps.
+    if (s.isStored()) s.SamePalette = 0;
     if (s.SamePalette != 0) data.resize(data.size() - kPaletteBytes);
     s.PcxData = std::move(data);
+    s.V2Data.reset();
     s.AxisX = moved(s.AxisX, content->left());
     s.AxisY = moved(s.AxisY, content->top());
     s.LinkIndex = 0;

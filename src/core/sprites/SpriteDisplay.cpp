@@ -1,6 +1,7 @@
 #include "core/sprites/SpriteDisplay.h"
 
 #include "core/sprites/PCX.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
 
@@ -14,17 +15,24 @@ void takeOwnPalette(const TSFFSprite& s, TSpriteDisplayState& state) {
     state.DisplayPalette.assign(d.end() - std::ptrdiff_t(n), d.end());
 }
 
+// Takes the sprite's own colours as the display palette; false when it has none.
+bool takeColoursOf(const TSFF& sff, const TSFFSprite& s, TSpriteDisplayState& state) {
+    if (s.isStored()) {
+        const auto c = StoredColours(sff, s);
+        if (c) state.DisplayPalette.assign(c->begin(), c->end());
+        return c.has_value();
+    }
+    if (!s.hasData() || s.SamePalette != 0) return false;
+    takeOwnPalette(s, state);
+    return true;
+}
+
 }  // namespace
 
 void FetchDisplayPalette(const TSFF& sff, int index, TSpriteDisplayState& state) {
     if (state.HoldDisplayPalette) return;
-    for (int i = std::min(index, sff.count() - 1); i >= 0; --i) {
-        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
-        if (s.hasData() && s.SamePalette == 0) {
-            takeOwnPalette(s, state);
-            return;
-        }
-    }
+    for (int i = std::min(index, sff.count() - 1); i >= 0; --i)
+        if (takeColoursOf(sff, *sff.Sprites[std::size_t(i)], state)) return;
 }
 
 bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state) {
@@ -32,6 +40,10 @@ bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state) {
     const bool global = sff.paletteType() == PaletteType::Global;
     state.HoldDisplayPalette = global;
     const TSFFSprite& first = *sff.Sprites[0];
+    if (first.isStored()) {
+        takeColoursOf(sff, first, state);
+        return false;
+    }
     if (first.SamePalette == 0) {
         takeOwnPalette(first, state);
         return false;
@@ -50,9 +62,11 @@ ShownSpriteParts ShownSpriteSource(const TSFF& sff, int index, TSpriteDisplaySta
     parts.sprite = ShownSpriteIndex(sff, index);
     if (parts.sprite < 0) return parts;
     const TSFFSprite& s = *sff.Sprites[std::size_t(parts.sprite)];
-    parts.dataBytes = s.PcxData->size();
+    parts.data = SpritePcxData(sff, parts.sprite);
+    parts.dataBytes = parts.data->size();
     if (s.SamePalette == 0 && s.Group == kPortraitGroup) return parts;
     FetchDisplayPalette(sff, index, state);
+    if (s.isStored()) return parts;
     if (s.SamePalette == 0) parts.dataBytes -= std::min(parts.dataBytes, kPaletteBytes);
     parts.palette = &state.DisplayPalette;
     return parts;
@@ -61,8 +75,7 @@ ShownSpriteParts ShownSpriteSource(const TSFF& sff, int index, TSpriteDisplaySta
 std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state) {
     const ShownSpriteParts parts = ShownSpriteSource(sff, index, state);
     if (parts.sprite < 0) return std::nullopt;
-    const Bytes& data = *sff.Sprites[std::size_t(parts.sprite)]->PcxData;
-    Bytes w(data.begin(), data.begin() + std::ptrdiff_t(parts.dataBytes));
+    Bytes w(parts.data->begin(), parts.data->begin() + std::ptrdiff_t(parts.dataBytes));
     if (parts.palette) w.insert(w.end(), parts.palette->begin(), parts.palette->end());
     return w;
 }
@@ -75,16 +88,20 @@ QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state
     return pcx.toQImage();
 }
 
-std::optional<Bytes> SpriteDataWithPalette(const TSFFSprite& sprite, const TSpriteDisplayState& state) {
+std::optional<Bytes> SpriteDataWithPalette(const TSFF& sff, int index, const TSpriteDisplayState& state) {
+    const TSFFSprite& sprite = sff.sprite(index);
     if (!sprite.hasData()) return std::nullopt;
-    Bytes out = *sprite.PcxData;
-    if (sprite.SamePalette != 0) out.insert(out.end(), state.DisplayPalette.begin(), state.DisplayPalette.end());
+    Bytes out = *SpritePcxData(sff, index);
+    if (sprite.SamePalette != 0 && !sprite.isStored())
+        out.insert(out.end(), state.DisplayPalette.begin(), state.DisplayPalette.end());
     return out;
 }
 
-const Bytes* SpritePaletteSource(const TSFFSprite& sprite, const TSpriteDisplayState& state) {
-    if (sprite.SamePalette) return &state.DisplayPalette;
-    return sprite.PcxData ? &*sprite.PcxData : nullptr;
+std::shared_ptr<const Bytes> SpritePaletteSource(const TSFF& sff, int index, const TSpriteDisplayState& state) {
+    const TSFFSprite& sprite = sff.sprite(index);
+    const bool shared = sprite.isStored() ? !StoredColours(sff, sprite) : sprite.SamePalette != 0;
+    if (shared) return std::shared_ptr<const Bytes>(std::shared_ptr<void>(), &state.DisplayPalette);
+    return sprite.hasData() ? SpritePcxData(sff, index) : nullptr;
 }
 
 }  // namespace tessaron

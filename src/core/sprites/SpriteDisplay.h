@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <optional>
 
 namespace tessaron {
@@ -20,7 +21,8 @@ struct TSpriteDisplayState {
 };
 
 // Unless the palette is held: the palette of the nearest sprite at or before
-// index that has data with its own palette; kept when there is none.
+// index that has data with its own palette (a stored palettised picture has
+// the colours of its palette table entry); kept when there is none.
 void FetchDisplayPalette(const TSFF& sff, int index, TSpriteDisplayState& state);
 
 // What opening a sprite file does to the display state. True when a global
@@ -36,11 +38,14 @@ bool TakeOpeningPalette(const TSFF& sff, TSpriteDisplayState& state);
 int ShownSpriteIndex(const TSFF& sff, int index);
 
 // What the PCX data ShowSprite decodes is made of, without a copy: the
-// first dataBytes bytes of the data of the sprite shown (ShownSpriteIndex;
+// first dataBytes bytes of the PCX data of the sprite shown (ShownSpriteIndex;
 // -1: no picture), followed by the palette (none: the data keeps its own).
-// May fetch the display palette. Throws Error for an index outside the list.
+// A stored picture of an SFF v2 file always shows its own colours: the
+// display palette rules are those of SFF v1. May fetch the display palette.
+// Throws Error for an index outside the list.
 struct ShownSpriteParts {
     int sprite = -1;
+    std::shared_ptr<const Bytes> data;  // SpritePcxData of the sprite shown
     std::size_t dataBytes = 0;
     const Bytes* palette = nullptr;  // the state's display palette, while the state lives
 };
@@ -59,13 +64,13 @@ QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state
 // What "Salvar imagem" writes as PCX: the sprite's own data, with the
 // display palette appended when it shares the previous palette. None for a
 // sprite without data.
-std::optional<Bytes> SpriteDataWithPalette(const TSFFSprite& sprite, const TSpriteDisplayState& state);
+std::optional<Bytes> SpriteDataWithPalette(const TSFF& sff, int index, const TSpriteDisplayState& state);
 
 // Where the palette tab takes a sprite's palette from ("Abrir da imagem
 // atual"): a sprite that shares the previous palette is shown with the display
 // palette, so that one, whether or not the sprite has data; otherwise the
 // sprite's own data, whose last 768 bytes are its palette. None for a linked
 // sprite. The caller reads the last 768 bytes (palette::LoadFromStream).
-const Bytes* SpritePaletteSource(const TSFFSprite& sprite, const TSpriteDisplayState& state);
+std::shared_ptr<const Bytes> SpritePaletteSource(const TSFF& sff, int index, const TSpriteDisplayState& state);
 
 }  // namespace tessaron

@@ -3,6 +3,7 @@
 
 #include "core/common/FileIO.h"
 #include "core/sprites/SpriteOfPicture.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
 #include <iterator>
@@ -121,6 +122,8 @@ void TSFF::DeleteSprite(int index) {
     if (removed->hasData()) {
         TSFFSprite& heir = *Sprites[std::size_t(after(linked.front()))];
         heir.PcxData = removed->PcxData;
+        heir.V2Data = removed->V2Data;
+        heir.V2Palette = removed->V2Palette;
         heir.SamePalette = removed->SamePalette;
         heir.LinkIndex = 0;
         link = after(linked.front());
@@ -143,6 +146,8 @@ TSFFSprite& TSFF::DuplicateSprite(int index, DuplicateMode mode) {
     } else {
         if (!source.hasData()) throw Error(kCannotDuplicateText.text());
         copy->PcxData = source.PcxData;
+        copy->V2Data = source.V2Data;
+        copy->V2Palette = source.V2Palette;
     }
     makeRoomForLinks(Sprites, index + 1, 1);
     return **Sprites.insert(Sprites.begin() + index + 1, std::move(copy));
@@ -166,6 +171,7 @@ void TSFF::reset() {
     FileHeader.fill(0);
     Sprites.clear();
     V2Palettes.clear();
+    Decoded = std::make_shared<StoredPictures>();
     Sprites.push_back(std::make_unique<TSFFSprite>());
 }
 

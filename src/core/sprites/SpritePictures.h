@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/common/BudgetedCache.h"
 #include "core/sprites/SFF.h"
 #include "core/sprites/SpriteDisplay.h"
 
 #include <QImage>
 
 #include <cstddef>
-#include <list>
-#include <map>
+#include <memory>
 #include <tuple>
 
 namespace tessaron {
@@ -34,17 +34,13 @@ public:
 
 private:
     using Key = std::tuple<int, std::size_t, Bytes>;  // sprite shown, its bytes used, the palette after them
-    struct Entry {
-        QImage picture;
-        std::list<const Key*>::iterator use;
+    struct SizeOf {
+        std::size_t operator()(const QImage& picture) const;
     };
 
     const TSFF& sff_;
-    std::size_t budget_;
-    std::size_t held_ = 0;
     std::size_t decodes_ = 0;
-    std::map<Key, Entry> entries_;
-    std::list<const Key*> uses_;  // the most recently asked for first
+    BudgetedCache<Key, QImage, SizeOf> cache_;
 };
 
 }  // namespace tessaron

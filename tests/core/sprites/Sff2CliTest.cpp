@@ -79,7 +79,7 @@ TEST(Sff2Cli, SaveWritesSffV1WithTheSamePictures) {
     QTemporaryDir dir;
     const std::string in = writeSample(dir);
     const QString out = dir.filePath("v1.sff");
-    ASSERT_EQ(runKind(cli::kSffKind, "save", {in, out.toStdString(), "--individual"}).code, 0);
+    ASSERT_EQ(runKind(cli::kSffKind, "save", {in, out.toStdString(), "--version", "1.01", "--individual"}).code, 0);
     TSFF v2, v1;
     v2.Load(QString::fromStdString(in));
     v1.Load(out);

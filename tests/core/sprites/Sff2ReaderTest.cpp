@@ -4,6 +4,7 @@
 
 #include "core/common/FileIO.h"
 #include "core/sprites/Sff2Reader.h"
+#include "core/sprites/SffVersions.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,6 +18,7 @@ namespace {
 
 using B = Sff2Builder;
 
+// The file read and its pictures decoded, with the warnings of both.
 struct Read {
     TSFF sff;
     std::vector<std::string> warnings;
@@ -28,11 +30,13 @@ Read read(const Bytes& file) {
     QByteArray bytes(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
     QBuffer buf(&bytes);
     buf.open(QIODevice::ReadOnly);
+    const auto warn = [&](const std::string& w) { r.warnings.push_back(w); };
     try {
-        r.sff.Load(buf, [&](const std::string& w) { r.warnings.push_back(w); });
+        r.sff.Load(buf, warn);
     } catch (const Error& e) {
         r.error = e.what();
     }
+    CheckStoredPictures(r.sff, warn);
     return r;
 }
 
@@ -104,8 +108,8 @@ TEST(Sff2Reader, EveryPalettisedFormatShowsItsPixelsWithItsOwnPalette) {
     }
     const TSFFSprite& s1 = r.sff.sprite(1);
     EXPECT_EQ(std::tie(s1.AxisX, s1.AxisY, s1.Group, s1.ImageNo), std::make_tuple(-7, 12, 0, 0));
-    ASSERT_TRUE(s1.V2Node);
-    EXPECT_EQ(s1.V2Node->Format, std::uint8_t(Sff2Format::Rle8));
+    ASSERT_TRUE(s1.V2Data);
+    EXPECT_EQ(s1.V2Data->Format, std::uint8_t(Sff2Format::Rle8));
     const TSFFSprite& link = r.sff.sprite(5);
     EXPECT_FALSE(link.hasData());
     EXPECT_EQ(link.LinkIndex, 1);
@@ -128,10 +132,15 @@ TEST(Sff2Reader, TrueColourKeepsItsColoursAndWarnsOnceOfDroppedAlpha) {
     b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {3}), B::sprite(Sff2Format::Png24, 2, 2, B::sized(png(rgb), 0)),
                  B::sprite(Sff2Format::Png32, 2, 1, B::sized(png(rgba), 0)),
                  B::sprite(Sff2Format::Png32, 2, 1, B::sized(png(rgba), 0))};
-    const Read r = read(b.build());
+    Read r = read(b.build());
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.warnings.size(), 1u);
-    EXPECT_NE(r.warnings[0].find("transparência"), std::string::npos);
+    EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
+    // Made a list of SFF v1, it says once what that loses.
+    std::vector<std::string> lost;
+    ConvertSprites(r.sff, SffVersion::V101, [&](const std::string& w) { lost.push_back(w); });
+    ASSERT_EQ(lost.size(), 2u);
+    EXPECT_NE(lost[0].find("transparência"), std::string::npos);
+    EXPECT_NE(lost[1].find("cores reais"), std::string::npos);
     const QImage a = shownPcx(r.sff, 1).toQImage(), c = shownPcx(r.sff, 2).toQImage();
     EXPECT_EQ(a, rgb.convertToFormat(QImage::Format_RGB888));
     ASSERT_EQ(c.size(), QSize(2, 1));
@@ -288,6 +297,7 @@ TEST(Sff2Reader, SavedAsV1ItReadsBackWithTheSamePictures) {
     const QString file = dir.filePath("v1.sff");
     EXPECT_THROW(r.sff.Save(dir.filePath("missing/v1.sff")), Error);
     EXPECT_TRUE(r.sff.isFromV2());  // a failed save leaves it as read
+    ConvertSprites(r.sff, SffVersion::V101, {});
     for (PaletteType type : {PaletteType::Individual, PaletteType::Global}) {
         SCOPED_TRACE(int(type));
         r.sff.setPaletteType(type);

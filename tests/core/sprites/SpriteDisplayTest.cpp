@@ -177,12 +177,13 @@ TEST(SpriteDisplay, OpeningTakesTheFirstSpritesPaletteOrAsksForOne) {
 TEST(SpriteDisplay, ThePaletteComesFromTheDisplayForASharingSpriteElseFromTheData) {
     TSpriteDisplayState state;
     state.DisplayPalette = filled(768, 0x77);
-    const auto own = spriteWith(pcx8(3, 3, 5));
-    const auto sharing = spriteWith(Bytes(10, 0), 0, 1, 1);
-    const auto sharingWithoutData = spriteWith(std::nullopt, 0, 2, 1);
-    const auto linked = spriteWith(std::nullopt, 0, 3, 0);
-    EXPECT_EQ(SpritePaletteSource(*own, state), &*own->PcxData);
-    EXPECT_EQ(SpritePaletteSource(*sharing, state), &state.DisplayPalette);
-    EXPECT_EQ(SpritePaletteSource(*sharingWithoutData, state), &state.DisplayPalette);
-    EXPECT_EQ(SpritePaletteSource(*linked, state), nullptr);
+    TSFF sff;
+    sff.Sprites.push_back(spriteWith(pcx8(3, 3, 5)));
+    sff.Sprites.push_back(spriteWith(Bytes(10, 0), 0, 1, 1));
+    sff.Sprites.push_back(spriteWith(std::nullopt, 0, 2, 1));
+    sff.Sprites.push_back(spriteWith(std::nullopt, 0, 3, 0));
+    EXPECT_EQ(SpritePaletteSource(sff, 0, state).get(), &*sff.sprite(0).PcxData);
+    EXPECT_EQ(SpritePaletteSource(sff, 1, state).get(), &state.DisplayPalette);
+    EXPECT_EQ(SpritePaletteSource(sff, 2, state).get(), &state.DisplayPalette);
+    EXPECT_EQ(SpritePaletteSource(sff, 3, state), nullptr);
 }

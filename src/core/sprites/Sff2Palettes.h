@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/sprites/SFF.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The palette table of a list read from an SFF v2 file (TSFF::V2Palettes):
+// what each entry shows, and the edits of the table.
+namespace tessaron {
+
+using PaletteColours = std::array<std::uint8_t, kPaletteBytes>;  // red, green, blue per colour
+
+// The 256 colours entry index shows (its own, or those of the entry its
+// links end at; colours it does not state are black); none for an entry that
+// is not there or whose links loop or lead nowhere.
+std::optional<PaletteColours> paletteColours(const std::vector<Sff2PaletteEntry>& table, std::size_t index);
+// The same, with the grey ramp of a missing palette where there is none.
+PaletteColours paletteColoursOrGrey(const std::vector<Sff2PaletteEntry>& table, std::size_t index);
+
+// The alpha byte of each colour entry index shows (its links followed); 255
+// for colours it does not state.
+std::array<std::uint8_t, 256> paletteAlpha(const std::vector<Sff2PaletteEntry>& table, std::size_t index);
+
+// The sprites whose stored picture shows entry index.
+std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index);
+
+// Gives entry index colours of its own, four bytes each (red, green, blue,
+// alpha), at most 256: a linked entry stops being linked. Throws Error for an
+// entry that is not there or colours that are not whole.
+void SetPaletteColours(TSFF& sff, std::size_t index, std::span<const std::uint8_t> rgba);
+// Adds an entry with those colours at the end of the table; its index.
+std::size_t AddPalette(TSFF& sff, std::uint16_t group, std::uint16_t item, std::span<const std::uint8_t> rgba);
+// Takes entry index out of the table. Entries linked to it take its colours;
+// the sprites and links naming later entries go on naming them. Throws Error
+// while a sprite uses it.
+void DeletePalette(TSFF& sff, std::size_t index);
+// The sprite at index shows its stored picture with entry palette. Throws
+// Error for an entry that is not there or a sprite without stored picture.
+void SetSpritePalette(TSFF& sff, int index, std::uint16_t palette);
+
+}  // namespace tessaron

@@ -1,0 +1,269 @@
+#include "core/sprites/Sff2Writer.h"
+
+#include "core/common/FileIO.h"
+#include "core/common/Messages.h"
+#include "core/sprites/PCX.h"
+#include "core/sprites/Sff2Encoding.h"
+#include "core/sprites/Sff2Palettes.h"
+#include "core/sprites/SpriteDisplay.h"
+#include "core/sprites/StoredPictures.h"
+
+#include <QIODevice>
+
+#include <limits>
+#include <map>
+
+namespace tessaron {
+
+namespace {
+
+struct Picture {
+    std::shared_ptr<const Sff2Data> data;
+    std::uint16_t palette = 0;
+};
+
+QString spriteName(int index, const TSFFSprite& s) {
+    return QString("%1 (%2,%3)").arg(index).arg(s.Group).arg(s.ImageNo);
+}
+
+[[noreturn]] void refuseTrueColour(int index, const TSFFSprite& s) {
+    throw Error(Mensagens::tr("O sprite %1 tem cores reais, que o SFF 2.00 não guarda: salve como 2.01.", "sprites.v200TrueColour")
+                    .arg(spriteName(index, s)));
+}
+
+PaletteColours coloursOf(const TPCX& pcx) {
+    PaletteColours c;
+    for (int k = 0; k < 256; ++k) {
+        const QRgb rgb = pcx.color(k);
+        c[3 * std::size_t(k)] = std::uint8_t(qRed(rgb));
+        c[3 * std::size_t(k) + 1] = std::uint8_t(qGreen(rgb));
+        c[3 * std::size_t(k) + 2] = std::uint8_t(qBlue(rgb));
+    }
+    return c;
+}
+
+// The entry of the table with those colours: the sprite's own when it has
+// them, else the first that has, else a new one.
+std::uint16_t entryFor(std::vector<Sff2PaletteEntry>& table, std::uint16_t own, const PaletteColours& c,
+                       std::uint8_t minor) {
+    if (own < table.size() && paletteColours(table, own) == c) return own;
+    for (std::size_t e = 0; e < table.size(); ++e)
+        if (paletteColours(table, e) == c) return std::uint16_t(e);
+    if (table.size() > 0xFFFF) throw Error(Mensagens::tr("A tabela de paletas está cheia.", "sprites.paletteTableFull"));
+    Sff2PaletteEntry e;
+    e.Group = 1;
+    for (const Sff2PaletteEntry& other : table)
+        if (other.Group == 1) e.Item = std::max<std::uint16_t>(e.Item, std::uint16_t(other.Item + 1));
+    e.Colours = 256;
+    for (std::size_t k = 0; k < 256; ++k)
+        e.Data.insert(e.Data.end(), {c[3 * k], c[3 * k + 1], c[3 * k + 2], std::uint8_t(minor == 1 && k != 0 ? 255 : 0)});
+    table.push_back(std::move(e));
+    return std::uint16_t(table.size() - 1);
+}
+
+// The picture a sprite with PCX data stores: the one the display rules show.
+Picture storeChanged(const TSFF& sff, int i, TSpriteDisplayState& state, std::vector<Sff2PaletteEntry>& table,
+                     std::uint8_t minor) {
+    const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+    const auto shown = ShownSpriteData(sff, i, state);
+    TPCX pcx;
+    if (!shown || !pcx.LoadFromBytes(*shown) || pcx.Width > 0xFFFF || pcx.Height > 0xFFFF)
+        throw Error(Mensagens::tr("O sprite %1 não pôde ser decodificado para ser gravado.", "sprites.v2Undecodable")
+                        .arg(spriteName(i, s)));
+    PictureToStore p;
+    p.width = pcx.Width;
+    p.height = pcx.Height;
+    Picture out;
+    if (pcx.BitCount == 8) {
+        for (int y = 0; y < pcx.Height; ++y) p.indices.insert(p.indices.end(), pcx.line(y), pcx.line(y) + pcx.Width);
+        out.palette = entryFor(table, s.V2Palette, coloursOf(pcx), minor);
+    } else {
+        if (minor == 0) refuseTrueColour(i, s);
+        p.trueColour = pcx.toQImage();
+    }
+    out.data = storePicture(p, minor);
+    return out;
+}
+
+Sff2SpriteNode nodeOf(const TSFFSprite& s) {
+    Sff2SpriteNode n;
+    n.Group = s.Group;
+    n.Image = s.ImageNo;
+    n.AxisX = s.AxisX;
+    n.AxisY = s.AxisY;
+    n.LinkIndex = s.LinkIndex;
+    return n;
+}
+
+void describe(Sff2SpriteNode& n, const Picture& p) {
+    n.Width = p.data->Width;
+    n.Height = p.data->Height;
+    n.Format = p.data->Format;
+    n.Depth = p.data->Depth;
+    n.Palette = p.palette;
+    n.Flags = p.data->Translated ? 1 : 0;
+}
+
+// Where each piece of the two data blocks goes.
+class Blocks {
+public:
+    std::uint32_t literal(std::span<const std::uint8_t> piece) { return add(literal_, literalSize_, piece); }
+    std::uint32_t place(const Sff2Data& d) {
+        const auto [at, added] = placed_.try_emplace(&d, 0);
+        if (added) at->second = d.Translated ? add(translated_, translatedSize_, d.Stored) : literal(d.Stored);
+        return at->second;
+    }
+    std::uint64_t literalSize() const { return literalSize_; }
+    std::uint64_t translatedSize() const { return translatedSize_; }
+    const std::vector<std::span<const std::uint8_t>>& literalPieces() const { return literal_; }
+    const std::vector<std::span<const std::uint8_t>>& translatedPieces() const { return translated_; }
+
+private:
+    static std::uint32_t add(std::vector<std::span<const std::uint8_t>>& pieces, std::uint64_t& size,
+                             std::span<const std::uint8_t> piece) {
+        if (size + piece.size() > std::numeric_limits<std::uint32_t>::max())
+            throw Error(Mensagens::tr("A lista de sprites é grande demais para um arquivo SFF.", "sprites.tooMany"));
+        const auto at = std::uint32_t(size);
+        pieces.push_back(piece);
+        size += piece.size();
+        return at;
+    }
+
+    std::vector<std::span<const std::uint8_t>> literal_, translated_;
+    std::uint64_t literalSize_ = 0, translatedSize_ = 0;
+    std::map<const Sff2Data*, std::uint32_t> placed_;
+};
+
+std::vector<Sff2PaletteNode> layPalettes(const std::vector<Sff2PaletteEntry>& table, Blocks& blocks) {
+    static const Bytes kNoColours(4, 0);
+    std::vector<Sff2PaletteNode> nodes(table.size());
+    std::map<Bytes, std::pair<std::uint32_t, std::uint32_t>> written;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Sff2PaletteEntry& e = table[i];
+        Sff2PaletteNode& n = nodes[i];
+        n.Group = e.Group;
+        n.Item = e.Item;
+        n.Colours = e.Colours;
+        const Sff2PaletteEntry* source = &e;
+        if (e.Linked) {
+            n.LinkIndex = e.LinkIndex;
+            // A link to an earlier entry stays one; a link forward is written as the colours it shows.
+            if (e.LinkIndex < i) continue;
+            source = nullptr;
+            for (std::size_t k = e.LinkIndex, steps = 0; k < table.size() && steps <= table.size(); k = table[k].LinkIndex, ++steps)
+                if (!table[k].Linked) {
+                    source = &table[k];
+                    break;
+                }
+            if (!source) continue;  // leads nowhere: written as read
+            n.LinkIndex = 0;
+        }
+        const Bytes& data = source->Data.empty() ? kNoColours : source->Data;
+        const auto [at, added] = written.try_emplace(data, 0, std::uint32_t(data.size()));
+        if (added) at->second.first = blocks.literal(data);
+        n.Offset = at->second.first;
+        n.Length = at->second.second;
+    }
+    return nodes;
+}
+
+void putPaletteNode(ByteWriter& w, const Sff2PaletteNode& n) {
+    w.u16(n.Group); w.u16(n.Item); w.u16(n.Colours); w.u16(n.LinkIndex); w.u32(n.Offset); w.u32(n.Length);
+}
+
+void putSpriteNode(ByteWriter& w, const Sff2SpriteNode& n) {
+    w.u16(n.Group); w.u16(n.Image); w.u16(n.Width); w.u16(n.Height); w.i16(n.AxisX); w.i16(n.AxisY);
+    w.u16(n.LinkIndex); w.u8(n.Format); w.u8(n.Depth); w.u32(n.Offset); w.u32(n.Length); w.u16(n.Palette);
+    w.u16(n.Flags);
+}
+
+}  // namespace
+
+void writeSff2(TSFF& sff, QIODevice& dev) {
+    const std::uint8_t minor = sff.FileHeader[13];
+    const int count = sff.count();
+    std::vector<Sff2PaletteEntry> table = sff.V2Palettes;
+
+    // The picture of each sprite with data: stored ones as they are, PCX data stored anew.
+    std::vector<std::optional<Picture>> pictures(static_cast<std::size_t>(count));
+    std::vector<bool> changed(static_cast<std::size_t>(count), false);
+    TSpriteDisplayState state;
+    state.HoldDisplayPalette = false;
+    for (int i = 0; i < count; ++i) {
+        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+        if (s.isStored()) {
+            if (minor == 0 && isTrueColourFormat(s.V2Data->Format)) refuseTrueColour(i, s);
+            pictures[std::size_t(i)] = Picture{s.V2Data, s.V2Palette};
+        } else if (s.PcxData) {
+            pictures[std::size_t(i)] = storeChanged(sff, i, state, table, minor);
+            changed[std::size_t(i)] = true;
+        }
+    }
+
+    Blocks blocks;
+    const std::vector<Sff2PaletteNode> paletteNodes = layPalettes(table, blocks);
+    std::vector<Sff2SpriteNode> nodes(static_cast<std::size_t>(count));
+    std::map<std::pair<const Sff2Data*, std::uint16_t>, int> firstShowing;
+    for (int i = 0; i < count; ++i) {
+        const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+        Sff2SpriteNode& n = nodes[std::size_t(i)];
+        n = nodeOf(s);
+        const auto& own = pictures[std::size_t(i)];
+        const int r = own ? i : sff.ResolveLink(i);
+        const std::optional<Picture> shown = r >= 0 ? pictures[std::size_t(r)] : std::nullopt;
+        if (shown) describe(n, *shown);
+        if (own) {
+            const auto key = std::make_pair(own->data.get(), own->palette);
+            const auto first = firstShowing.find(key);
+            const bool readAsLink = !changed[std::size_t(i)] && s.V2ReadAsLink;
+            if (readAsLink && first != firstShowing.end() && first->second <= 0xFFFF) {
+                n.LinkIndex = std::uint16_t(first->second);
+                n.Offset = blocks.place(*own->data);
+                continue;
+            }
+            firstShowing.try_emplace(key, i);
+            n.LinkIndex = 0;
+        } else if (!shown || s.LinkIndex < i || r < i) {
+            if (shown && s.LinkIndex >= i) n.LinkIndex = std::uint16_t(r);
+            if (shown) n.Offset = blocks.place(*shown->data);
+            continue;
+        }
+        n.Offset = blocks.place(*shown->data);
+        n.Length = std::uint32_t(shown->data->Stored.size());
+    }
+
+    // The header as read, with the lists and blocks where they now are.
+    const std::uint64_t paletteOffset = kSff2HeaderSize;
+    const std::uint64_t spriteOffset = paletteOffset + kSff2PaletteNodeSize * paletteNodes.size();
+    const std::uint64_t literalOffset = spriteOffset + kSff2SpriteNodeSize * nodes.size();
+    const std::uint64_t translatedOffset = literalOffset + blocks.literalSize();
+    if (translatedOffset + blocks.translatedSize() > std::numeric_limits<std::uint32_t>::max())
+        throw Error(Mensagens::tr("A lista de sprites é grande demais para um arquivo SFF.", "sprites.tooMany"));
+    Bytes head(sff.FileHeader.begin(), sff.FileHeader.end());
+    const std::uint32_t fields[] = {std::uint32_t(spriteOffset),     std::uint32_t(nodes.size()),
+                                    std::uint32_t(paletteOffset),    std::uint32_t(paletteNodes.size()),
+                                    std::uint32_t(literalOffset),    std::uint32_t(blocks.literalSize()),
+                                    std::uint32_t(translatedOffset), std::uint32_t(blocks.translatedSize())};
+    for (std::size_t k = 0; k < 8; ++k) putU32At(head, 36 + 4 * k, fields[k]);
+    head.reserve(literalOffset);
+    ByteWriter w(head);
+    for (const Sff2PaletteNode& n : paletteNodes) putPaletteNode(w, n);
+    for (const Sff2SpriteNode& n : nodes) putSpriteNode(w, n);
+    writeAll(dev, head);
+    for (const auto& piece : blocks.literalPieces()) writeAll(dev, piece);
+    for (const auto& piece : blocks.translatedPieces()) writeAll(dev, piece);
+
+    // The list now holds what was written.
+    for (int i = 0; i < count; ++i) {
+        TSFFSprite& s = *sff.Sprites[std::size_t(i)];
+        if (changed[std::size_t(i)]) {
+            s.V2Data = pictures[std::size_t(i)]->data;
+            s.V2Palette = pictures[std::size_t(i)]->palette;
+            s.PcxData.reset();
+        }
+        s.V2ReadAsLink = pictures[std::size_t(i)] && nodes[std::size_t(i)].Length == 0;
+    }
+    sff.V2Palettes = std::move(table);
+}
+
+}  // namespace tessaron
