@@ -1227,6 +1227,46 @@ Download new languages from: %1.</translation>
         <comment>shell.historyOpened</comment>
         <translation>&lt;opened&gt;</translation>
     </message>
+    <message>
+        <source>A paleta %1 não existe.</source>
+        <comment>sprites.noPaletteEntry</comment>
+        <translation>Palette %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Uma paleta tem de 0 a 256 cores de 4 bytes.</source>
+        <comment>sprites.paletteSize</comment>
+        <translation>A palette has 0 to 256 colours of 4 bytes.</translation>
+    </message>
+    <message>
+        <source>A tabela de paletas está cheia.</source>
+        <comment>sprites.paletteTableFull</comment>
+        <translation>The palette table is full.</translation>
+    </message>
+    <message>
+        <source>A paleta %1 é usada por sprites.</source>
+        <comment>sprites.paletteInUse</comment>
+        <translation>Palette %1 is used by sprites.</translation>
+    </message>
+    <message>
+        <source>O sprite %1 tem cores reais, que o SFF 2.00 não guarda: salve como 2.01.</source>
+        <comment>sprites.v200TrueColour</comment>
+        <translation>Sprite %1 is true colour, which SFF 2.00 does not keep: save it as 2.01.</translation>
+    </message>
+    <message>
+        <source>O sprite %1 não pôde ser decodificado para ser gravado.</source>
+        <comment>sprites.v2Undecodable</comment>
+        <translation>Sprite %1 could not be decoded to be written.</translation>
+    </message>
+    <message>
+        <source>As figuras em cores reais ficam como PCX de 24 bits, que o SFF v1 dos jogos não mostra.</source>
+        <comment>sprites.v1TrueColour</comment>
+        <translation>The true-colour pictures stay 24-bit PCX, which the games&apos; SFF v1 does not show.</translation>
+    </message>
+    <message>
+        <source>%1 paletas da tabela não são usadas por nenhum sprite e ficam de fora.</source>
+        <comment>sprites.v1UnusedPalettes</comment>
+        <translation>%1 palettes of the table are used by no sprite and are left out.</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>

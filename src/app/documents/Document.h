@@ -4,6 +4,7 @@
 #include "core/common/TextLines.h"
 #include "core/definition/DocumentKind.h"
 #include "core/sprites/SFF.h"
+#include "core/sprites/SffVersions.h"
 
 #include <QObject>
 #include <QString>
@@ -36,6 +37,7 @@ struct ReadWarnings {
 // palette type it is written with (none: the list's own).
 struct SaveOptions {
     std::optional<PaletteType> paletteType;
+    std::optional<SffVersion> sffVersion;  // that of the file read, when none is given
 };
 
 // What every document of the windows shares: its kind, its file name, "Novo",

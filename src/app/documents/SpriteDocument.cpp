@@ -2,6 +2,7 @@
 
 #include "core/sprites/SpriteCrop.h"
 #include "core/sprites/SpriteOfPicture.h"
+#include "core/sprites/SffVersions.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,7 +15,8 @@ namespace {
 bool sameSprite(const TSFFSprite& a, const TSFFSprite& b) {
     return a.AxisX == b.AxisX && a.AxisY == b.AxisY && a.Group == b.Group && a.ImageNo == b.ImageNo &&
            a.LinkIndex == b.LinkIndex && a.SamePalette == b.SamePalette && a.CommentLength == b.CommentLength &&
-           a.CommentChars == b.CommentChars && a.PcxData == b.PcxData;
+           a.CommentChars == b.CommentChars && a.PcxData == b.PcxData && a.V2Data == b.V2Data &&
+           a.V2Palette == b.V2Palette;
 }
 
 }  // namespace
@@ -30,6 +32,8 @@ void SpriteDocument::newDocument() {
 void SpriteDocument::load(const QString& fileName, const ReadWarnings& warn) {
     TSFF read;
     read.Load(fileName, warn.note);
+    // Damaged pictures are told on opening, as those of other files are.
+    CheckStoredPictures(read, warn.note);
     const bool hasSprites = !read.Sprites.empty();
     if (hasSprites) sff_ = std::move(read);
     else sff_.reset();
@@ -38,6 +42,7 @@ void SpriteDocument::load(const QString& fileName, const ReadWarnings& warn) {
 }
 
 void SpriteDocument::save(const QString& fileName, const SaveOptions& options) {
+    if (options.sffVersion) ConvertSprites(sff_, *options.sffVersion, {});
     const PaletteType before = sff_.paletteType();
     sff_.setPaletteType(options.paletteType.value_or(before));
     try {

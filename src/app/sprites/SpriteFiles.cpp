@@ -79,7 +79,7 @@ DocumentFiles* makeSpriteFiles(Workspace& workspace, SpriteTab& tab) {
         if (!*formatDialog) *formatDialog = new TSFFFormatOpt(tab.window());
         const std::optional<bool> global = (*formatDialog)->askGlobal(doc.sff().paletteType() == PaletteType::Global);
         if (!global) return std::nullopt;
-        return SaveOptions{*global ? PaletteType::Global : PaletteType::Individual};
+        return SaveOptions{*global ? PaletteType::Global : PaletteType::Individual, SffVersion::V101};
     };
     return new DocumentFiles(doc, *workspace.fileDialogs, tab, std::move(hooks), DocumentFiles::Offer::SaveAfterRead);
 }

@@ -65,6 +65,34 @@ std::array<std::uint8_t, 256> paletteAlpha(const std::vector<Sff2PaletteEntry>& 
     return alpha;
 }
 
+PaletteColours pictureColours(const TImage& picture) {
+    PaletteColours c;
+    for (int k = 0; k < 256; ++k) {
+        const QRgb rgb = picture.color(k);
+        c[3 * std::size_t(k)] = std::uint8_t(qRed(rgb));
+        c[3 * std::size_t(k) + 1] = std::uint8_t(qGreen(rgb));
+        c[3 * std::size_t(k) + 2] = std::uint8_t(qBlue(rgb));
+    }
+    return c;
+}
+
+std::uint16_t FindOrAddPalette(std::vector<Sff2PaletteEntry>& table, std::uint16_t preferred, const PaletteColours& c,
+                               std::uint8_t minor) {
+    if (preferred < table.size() && paletteColours(table, preferred) == c) return preferred;
+    for (std::size_t e = 0; e < table.size(); ++e)
+        if (paletteColours(table, e) == c) return std::uint16_t(e);
+    if (table.size() > 0xFFFF) throw Error(Mensagens::tr("A tabela de paletas está cheia.", "sprites.paletteTableFull"));
+    Sff2PaletteEntry e;
+    e.Group = 1;
+    for (const Sff2PaletteEntry& other : table)
+        if (other.Group == 1) e.Item = std::max<std::uint16_t>(e.Item, std::uint16_t(other.Item + 1));
+    e.Colours = 256;
+    for (std::size_t k = 0; k < 256; ++k)
+        e.Data.insert(e.Data.end(), {c[3 * k], c[3 * k + 1], c[3 * k + 2], std::uint8_t(minor == 1 && k != 0 ? 255 : 0)});
+    table.push_back(std::move(e));
+    return std::uint16_t(table.size() - 1);
+}
+
 std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index) {
     std::vector<int> users;
     for (int i = 0; i < sff.count(); ++i)

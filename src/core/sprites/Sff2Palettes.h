@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sprites/Image.h"
 #include "core/sprites/SFF.h"
 
 #include <array>
@@ -24,6 +25,16 @@ PaletteColours paletteColoursOrGrey(const std::vector<Sff2PaletteEntry>& table, 
 // The alpha byte of each colour entry index shows (its links followed); 255
 // for colours it does not state.
 std::array<std::uint8_t, 256> paletteAlpha(const std::vector<Sff2PaletteEntry>& table, std::size_t index);
+
+// The 256 colours of an 8-bit picture.
+PaletteColours pictureColours(const TImage& picture);
+
+// The entry of table with colours c: preferred when it has them, else the
+// first that has, else a new one at the end (group 1, the next item), whose
+// alpha is that of a file of version 2.minor: 2.01's colour 0 transparent
+// and the others opaque, 0 in 2.00. Throws Error when the table is full.
+std::uint16_t FindOrAddPalette(std::vector<Sff2PaletteEntry>& table, std::uint16_t preferred, const PaletteColours& c,
+                               std::uint8_t minor);
 
 // The sprites whose stored picture shows entry index.
 std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index);

@@ -3,7 +3,7 @@
 #include "core/common/FileIO.h"
 #include "core/common/Messages.h"
 #include "core/sprites/PCX.h"
-#include "core/sprites/Sff2Encoding.h"
+#include "core/sprites/SpriteEncoding.h"
 #include "core/sprites/Sff2Palettes.h"
 #include "core/sprites/SpriteDisplay.h"
 #include "core/sprites/StoredPictures.h"
@@ -31,57 +31,65 @@ QString spriteName(int index, const TSFFSprite& s) {
                     .arg(spriteName(index, s)));
 }
 
-PaletteColours coloursOf(const TPCX& pcx) {
-    PaletteColours c;
-    for (int k = 0; k < 256; ++k) {
-        const QRgb rgb = pcx.color(k);
-        c[3 * std::size_t(k)] = std::uint8_t(qRed(rgb));
-        c[3 * std::size_t(k) + 1] = std::uint8_t(qGreen(rgb));
-        c[3 * std::size_t(k) + 2] = std::uint8_t(qBlue(rgb));
-    }
-    return c;
-}
+// A sprite with PCX data, to be stored anew: the picture the display rules
+// show, its pixels and the colours of its entry.
+struct Changed {
+    int sprite = 0;
+    Bytes pixels;
+    Bytes colours;
+    PictureToEncode picture;
+    std::uint16_t palette = 0;
+};
 
-// The entry of the table with those colours: the sprite's own when it has
-// them, else the first that has, else a new one.
-std::uint16_t entryFor(std::vector<Sff2PaletteEntry>& table, std::uint16_t own, const PaletteColours& c,
-                       std::uint8_t minor) {
-    if (own < table.size() && paletteColours(table, own) == c) return own;
-    for (std::size_t e = 0; e < table.size(); ++e)
-        if (paletteColours(table, e) == c) return std::uint16_t(e);
-    if (table.size() > 0xFFFF) throw Error(Mensagens::tr("A tabela de paletas está cheia.", "sprites.paletteTableFull"));
-    Sff2PaletteEntry e;
-    e.Group = 1;
-    for (const Sff2PaletteEntry& other : table)
-        if (other.Group == 1) e.Item = std::max<std::uint16_t>(e.Item, std::uint16_t(other.Item + 1));
-    e.Colours = 256;
-    for (std::size_t k = 0; k < 256; ++k)
-        e.Data.insert(e.Data.end(), {c[3 * k], c[3 * k + 1], c[3 * k + 2], std::uint8_t(minor == 1 && k != 0 ? 255 : 0)});
-    table.push_back(std::move(e));
-    return std::uint16_t(table.size() - 1);
-}
-
-// The picture a sprite with PCX data stores: the one the display rules show.
-Picture storeChanged(const TSFF& sff, int i, TSpriteDisplayState& state, std::vector<Sff2PaletteEntry>& table,
-                     std::uint8_t minor) {
+Changed pictureOf(const TSFF& sff, int i, TSpriteDisplayState& state, std::vector<Sff2PaletteEntry>& table,
+                  std::uint8_t minor) {
     const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
     const auto shown = ShownSpriteData(sff, i, state);
     TPCX pcx;
     if (!shown || !pcx.LoadFromBytes(*shown) || pcx.Width > 0xFFFF || pcx.Height > 0xFFFF)
         throw Error(Mensagens::tr("O sprite %1 não pôde ser decodificado para ser gravado.", "sprites.v2Undecodable")
                         .arg(spriteName(i, s)));
-    PictureToStore p;
-    p.width = pcx.Width;
-    p.height = pcx.Height;
-    Picture out;
+    Changed c;
+    c.sprite = i;
+    c.picture.width = pcx.Width;
+    c.picture.height = pcx.Height;
     if (pcx.BitCount == 8) {
-        for (int y = 0; y < pcx.Height; ++y) p.indices.insert(p.indices.end(), pcx.line(y), pcx.line(y) + pcx.Width);
-        out.palette = entryFor(table, s.V2Palette, coloursOf(pcx), minor);
+        for (int y = 0; y < pcx.Height; ++y) c.pixels.insert(c.pixels.end(), pcx.line(y), pcx.line(y) + pcx.Width);
+        c.palette = FindOrAddPalette(table, s.V2Palette, pictureColours(pcx), minor);
+        const auto alpha = paletteAlpha(table, c.palette);
+        const auto rgb = paletteColoursOrGrey(table, c.palette);
+        for (std::size_t k = 0; k < 256; ++k) c.colours.insert(c.colours.end(), {rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2], alpha[k]});
     } else {
         if (minor == 0) refuseTrueColour(i, s);
-        p.trueColour = pcx.toQImage();
+        const QImage argb = pcx.toQImage().convertToFormat(QImage::Format_RGBA8888);
+        for (int y = 0; y < argb.height(); ++y)
+            c.pixels.insert(c.pixels.end(), argb.constScanLine(y), argb.constScanLine(y) + 4 * std::size_t(argb.width()));
+        c.picture.trueColour = true;
     }
-    out.data = storePicture(p, minor);
+    return c;
+}
+
+// The pictures encoded, on every core, as the data their sprites store.
+std::vector<std::shared_ptr<const Sff2Data>> store(std::vector<Changed>& changed, std::uint8_t minor) {
+    std::vector<PictureToEncode> pictures;
+    for (Changed& c : changed) {
+        c.picture.pixels = c.pixels;
+        c.picture.colours = c.colours;
+        pictures.push_back(c.picture);
+    }
+    std::vector<EncodedPicture> encoded = encodePictures(pictures, minor);
+    std::vector<std::shared_ptr<const Sff2Data>> out;
+    for (std::size_t k = 0; k < encoded.size(); ++k) {
+        const PictureToEncode& p = pictures[k];
+        auto d = std::make_shared<Sff2Data>();
+        d->Format = std::uint8_t(encoded[k].format);
+        d->Depth = encoded[k].format == Sff2Format::Lz5 ? 5 : p.trueColour ? 32 : 8;
+        d->Width = std::uint16_t(p.width);
+        d->Height = std::uint16_t(p.height);
+        ByteWriter(d->Stored).u32(std::uint32_t(p.width) * std::uint32_t(p.height) * (p.trueColour ? 4 : 1));
+        d->Stored.insert(d->Stored.end(), encoded[k].stream.begin(), encoded[k].stream.end());
+        out.push_back(std::move(d));
+    }
     return out;
 }
 
@@ -189,16 +197,20 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
     std::vector<bool> changed(static_cast<std::size_t>(count), false);
     TSpriteDisplayState state;
     state.HoldDisplayPalette = false;
+    std::vector<Changed> toStore;
     for (int i = 0; i < count; ++i) {
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
         if (s.isStored()) {
             if (minor == 0 && isTrueColourFormat(s.V2Data->Format)) refuseTrueColour(i, s);
             pictures[std::size_t(i)] = Picture{s.V2Data, s.V2Palette};
         } else if (s.PcxData) {
-            pictures[std::size_t(i)] = storeChanged(sff, i, state, table, minor);
+            toStore.push_back(pictureOf(sff, i, state, table, minor));
             changed[std::size_t(i)] = true;
         }
     }
+    const auto stored = store(toStore, minor);
+    for (std::size_t k = 0; k < toStore.size(); ++k)
+        pictures[std::size_t(toStore[k].sprite)] = Picture{stored[k], toStore[k].palette};
 
     Blocks blocks;
     const std::vector<Sff2PaletteNode> paletteNodes = layPalettes(table, blocks);

@@ -17,7 +17,7 @@ namespace tessaron {
 // first record before it that shows the same picture with the same palette.
 // A sprite without data is a link to the sprite it shows when that comes
 // before it, and shows its data otherwise. PCX data (a changed or new
-// picture) is stored as the version allows (see Sff2Encoding.h), with the
+// picture) is stored as the version allows (see SpriteEncoding.h), with the
 // entry of the palette table that has its colours, a new entry where none
 // has. Palette entries linked to an earlier entry stay links; identical
 // colours are written once. True colour cannot be written as 2.00: Error

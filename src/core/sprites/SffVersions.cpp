@@ -94,34 +94,14 @@ void toV1(TSFF& sff, const SffWarningHandler& warn) {
 void fromV1(TSFF& sff, std::uint8_t minor) {
     TSpriteDisplayState state;
     TakeOpeningPalette(sff, state);
-    std::map<PaletteColours, std::uint16_t> entries;
     std::vector<Sff2PaletteEntry> table;
     for (int i = 0; i < sff.count(); ++i) {
         TSFFSprite& s = *sff.Sprites[std::size_t(i)];
         auto shown = ShownSpriteData(sff, i, state);
         if (!s.hasData() || !shown) continue;
         TPCX pcx;
-        if (pcx.LoadFromBytes(*shown) && pcx.BitCount == 8) {
-            PaletteColours c;
-            for (int k = 0; k < 256; ++k) {
-                const QRgb rgb = pcx.color(k);
-                c[3 * std::size_t(k)] = std::uint8_t(qRed(rgb));
-                c[3 * std::size_t(k) + 1] = std::uint8_t(qGreen(rgb));
-                c[3 * std::size_t(k) + 2] = std::uint8_t(qBlue(rgb));
-            }
-            const auto [at, added] = entries.try_emplace(c, std::uint16_t(table.size()));
-            if (added) {
-                Sff2PaletteEntry e;
-                e.Group = 1;
-                e.Item = std::uint16_t(table.size() + 1);
-                e.Colours = 256;
-                for (std::size_t k = 0; k < 256; ++k)
-                    e.Data.insert(e.Data.end(), {c[3 * k], c[3 * k + 1], c[3 * k + 2], std::uint8_t(minor == 1 && k != 0 ? 255 : 0)});
-                table.push_back(std::move(e));
-            }
-            s.V2Palette = at->second;
-            if (table.size() > 0xFFFF) throw Error(Mensagens::tr("A tabela de paletas está cheia.", "sprites.paletteTableFull"));
-        }
+        if (pcx.LoadFromBytes(*shown) && pcx.BitCount == 8)
+            s.V2Palette = FindOrAddPalette(table, std::uint16_t(table.size()), pictureColours(pcx), minor);
         s.PcxData = std::move(*shown);
         s.SamePalette = 0;
     }
