@@ -3,6 +3,8 @@
 // read back.
 #include "SpriteFuzz.h"
 
+#include "core/sprites/SffVersions.h"
+
 #include <QBuffer>
 #include <QByteArray>
 
@@ -22,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     tessaron::fuzz::showFirstSprites(sff);
     // What was read must save as SFF v1 and read back whole.
+    tessaron::ConvertSprites(sff, tessaron::SffVersion::V101, {});
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     sff.Save(out);
