@@ -1,8 +1,10 @@
+#include "AllocatedBytes.h"
 #include "SpriteTesting.h"
 
 #include "Corpus.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -92,5 +94,21 @@ TEST(Sff2Corpus, VersionsAreTold) {
         sff.Load(corpusFile(file));
         EXPECT_EQ(sff.versionText(), version) << file;
         EXPECT_EQ(sff.isFromV2(), version[0] == '2') << file;
+    }
+}
+
+// Opened, a v2 file holds its stored pictures and one record per sprite,
+// nothing decoded: within 1.3 times its size where pictures make the file.
+TEST(Sff2Corpus, AnOpenedFileHoldsAboutItsOwnSize) {
+    TESSARON_REQUIRE_CORPUS();
+    for (const char* file : {"mugen10/kfm/kfm.sff", "mugen10/stages/kfm.sff"}) {
+        SCOPED_TRACE(file);
+        const long long size = QFileInfo(corpusFile(file)).size();
+        const long long before = (long long)allocatedBytes();
+        TSFF sff;
+        sff.Load(corpusFile(file));
+        const long long held = (long long)allocatedBytes() - before;
+        EXPECT_LT(held, size * 13 / 10);
+        EXPECT_GT(sff.count(), 0);
     }
 }

@@ -1,0 +1,96 @@
+// SFF v2 files of the corpus kept as stored: opening one against opening its
+// SFF v1 conversion (in process, from memory), and saving one unchanged
+// against copying its bytes; the memory a list holds after opening, against
+// the file's size.
+#include "Corpus.h"
+
+#include "core/sprites/SFF.h"
+#include "core/sprites/SffVersions.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+using namespace tessaron;
+using namespace tessaron::testing;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void load(TSFF& sff, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    sff.Load(buffer);
+}
+
+QByteArray saved(TSFF& sff) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    sff.Save(out);
+    return out.data();
+}
+
+QByteArray v1Of(QByteArray bytes) {
+    TSFF sff;
+    load(sff, bytes);
+    ConvertSprites(sff, SffVersion::V101, {});
+    return saved(sff);
+}
+
+void open(benchmark::State& state, const char* file, bool asV1) {
+    if (!haveCorpus()) return state.SkipWithError("no corpus");
+    QByteArray bytes = fileBytes(corpusFile(file));
+    if (asV1) bytes = v1Of(bytes);
+    for (auto _ : state) {
+        TSFF sff;
+        load(sff, bytes);
+        benchmark::DoNotOptimize(sff.count());
+    }
+    state.counters["file_KB"] = double(bytes.size()) / 1024.0;
+}
+
+void saveUnchanged(benchmark::State& state, const char* file) {
+    if (!haveCorpus()) return state.SkipWithError("no corpus");
+    QByteArray bytes = fileBytes(corpusFile(file));
+    TSFF sff;
+    load(sff, bytes);
+    for (auto _ : state) benchmark::DoNotOptimize(saved(sff).size());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
+}
+
+// The copy a save is set against: the file's bytes into a buffer of the same kind.
+void copyBytes(benchmark::State& state, const char* file) {
+    if (!haveCorpus()) return state.SkipWithError("no corpus");
+    const QByteArray bytes = fileBytes(corpusFile(file));
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        benchmark::DoNotOptimize(out.data().size());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
+}
+
+constexpr const char* kKfm = "mugen10/kfm/kfm.sff";
+constexpr const char* kStage = "mugen10/stages/kfm.sff";
+constexpr const char* kPng = "sffv2/stage1.sff";
+
+}  // namespace
+
+BENCHMARK_CAPTURE(open, kfm10_v2, kKfm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(open, kfm10_as_v1, kKfm, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(open, stage_kfm10_v2, kStage, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(open, stage_kfm10_as_v1, kStage, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(open, png_stage_v2, kPng, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(open, png_stage_as_v1, kPng, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveUnchanged, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(copyBytes, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveUnchanged, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(copyBytes, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
