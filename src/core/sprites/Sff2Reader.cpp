@@ -89,15 +89,15 @@ void readSff2(QIODevice& device, TSFF& sff, const SffWarningHandler& warn) {
 void readSff2(sff2::Source& src, TSFF& sff, const SffWarningHandler& warn, unsigned) {
     sff.Sprites.clear();
     sff.V2Palettes.clear();
-    const Header h = readHeader(src);
-    // The list keeps the file's header, and individual palettes.
-    sff.FileHeader.fill(0);
-    {
+    // The list keeps the file's header, and individual palettes, also when
+    // the file is refused.
+    if (src.size() >= kSff2HeaderSize) {
         Bytes scratch;
         const auto header = src.read(0, kSff2HeaderSize, scratch);
         std::copy(header.begin(), header.end(), sff.FileHeader.begin());
         sff.FileHeader[32] = 0;
     }
+    const Header h = readHeader(src);
 
     std::vector<std::string> warnings;
     sff.V2Palettes = readPaletteEntries(src, h, warnings);

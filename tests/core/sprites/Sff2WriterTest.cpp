@@ -306,3 +306,20 @@ TEST(Sff2Write, TheV1CorpusConvertsToV2AndReadsBackWithTheSameColours) {
     }
     EXPECT_GT(converted, 0);
 }
+
+// A file refused for its damage leaves its header, as the save writes it
+// again: a second save is the first.
+TEST(Sff2Write, ARefusedFileSavesTheSameTwice) {
+    B b;
+    b.palettes = {B::ramp(4, 1)};
+    b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1})};
+    Bytes file = b.build();
+    file[32] = 1;                     // a reserved byte of the header
+    putU32At(file, 40, 0x01000000);   // more sprites than the file holds
+    TSFF sff;
+    EXPECT_THROW(loadFromBytes(sff, file), Error);
+    const Bytes first = saveToBytes(sff);
+    TSFF back;
+    loadFromBytes(back, first);
+    EXPECT_EQ(saveToBytes(back), first);
+}
