@@ -1,7 +1,6 @@
 // SFF v2 files of the corpus kept as stored: opening one against opening its
 // SFF v1 conversion (in process, from memory), and saving one unchanged
-// against copying its bytes; the memory a list holds after opening, against
-// the file's size.
+// against copying its bytes, in memory and into a file.
 #include "Corpus.h"
 
 #include "core/sprites/SFF.h"
@@ -9,6 +8,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,29 @@ void copyBytes(benchmark::State& state, const char* file) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
 }
 
+// The same into a file beside another, against copying the file there: what
+// an author's save costs beside a copy of the file.
+void saveUnchangedToFile(benchmark::State& state, const char* file) {
+    if (!haveCorpus()) return state.SkipWithError("no corpus");
+    QTemporaryDir dir;
+    TSFF sff;
+    sff.Load(corpusFile(file));
+    const QString out = dir.filePath("saved.sff");
+    for (auto _ : state) sff.Save(out);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * QFileInfo(out).size());
+}
+
+void copyFile(benchmark::State& state, const char* file) {
+    if (!haveCorpus()) return state.SkipWithError("no corpus");
+    QTemporaryDir dir;
+    const QString out = dir.filePath("copied.sff");
+    for (auto _ : state) {
+        QFile::remove(out);
+        benchmark::DoNotOptimize(QFile::copy(corpusFile(file), out));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * QFileInfo(out).size());
+}
+
 constexpr const char* kKfm = "mugen10/kfm/kfm.sff";
 constexpr const char* kStage = "mugen10/stages/kfm.sff";
 constexpr const char* kPng = "sffv2/stage1.sff";
@@ -94,3 +118,7 @@ BENCHMARK_CAPTURE(saveUnchanged, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(copyBytes, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(saveUnchanged, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(copyBytes, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveUnchangedToFile, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(copyFile, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveUnchangedToFile, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(copyFile, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);

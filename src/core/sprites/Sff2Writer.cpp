@@ -257,6 +257,7 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
                                     std::uint32_t(literalOffset),    std::uint32_t(blocks.literalSize()),
                                     std::uint32_t(translatedOffset), std::uint32_t(blocks.translatedSize())};
     for (std::size_t k = 0; k < 8; ++k) putU32At(head, 36 + 4 * k, fields[k]);
+    head[32] = 0;  // the palette type of SFF v1, which the reader clears: a reserved byte here
     head.reserve(literalOffset);
     ByteWriter w(head);
     for (const Sff2PaletteNode& n : paletteNodes) putPaletteNode(w, n);

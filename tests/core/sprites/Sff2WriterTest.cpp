@@ -322,4 +322,10 @@ TEST(Sff2Write, ARefusedFileSavesTheSameTwice) {
     TSFF back;
     loadFromBytes(back, first);
     EXPECT_EQ(saveToBytes(back), first);
+    // Likewise a file that ends inside its header.
+    TSFF cut;
+    EXPECT_THROW(loadFromBytes(cut, Bytes(file.begin(), file.begin() + 100)), Error);
+    const Bytes cutFirst = saveToBytes(cut);
+    loadFromBytes(back, cutFirst);
+    EXPECT_EQ(saveToBytes(back), cutFirst);
 }
