@@ -165,6 +165,7 @@ std::vector<Sff2PaletteNode> layPalettes(const std::vector<Sff2PaletteEntry>& ta
                 }
             if (!source) continue;  // leads nowhere: written as read
             n.LinkIndex = 0;
+            n.Colours = source->Colours;
         }
         const Bytes& data = source->Data.empty() ? kNoColours : source->Data;
         const auto [at, added] = written.try_emplace(data, 0, std::uint32_t(data.size()));

@@ -255,6 +255,20 @@ TEST(Sff2Write, TrueColourIsRefusedIn200NamingTheSpriteAndTheFileStaysWhole) {
     EXPECT_EQ(back.sprite(1).V2Data->Stored, sff.sprite(1).V2Data->Stored);
 }
 
+// A palette linked to a later one is written as the colours it shows, all of them.
+TEST(Sff2Write, APaletteLinkedForwardIsWrittenWithItsTargetsColours) {
+    B b;
+    b.palettes = {{}, B::ramp(8, 3)};
+    b.palettes[0].node.LinkIndex = 1;
+    b.palettes[0].node.Colours = 2;
+    b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {7}, 0)};
+    TSFF sff = fromBytes(b.build());
+    TSFF back = fromBytes(saveToBytes(sff));
+    ASSERT_EQ(back.V2Palettes.size(), 2u);
+    EXPECT_EQ(paletteColours(back.V2Palettes, 0), paletteColours(sff.V2Palettes, 0));
+    EXPECT_TRUE(shownOf(back) == shownOf(sff));
+}
+
 TEST(Sff2Write, ThePaletteTableIsEditedAndSaved) {
     B b;
     b.palettes = {B::ramp(4, 1), B::ramp(4, 2)};
