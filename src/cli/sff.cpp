@@ -10,6 +10,7 @@
 #include "core/sprites/SFF.h"
 #include "core/sprites/Sff2Palettes.h"
 #include "core/sprites/SffVersions.h"
+#include "core/sprites/StoredPictures.h"
 #include "core/sprites/SpriteCrop.h"
 #include "core/sprites/SpriteDisplay.h"
 
@@ -142,7 +143,8 @@ int exportSprites(const Args& args, Io& io) {
         if (!data) continue;
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
         const std::string name = names.next(s.Group, s.ImageNo, std::size_t(i));
-        jobs.push_back({i, dir.filePath(QString::fromStdString(name + "." + opt.format)), std::move(*data), format});
+        jobs.push_back({i, dir.filePath(QString::fromStdString(name + "." + opt.format)), std::move(*data), format,
+                        StoredTrueColour(sff, ShownSpriteIndex(sff, i))});
     }
     const ExportReport report = WritePictures(std::move(jobs));
     for (const int i : report.undecodable) io.err << "warning: sprite " << i << " cannot be decoded\n";

@@ -28,6 +28,11 @@ ExportReport WritePictures(std::vector<PictureJob> jobs) {
     forEachOnThreads(jobs.size(), threadsFor(jobs.size()), [&](std::size_t i) {
         PictureJob& job = jobs[i];
         try {
+            if (!job.picture.isNull() && job.format != PictureFormat::Pcx) {
+                batch.add(job.path, encodePicture(job.picture, job.format == PictureFormat::Png ? "png" : "bmp"));
+                ++added;
+                return;
+            }
             TPCX pcx;
             if (!pcx.LoadFromBytes(job.format == PictureFormat::Pcx ? job.pcx : std::move(job.pcx))) {
                 const std::lock_guard lock(mutex);

@@ -4,6 +4,7 @@
 #include "core/sprites/SFF.h"
 #include "core/sprites/SpriteDisplay.h"
 
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -23,6 +24,7 @@ struct PictureJob {
     QString path;
     Bytes pcx;
     PictureFormat format = PictureFormat::Png;
+    QImage picture;  // when set, what BMP and PNG files get instead: a true-colour picture with its alpha
 };
 
 struct ExportReport {

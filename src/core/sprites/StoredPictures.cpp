@@ -1,5 +1,7 @@
 #include "core/sprites/StoredPictures.h"
 
+#include "core/sprites/PictureChecks.h"
+
 namespace tessaron {
 
 namespace {
@@ -25,6 +27,18 @@ std::shared_ptr<const sff2::Converted> decode(const TSFF& sff, int index, const 
 std::shared_ptr<const sff2::Converted> DecodeStored(const TSFF& sff, int index) {
     const TSFFSprite& s = sff.sprite(index);
     return decode(sff, index, paletteColoursOrGrey(sff.V2Palettes, s.V2Palette));
+}
+
+QImage StoredTrueColour(const TSFF& sff, int index) {
+    const TSFFSprite& s = sff.sprite(index);
+    if (!s.isStored() || !isTrueColourFormat(s.V2Data->Format) || s.V2Data->Stored.size() < 4) return {};
+    const std::span<const std::uint8_t> png = std::span<const std::uint8_t>(s.V2Data->Stored).subspan(4);
+    // A stream Qt's PNG library would complain about is not given to it.
+    if (!IsSoundPng(png)) return {};
+    QImage image;
+    if (!image.loadFromData(png.data(), int(png.size()), "png")) return {};
+    if (image.width() != s.V2Data->Width || image.height() != s.V2Data->Height) return {};
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 bool isTrueColourFormat(std::uint8_t format) {

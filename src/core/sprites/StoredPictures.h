@@ -5,6 +5,8 @@
 #include "core/sprites/Sff2Palettes.h"
 #include "core/sprites/Sff2Picture.h"
 
+#include <QImage>
+
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -50,6 +52,11 @@ std::shared_ptr<const Bytes> SpritePcxData(const TSFF& sff, int index);
 
 // The stored picture of sprite index decoded anew, kept nowhere.
 std::shared_ptr<const sff2::Converted> DecodeStored(const TSFF& sff, int index);
+
+// The picture of sprite index, when it is a stored true-colour one, with its
+// alpha (ARGB32, not premultiplied); a null image otherwise or when its data
+// does not decode.
+QImage StoredTrueColour(const TSFF& sff, int index);
 
 // The colours a sprite's stored picture shows: none for true colour.
 std::optional<PaletteColours> StoredColours(const TSFF& sff, const TSFFSprite& sprite);

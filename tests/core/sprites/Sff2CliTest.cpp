@@ -4,6 +4,7 @@
 
 #include "core/common/FileIO.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -86,4 +87,26 @@ TEST(Sff2Cli, SaveWritesSffV1WithTheSamePictures) {
     EXPECT_EQ(v1.versionText(), "1.01");
     ASSERT_EQ(v1.count(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(shownPcx(v1, i).toQImage(), shownPcx(v2, i).toQImage()) << i;
+}
+
+TEST(Sff2Cli, ExportWritesTrueColourWithItsAlpha) {
+    QImage rgba(2, 1, QImage::Format_ARGB32);
+    rgba.setPixel(0, 0, qRgba(40, 50, 60, 0));
+    rgba.setPixel(1, 0, qRgba(70, 80, 90, 128));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    rgba.save(&buf, "PNG");
+    B b;
+    b.palettes = {B::ramp(4, 1)};
+    b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1}),
+                 B::sprite(Sff2Format::Png32, 2, 1, B::sized(Bytes(buf.data().begin(), buf.data().end()), 0), 0, 3, 4)};
+    QTemporaryDir dir;
+    const QString file = dir.filePath("alpha.sff"), out = dir.filePath("png");
+    writeFileAtomic(file, b.build());
+    const auto r = runKind(cli::kSffKind, "export", {file.toStdString(), out.toStdString()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QImage back = QImage(QDir(out).filePath("3-4.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(back.size(), QSize(2, 1));
+    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);
+    EXPECT_EQ(back.pixel(1, 0), qRgba(70, 80, 90, 128));
 }
