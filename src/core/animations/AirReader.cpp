@@ -542,6 +542,20 @@ private:
             warn(i);
             return;
         }
+        // A frame line that also opens an action is one only right below its
+        // header, where a save could not write what was gathered above that
+        // header for it: it takes none of it, which waits for the next frame.
+        if (!alsoBox && has(key(i), "[begin action")) {
+            Pending gathered = std::move(pending_);
+            resetPending();
+            makeFrame(i, false);
+            pending_ = std::move(gathered);
+            return;
+        }
+        makeFrame(i, alsoBox);
+    }
+
+    void makeFrame(int i, bool alsoBox) {
         TAIRFrame frame;
         frame.LoopStart = pending_.loopStart;
         frame.Clsn1Default = defaultHolds(1);

@@ -148,6 +148,8 @@ TEST(AirActionText, AnActionsTextGivesWhatItsFramesTookFromAboveItsHeader) {
          false},
         {"a header without boxes above such headers, a mark between them",
          "Clsn:2\nClsn:2\rloopstart\nClsn2[Begin Action\rt\nClsn2[Begin Action\r,", false},
+        {"boxes above a header whose next line, a frame, opens an action too",
+         "Clsn:1\rClsn2[\n[Begin Action0\r,[Begin Action\n[Begin Action0\r,[Begin Action", false},
         {"a header for both kinds replaced by a later header while its second list stays",
          "Clsn:3\rClsn1[\n~\nL\nClsn2[\rn\nx\rclsn2[Begin Action\rClsn:3\nClsn1[\n0\r,\rClsn2[\nC\n=\nClsn:3\rClsn1[\n=\r,",
          false},
