@@ -47,6 +47,9 @@ struct KindCase {
     std::function<bool(const Document&)> edited;
 };
 
+// Failures and skips name the case by its kind, not by its bytes.
+void PrintTo(const KindCase& c, std::ostream* os) { *os << documentKindRow(c.kind).name; }
+
 template <class Doc>
 const Doc& as(const Document& d) {
     return dynamic_cast<const Doc&>(d);
