@@ -42,9 +42,6 @@ struct TSFFSprite {
     // Shared by the records that show one stored picture; never changed in place.
     std::shared_ptr<const Sff2Data> V2Data;
     std::uint16_t V2Palette = 0;
-    // Whether the SFF v2 file it was read from (or last saved to) has it as
-    // a link: a save keeps it one where it can.
-    bool V2ReadAsLink = false;
 
     bool hasData() const { return PcxData.has_value() || V2Data != nullptr; }
     // Whether the picture is the stored one of an SFF v2 file, not PCX data.

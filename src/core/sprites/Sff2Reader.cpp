@@ -119,7 +119,6 @@ void readSff2(sff2::Source& src, TSFF& sff, const SffWarningHandler& warn, unsig
         s->ImageNo = n.Image;
         s->LinkIndex = n.LinkIndex;
         s->V2Palette = n.Palette;
-        s->V2ReadAsLink = n.Length == 0;
         if (n.Length != 0) s->V2Data = stored.of(n);
         sff.Sprites.push_back(std::move(s));
     }

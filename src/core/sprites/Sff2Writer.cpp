@@ -226,21 +226,20 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
         const std::optional<Picture> shown = r >= 0 ? pictures[std::size_t(r)] : std::nullopt;
         if (shown) describe(n, *shown);
         if (own) {
-            const auto key = std::make_pair(own->data.get(), own->palette);
-            const auto first = firstShowing.find(key);
-            const bool readAsLink = !changed[std::size_t(i)] && s.V2ReadAsLink;
-            if (readAsLink && first != firstShowing.end() && first->second <= 0xFFFF) {
+            // A picture an earlier record shows with the same palette: a link to it.
+            const auto first = firstShowing.find(std::make_pair(own->data.get(), own->palette));
+            if (first != firstShowing.end() && first->second <= 0xFFFF) {
                 n.LinkIndex = std::uint16_t(first->second);
                 n.Offset = blocks.place(*own->data);
                 continue;
             }
-            firstShowing.try_emplace(key, i);
-            n.LinkIndex = 0;
         } else if (!shown || s.LinkIndex < i || r < i) {
             if (shown && s.LinkIndex >= i) n.LinkIndex = std::uint16_t(r);
             if (shown) n.Offset = blocks.place(*shown->data);
             continue;
         }
+        firstShowing.try_emplace(std::make_pair(shown->data.get(), shown->palette), i);
+        n.LinkIndex = 0;
         n.Offset = blocks.place(*shown->data);
         n.Length = std::uint32_t(shown->data->Stored.size());
     }
@@ -275,7 +274,6 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
             s.V2Palette = pictures[std::size_t(i)]->palette;
             s.PcxData.reset();
         }
-        s.V2ReadAsLink = pictures[std::size_t(i)] && nodes[std::size_t(i)].Length == 0;
     }
     sff.V2Palettes = std::move(table);
 }

@@ -13,8 +13,8 @@ namespace tessaron {
 // before it, sprites' data in the order of the list.
 //
 // A stored picture is written with the bytes it was read with, once for all
-// the records that show it; a record read as a link stays a link to the
-// first record before it that shows the same picture with the same palette.
+// the records that show it; a record showing the picture an earlier record
+// shows with the same palette is a link to the first such record.
 // A sprite without data is a link to the sprite it shows when that comes
 // before it, and shows its data otherwise. PCX data (a changed or new
 // picture) is stored as the version allows (see SpriteEncoding.h), with the
@@ -24,8 +24,8 @@ namespace tessaron {
 // names the sprite, and nothing is written.
 //
 // Once written, the list holds what it wrote: changed pictures are stored
-// ones, new palette entries are in the table, each record's node is the
-// one written, so that saving again writes the same bytes.
+// ones and new palette entries are in the table, so that saving again writes
+// the same bytes.
 void writeSff2(TSFF& sff, QIODevice& device);
 
 }  // namespace tessaron

@@ -67,7 +67,6 @@ void toV1(TSFF& sff, const SffWarningHandler& warn) {
             s.PcxData = std::move(data);
         }
         s.V2Data.reset();
-        s.V2ReadAsLink = false;
         s.V2Palette = 0;
     }
     sff.V2Palettes.clear();

@@ -343,3 +343,21 @@ TEST(Sff2Write, ARefusedFileSavesTheSameTwice) {
     loadFromBytes(back, cutFirst);
     EXPECT_EQ(saveToBytes(back), cutFirst);
 }
+
+// A link to a later record, shown with the colours it would have anyway,
+// holds that record's picture in the file; the later one becomes a link to
+// it, and a second save is the first.
+TEST(Sff2Write, ALinkForwardTakesThePictureAndTheRecordItNamedLinksBack) {
+    B b;
+    b.palettes = {B::ramp(4, 1)};
+    b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1}), B::link(2, 0, 1), B::sprite(Sff2Format::Raw, 2, 1, {2, 3}, 0, 0, 2)};
+    TSFF sff = fromBytes(b.build());
+    const Bytes first = saveToBytes(sff);
+    const auto node = [&first](int i, std::size_t field) { return u32At(first, u32At(first, 36) + 28 * std::size_t(i) + field); };
+    EXPECT_NE(node(1, 20), 0u);                 // sprite 1 holds the data
+    EXPECT_EQ(node(2, 20), 0u);                 // sprite 2 is a link
+    EXPECT_EQ(node(2, 12) & 0xFFFF, 1u);        // to sprite 1
+    TSFF back = fromBytes(first);
+    EXPECT_TRUE(shownOf(back) == shownOf(sff));
+    EXPECT_EQ(saveToBytes(back), first);
+}
