@@ -3,6 +3,7 @@
 #include "core/sprites/SpriteCrop.h"
 #include "core/sprites/SpriteOfPicture.h"
 #include "core/sprites/SffVersions.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
 #include <exception>
@@ -228,6 +229,12 @@ void SpriteDocument::replaceSprite(int index, const TSFFSprite& sprite) {
 
 void SpriteDocument::setOwnPalette(int index, const Bytes& palette) {
     TSFFSprite after = sff_.sprite(index);
+    // A stored picture takes the palette as PCX data with its own colours.
+    if (after.isStored()) {
+        after.PcxData = *SpritePcxData(sff_, index);
+        after.SamePalette = StoredColours(sff_, after) ? 0 : 1;
+        after.V2Data.reset();
+    }
     if (!after.PcxData) return;
     Bytes& d = *after.PcxData;
     if (!after.SamePalette) d.resize(d.size() - std::min(d.size(), kPaletteBytes));
