@@ -66,7 +66,7 @@ std::vector<PictureJob> SaveAllImagesJobs(const TSFF& sff, TSpriteDisplayState& 
         if (!s.hasData()) continue;
         if (format == PictureFormat::Pcx) data = SpriteDataWithPalette(sff, n, state);
         if (!data) continue;
-        jobs.push_back({n, chosenName + "0" + QString::number(n) + PictureExtension(format), std::move(*data), format});
+        jobs.push_back({n, chosenName + "0" + QString::number(n) + PictureExtension(format), std::move(*data), format, {}});
     }
     return jobs;
 }
