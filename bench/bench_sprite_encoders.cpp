@@ -76,7 +76,7 @@ void BM_EncodePictures(benchmark::State& state) {
     if (batch.empty()) return state.SkipWithError("no v2 pictures (shared corpus absent)");
     std::size_t pixels = 0;
     for (const PictureToEncode& p : batch) pixels += p.pixels.size();
-    for (auto _ : state) benchmark::DoNotOptimize(encodePictures(batch, minor));
+    for (auto _ : state) benchmark::DoNotOptimize(encodeSff2Pictures(batch, minor));
     state.SetItemsProcessed(std::int64_t(state.iterations() * pixels));
     const unsigned threads = threadsFor(batch.size());
     state.counters["threads"] = threads;
@@ -89,7 +89,7 @@ void BM_EncodePictureAlone(benchmark::State& state) {
     const auto minor = std::uint8_t(state.range(0));
     const Bytes colours(4 * 256, 255);
     encodeAll(state, any, std::nullopt, [&](const StoredPicture& p) {
-        return encodePicture({p.width, p.height, p.pixels, false, colours}, minor).stream.size();
+        return encodeSff2Picture({p.width, p.height, p.pixels, false, colours}, minor).stream.size();
     });
 }
 

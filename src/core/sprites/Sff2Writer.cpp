@@ -77,7 +77,7 @@ std::vector<std::shared_ptr<const Sff2Data>> store(std::vector<Changed>& changed
         c.picture.colours = c.colours;
         pictures.push_back(c.picture);
     }
-    std::vector<EncodedPicture> encoded = encodePictures(pictures, minor);
+    std::vector<EncodedPicture> encoded = encodeSff2Pictures(pictures, minor);
     std::vector<std::shared_ptr<const Sff2Data>> out;
     for (std::size_t k = 0; k < encoded.size(); ++k) {
         const PictureToEncode& p = pictures[k];

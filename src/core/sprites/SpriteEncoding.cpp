@@ -35,12 +35,12 @@ EncodedPicture encodeChecked(const PictureToEncode& p, std::uint8_t minorVersion
 
 }  // namespace
 
-EncodedPicture encodePicture(const PictureToEncode& picture, std::uint8_t minorVersion) {
+EncodedPicture encodeSff2Picture(const PictureToEncode& picture, std::uint8_t minorVersion) {
     check(picture, minorVersion);
     return encodeChecked(picture, minorVersion);
 }
 
-std::vector<EncodedPicture> encodePictures(std::span<const PictureToEncode> pictures, std::uint8_t minorVersion) {
+std::vector<EncodedPicture> encodeSff2Pictures(std::span<const PictureToEncode> pictures, std::uint8_t minorVersion) {
     for (const PictureToEncode& p : pictures) check(p, minorVersion);
     std::vector<EncodedPicture> out(pictures.size());
     std::vector<std::exception_ptr> failures(pictures.size());

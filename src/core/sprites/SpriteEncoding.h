@@ -33,11 +33,11 @@ struct EncodedPicture {
 // empty RLE8 stream. std::invalid_argument for true colour in 2.00, pixels
 // that are not width x height or more than 256 colours: the save refuses
 // such a sprite by its name before it encodes anything.
-EncodedPicture encodePicture(const PictureToEncode& picture, std::uint8_t minorVersion);
+EncodedPicture encodeSff2Picture(const PictureToEncode& picture, std::uint8_t minorVersion);
 
-// Each picture encoded as encodePicture does, on as many threads as there
+// Each picture encoded as encodeSff2Picture does, on as many threads as there
 // are cores, the results in the order of the pictures. The pictures are all
 // checked before any is encoded.
-std::vector<EncodedPicture> encodePictures(std::span<const PictureToEncode> pictures, std::uint8_t minorVersion);
+std::vector<EncodedPicture> encodeSff2Pictures(std::span<const PictureToEncode> pictures, std::uint8_t minorVersion);
 
 }  // namespace tessaron

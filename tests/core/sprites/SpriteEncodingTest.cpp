@@ -95,7 +95,7 @@ TEST(SpriteEncoding, EachPictureTakesTheSmallestFormatItsVersionAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const PictureToEncode p{c.w, c.h, c.pixels, c.trueColour, kColours};
-        const EncodedPicture e = encodePicture(p, c.minor);
+        const EncodedPicture e = encodeSff2Picture(p, c.minor);
         EXPECT_EQ(e.format, c.expected);
         EXPECT_TRUE(decoded(e, c.w, c.h) == c.pixels);
     }
@@ -106,13 +106,13 @@ TEST(SpriteEncoding, WhatAVersionCannotHoldIsRefusedBeforeAnyEncoding) {
     const PictureToEncode trueColour{2, 2, rgba, true, {}};
     const PictureToEncode wrongSize{3, 2, indices, false, {}};
     const PictureToEncode tooManyColours{2, 2, indices, false, Bytes(4 * 257, 0)};
-    EXPECT_THROW(encodePicture(trueColour, 0), std::invalid_argument);
-    EXPECT_THROW(encodePicture(wrongSize, 1), std::invalid_argument);
-    EXPECT_THROW(encodePicture(tooManyColours, 1), std::invalid_argument);
+    EXPECT_THROW(encodeSff2Picture(trueColour, 0), std::invalid_argument);
+    EXPECT_THROW(encodeSff2Picture(wrongSize, 1), std::invalid_argument);
+    EXPECT_THROW(encodeSff2Picture(tooManyColours, 1), std::invalid_argument);
     const PictureToEncode fine{2, 2, indices, false, kColours};
     const std::vector<PictureToEncode> batch = {fine, fine, trueColour};
-    EXPECT_THROW(encodePictures(batch, 0), std::invalid_argument);
-    EXPECT_EQ(encodePictures(batch, 1).size(), 3u);
+    EXPECT_THROW(encodeSff2Pictures(batch, 0), std::invalid_argument);
+    EXPECT_EQ(encodeSff2Pictures(batch, 1).size(), 3u);
 }
 
 // The corpus's v2 pictures encoded together, on every core, come out as
@@ -123,11 +123,11 @@ TEST(SpriteEncoding, ManyPicturesEncodeTogetherAsEachAlone) {
     std::vector<PictureToEncode> pictures;
     for (const StoredPicture& s : stored) pictures.push_back({s.width, s.height, s.pixels, false, kColours});
     for (const std::uint8_t minor : {0, 1}) {
-        const std::vector<EncodedPicture> together = encodePictures(pictures, minor);
+        const std::vector<EncodedPicture> together = encodeSff2Pictures(pictures, minor);
         ASSERT_EQ(together.size(), pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             SCOPED_TRACE(stored[i].name + (minor ? " in 2.01" : " in 2.00"));
-            const EncodedPicture alone = encodePicture(pictures[i], minor);
+            const EncodedPicture alone = encodeSff2Picture(pictures[i], minor);
             EXPECT_EQ(together[i].format, alone.format);
             EXPECT_TRUE(together[i].stream == alone.stream);
             EXPECT_TRUE(decoded(together[i], stored[i].width, stored[i].height) == stored[i].pixels);
