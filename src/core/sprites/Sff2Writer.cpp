@@ -216,7 +216,10 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
     Blocks blocks;
     const std::vector<Sff2PaletteNode> paletteNodes = layPalettes(table, blocks);
     std::vector<Sff2SpriteNode> nodes(static_cast<std::size_t>(count));
-    std::map<std::pair<const Sff2Data*, std::uint16_t>, int> firstShowing;
+    using Shows = std::pair<const Sff2Data*, std::uint16_t>;
+    std::map<Shows, int> firstShowing;
+    // What a reader of the file finds at each record written so far.
+    std::vector<std::optional<Shows>> found(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
         Sff2SpriteNode& n = nodes[std::size_t(i)];
@@ -224,21 +227,32 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
         const auto& own = pictures[std::size_t(i)];
         const int r = own ? i : sff.ResolveLink(i);
         const std::optional<Picture> shown = r >= 0 ? pictures[std::size_t(r)] : std::nullopt;
-        if (shown) describe(n, *shown);
-        if (own) {
-            // A picture an earlier record shows with the same palette: a link to it.
-            const auto first = firstShowing.find(std::make_pair(own->data.get(), own->palette));
-            if (first != firstShowing.end() && first->second <= 0xFFFF) {
-                n.LinkIndex = std::uint16_t(first->second);
-                n.Offset = blocks.place(*own->data);
-                continue;
-            }
-        } else if (!shown || s.LinkIndex < i || r < i) {
-            if (shown && s.LinkIndex >= i) n.LinkIndex = std::uint16_t(r);
-            if (shown) n.Offset = blocks.place(*shown->data);
+        if (!shown) {
+            // Shows nothing: its link as read.
+            found[std::size_t(i)] = s.LinkIndex < i ? found[s.LinkIndex] : std::nullopt;
             continue;
         }
-        firstShowing.try_emplace(std::make_pair(shown->data.get(), shown->palette), i);
+        describe(n, *shown);
+        const Shows shows{shown->data.get(), shown->palette};
+        if (own) {
+            // A picture an earlier record shows with the same palette: a link,
+            // to the record its link names where that one shows it, else to the first.
+            int to = s.LinkIndex < i && found[s.LinkIndex] == shows ? s.LinkIndex : -1;
+            if (const auto first = firstShowing.find(shows); to < 0 && first != firstShowing.end()) to = first->second;
+            if (to >= 0 && to <= 0xFFFF) {
+                n.LinkIndex = std::uint16_t(to);
+                n.Offset = blocks.place(*own->data);
+                found[std::size_t(i)] = shows;
+                continue;
+            }
+        } else if (s.LinkIndex < i || r < i) {
+            if (s.LinkIndex >= i) n.LinkIndex = std::uint16_t(r);
+            n.Offset = blocks.place(*shown->data);
+            found[std::size_t(i)] = found[n.LinkIndex];
+            continue;
+        }
+        firstShowing.try_emplace(shows, i);
+        found[std::size_t(i)] = shows;
         n.LinkIndex = 0;
         n.Offset = blocks.place(*shown->data);
         n.Length = std::uint32_t(shown->data->Stored.size());

@@ -14,7 +14,8 @@ namespace tessaron {
 //
 // A stored picture is written with the bytes it was read with, once for all
 // the records that show it; a record showing the picture an earlier record
-// shows with the same palette is a link to the first such record.
+// shows with the same palette is a link: to the record its own link names
+// where a reader finds that picture there, else to the first such record.
 // A sprite without data is a link to the sprite it shows when that comes
 // before it, and shows its data otherwise. PCX data (a changed or new
 // picture) is stored as the version allows (see SpriteEncoding.h), with the

@@ -321,27 +321,50 @@ TEST(Sff2Write, TheV1CorpusConvertsToV2AndReadsBackWithTheSameColours) {
     EXPECT_GT(converted, 0);
 }
 
-// A file refused for its damage leaves its header, as the save writes it
-// again: a second save is the first.
-TEST(Sff2Write, ARefusedFileSavesTheSameTwice) {
+namespace {
+
+// Files whose first save, read again, must save the same bytes.
+struct SavedTwiceCase {
+    const char* name;
+    Bytes file;
+    bool refused;  // the first read throws Error
+};
+
+std::vector<SavedTwiceCase> savedTwiceCases() {
     B b;
     b.palettes = {B::ramp(4, 1)};
     b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1})};
-    Bytes file = b.build();
-    file[32] = 1;                     // a reserved byte of the header
-    putU32At(file, 40, 0x01000000);   // more sprites than the file holds
-    TSFF sff;
-    EXPECT_THROW(loadFromBytes(sff, file), Error);
-    const Bytes first = saveToBytes(sff);
-    TSFF back;
-    loadFromBytes(back, first);
-    EXPECT_EQ(saveToBytes(back), first);
-    // Likewise a file that ends inside its header.
-    TSFF cut;
-    EXPECT_THROW(loadFromBytes(cut, Bytes(file.begin(), file.begin() + 100)), Error);
-    const Bytes cutFirst = saveToBytes(cut);
-    loadFromBytes(back, cutFirst);
-    EXPECT_EQ(saveToBytes(back), cutFirst);
+    Bytes refused = b.build();
+    refused[32] = 1;                     // a reserved byte of the header
+    putU32At(refused, 40, 0x01000000);   // more sprites than the file holds
+    const Bytes cut(refused.begin(), refused.begin() + 100);
+
+    // The first record without a picture of its own shows an empty one; a
+    // link to a link to it comes after a picture of other colours.
+    B chain;
+    chain.palettes = {B::ramp(4, 1), B::ramp(4, 2)};
+    chain.sprites = {B::link(0), B::link(0, 0, 1), B::sprite(Sff2Format::Raw, 1, 1, {2}, 1, 0, 2), B::link(1, 0, 3)};
+    return {{"refused for more sprites than it holds", refused, true},
+            {"ending inside its header", cut, true},
+            {"a link to a link to a first record without a picture", chain.build(), false}};
+}
+
+}  // namespace
+
+// A file refused for its damage leaves its header, as the save writes it
+// again; links are written so that the records read back link the same way.
+TEST(Sff2Write, AFileSavedAndReadAgainSavesTheSameBytes) {
+    for (const SavedTwiceCase& c : savedTwiceCases()) {
+        SCOPED_TRACE(c.name);
+        TSFF sff;
+        if (c.refused) EXPECT_THROW(loadFromBytes(sff, c.file), Error);
+        else loadFromBytes(sff, c.file);
+        const Bytes first = saveToBytes(sff);
+        TSFF back;
+        loadFromBytes(back, first);
+        EXPECT_TRUE(shownOf(back) == shownOf(sff));
+        EXPECT_EQ(saveToBytes(back), first);
+    }
 }
 
 // A link to a later record, shown with the colours it would have anyway,
