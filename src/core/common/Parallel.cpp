@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,19 @@ void forEachOnThreads(std::size_t count, unsigned threads, const std::function<v
     std::vector<std::jthread> pool;
     for (std::size_t t = 1; t < std::min<std::size_t>(threads, count); ++t) pool.emplace_back(work);
     work();
+}
+
+void forEachOnCores(std::size_t count, const std::function<void(std::size_t)>& each) {
+    std::vector<std::exception_ptr> failures(count);
+    forEachOnThreads(count, threadsFor(count), [&](std::size_t i) {
+        try {
+            each(i);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
 }
 
 unsigned threadsFor(std::size_t count) {

@@ -2,10 +2,7 @@
 
 #include "core/common/FileIO.h"
 #include "core/common/Messages.h"
-#include "core/sprites/PCX.h"
-#include "core/sprites/SpriteEncoding.h"
-#include "core/sprites/Sff2Palettes.h"
-#include "core/sprites/SpriteDisplay.h"
+#include "core/sprites/Sff2ChangedPictures.h"
 #include "core/sprites/StoredPictures.h"
 
 #include <QIODevice>
@@ -21,77 +18,6 @@ struct Picture {
     std::shared_ptr<const Sff2Data> data;
     std::uint16_t palette = 0;
 };
-
-QString spriteName(int index, const TSFFSprite& s) {
-    return QString("%1 (%2,%3)").arg(index).arg(s.Group).arg(s.ImageNo);
-}
-
-[[noreturn]] void refuseTrueColour(int index, const TSFFSprite& s) {
-    throw Error(Mensagens::tr("O sprite %1 tem cores reais, que o SFF 2.00 não guarda: salve como 2.01.", "sprites.v200TrueColour")
-                    .arg(spriteName(index, s)));
-}
-
-// A sprite with PCX data, to be stored anew: the picture the display rules
-// show, its pixels and the colours of its entry.
-struct Changed {
-    int sprite = 0;
-    Bytes pixels;
-    Bytes colours;
-    PictureToEncode picture;
-    std::uint16_t palette = 0;
-};
-
-Changed pictureOf(const TSFF& sff, int i, TSpriteDisplayState& state, std::vector<Sff2PaletteEntry>& table,
-                  std::uint8_t minor) {
-    const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
-    const auto shown = ShownSpriteData(sff, i, state);
-    TPCX pcx;
-    if (!shown || !pcx.LoadFromBytes(*shown) || pcx.Width > 0xFFFF || pcx.Height > 0xFFFF)
-        throw Error(Mensagens::tr("O sprite %1 não pôde ser decodificado para ser gravado.", "sprites.v2Undecodable")
-                        .arg(spriteName(i, s)));
-    Changed c;
-    c.sprite = i;
-    c.picture.width = pcx.Width;
-    c.picture.height = pcx.Height;
-    if (pcx.BitCount == 8) {
-        for (int y = 0; y < pcx.Height; ++y) c.pixels.insert(c.pixels.end(), pcx.line(y), pcx.line(y) + pcx.Width);
-        c.palette = FindOrAddPalette(table, s.V2Palette, pictureColours(pcx), minor);
-        const auto alpha = paletteAlpha(table, c.palette);
-        const auto rgb = paletteColoursOrGrey(table, c.palette);
-        for (std::size_t k = 0; k < 256; ++k) c.colours.insert(c.colours.end(), {rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2], alpha[k]});
-    } else {
-        if (minor == 0) refuseTrueColour(i, s);
-        const QImage argb = pcx.toQImage().convertToFormat(QImage::Format_RGBA8888);
-        for (int y = 0; y < argb.height(); ++y)
-            c.pixels.insert(c.pixels.end(), argb.constScanLine(y), argb.constScanLine(y) + 4 * std::size_t(argb.width()));
-        c.picture.trueColour = true;
-    }
-    return c;
-}
-
-// The pictures encoded, on every core, as the data their sprites store.
-std::vector<std::shared_ptr<const Sff2Data>> store(std::vector<Changed>& changed, std::uint8_t minor) {
-    std::vector<PictureToEncode> pictures;
-    for (Changed& c : changed) {
-        c.picture.pixels = c.pixels;
-        c.picture.colours = c.colours;
-        pictures.push_back(c.picture);
-    }
-    std::vector<EncodedPicture> encoded = encodeSff2Pictures(pictures, minor);
-    std::vector<std::shared_ptr<const Sff2Data>> out;
-    for (std::size_t k = 0; k < encoded.size(); ++k) {
-        const PictureToEncode& p = pictures[k];
-        auto d = std::make_shared<Sff2Data>();
-        d->Format = std::uint8_t(encoded[k].format);
-        d->Depth = encoded[k].format == Sff2Format::Lz5 ? 5 : p.trueColour ? 32 : 8;
-        d->Width = std::uint16_t(p.width);
-        d->Height = std::uint16_t(p.height);
-        ByteWriter(d->Stored).u32(std::uint32_t(p.width) * std::uint32_t(p.height) * (p.trueColour ? 4 : 1));
-        d->Stored.insert(d->Stored.end(), encoded[k].stream.begin(), encoded[k].stream.end());
-        out.push_back(std::move(d));
-    }
-    return out;
-}
 
 Sff2SpriteNode nodeOf(const TSFFSprite& s) {
     Sff2SpriteNode n;
@@ -195,23 +121,14 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
 
     // The picture of each sprite with data: stored ones as they are, PCX data stored anew.
     std::vector<std::optional<Picture>> pictures(static_cast<std::size_t>(count));
-    std::vector<bool> changed(static_cast<std::size_t>(count), false);
-    TSpriteDisplayState state;
-    state.HoldDisplayPalette = false;
-    std::vector<Changed> toStore;
     for (int i = 0; i < count; ++i) {
         const TSFFSprite& s = *sff.Sprites[std::size_t(i)];
-        if (s.isStored()) {
-            if (minor == 0 && isTrueColourFormat(s.V2Data->Format)) refuseTrueColour(i, s);
-            pictures[std::size_t(i)] = Picture{s.V2Data, s.V2Palette};
-        } else if (s.PcxData) {
-            toStore.push_back(pictureOf(sff, i, state, table, minor));
-            changed[std::size_t(i)] = true;
-        }
+        if (!s.isStored()) continue;
+        if (minor == 0 && isTrueColourFormat(s.V2Data->Format)) refuseTrueColourIn200(i, s);
+        pictures[std::size_t(i)] = Picture{s.V2Data, s.V2Palette};
     }
-    const auto stored = store(toStore, minor);
-    for (std::size_t k = 0; k < toStore.size(); ++k)
-        pictures[std::size_t(toStore[k].sprite)] = Picture{stored[k], toStore[k].palette};
+    const std::vector<StoredAnew> anew = storeChangedPictures(sff, table, minor);
+    for (const StoredAnew& a : anew) pictures[std::size_t(a.sprite)] = Picture{a.data, a.palette};
 
     Blocks blocks;
     const std::vector<Sff2PaletteNode> paletteNodes = layPalettes(table, blocks);
@@ -281,13 +198,11 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
     for (const auto& piece : blocks.translatedPieces()) writeAll(dev, piece);
 
     // The list now holds what was written.
-    for (int i = 0; i < count; ++i) {
-        TSFFSprite& s = *sff.Sprites[std::size_t(i)];
-        if (changed[std::size_t(i)]) {
-            s.V2Data = pictures[std::size_t(i)]->data;
-            s.V2Palette = pictures[std::size_t(i)]->palette;
-            s.PcxData.reset();
-        }
+    for (const StoredAnew& a : anew) {
+        TSFFSprite& s = *sff.Sprites[std::size_t(a.sprite)];
+        s.V2Data = a.data;
+        s.V2Palette = a.palette;
+        s.PcxData.reset();
     }
     sff.V2Palettes = std::move(table);
 }

@@ -20,7 +20,7 @@ namespace tessaron {
 // before it, and shows its data otherwise. PCX data (a changed or new
 // picture) is stored as the version allows (see SpriteEncoding.h), with the
 // entry of the palette table that has its colours, a new entry where none
-// has. Palette entries linked to an earlier entry stay links; identical
+// has; the decoded pixels held meanwhile are bounded (Sff2ChangedPictures.h). Palette entries linked to an earlier entry stay links; identical
 // colours are written once. True colour cannot be written as 2.00: Error
 // names the sprite, and nothing is written.
 //

@@ -4,7 +4,6 @@
 #include "core/sprites/PngEncoders.h"
 #include "core/sprites/SpriteEncoders.h"
 
-#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -43,16 +42,7 @@ EncodedPicture encodeSff2Picture(const PictureToEncode& picture, std::uint8_t mi
 std::vector<EncodedPicture> encodeSff2Pictures(std::span<const PictureToEncode> pictures, std::uint8_t minorVersion) {
     for (const PictureToEncode& p : pictures) check(p, minorVersion);
     std::vector<EncodedPicture> out(pictures.size());
-    std::vector<std::exception_ptr> failures(pictures.size());
-    forEachOnThreads(pictures.size(), threadsFor(pictures.size()), [&](std::size_t i) {
-        try {
-            out[i] = encodeChecked(pictures[i], minorVersion);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& f : failures)
-        if (f) std::rethrow_exception(f);
+    forEachOnCores(pictures.size(), [&](std::size_t i) { out[i] = encodeChecked(pictures[i], minorVersion); });
     return out;
 }
 
