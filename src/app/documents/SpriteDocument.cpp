@@ -4,6 +4,7 @@
 #include "core/sprites/SpriteOfPicture.h"
 #include "core/sprites/SffVersions.h"
 #include "core/sprites/StoredPictures.h"
+#include "core/sprites/TrueColourSprites.h"
 
 #include <algorithm>
 #include <exception>
@@ -124,7 +125,7 @@ void SpriteDocument::insertStep(StepName name, int at, std::vector<TSFFSprite> s
 
 int SpriteDocument::insertSprite(int currentPosition, const QString& pictureFile) {
     const int at = std::clamp(currentPosition + 1, 0, count());
-    insertStep([] { return tr("inserir sprite"); }, at, {SpriteOfPicture(pictureFile)});
+    insertStep([] { return tr("inserir sprite"); }, at, {SpriteOfPicture(pictureFile, keepsTrueColour(sff_))});
     return at;
 }
 
@@ -135,7 +136,7 @@ void SpriteDocument::insertPictures(int currentPosition, const QStringList& pict
     std::exception_ptr failure;
     for (const QString& file : pictureFiles) {
         try {
-            sprites.insert(sprites.begin(), SpriteOfPicture(file));
+            sprites.insert(sprites.begin(), SpriteOfPicture(file, keepsTrueColour(sff_)));
         } catch (...) {
             failure = std::current_exception();
             break;
@@ -216,9 +217,11 @@ void SpriteDocument::setSamePalette(int index, bool same, const Bytes& shownPale
     replaceStep([] { return tr("alterar paleta"); }, index, std::move(after));
 }
 
-void SpriteDocument::setPicture(int index, Bytes pcxData) {
+void SpriteDocument::setPicture(int index, Bytes pcxData) { setPicture(index, SpritePicture{std::move(pcxData), nullptr}); }
+
+void SpriteDocument::setPicture(int index, SpritePicture picture) {
     TSFFSprite after = sff_.sprite(index);
-    after.PcxData = std::move(pcxData);
+    TakePicture(after, std::move(picture));
     after.LinkIndex = 0;
     replaceStep([] { return tr("trocar imagem"); }, index, std::move(after));
 }

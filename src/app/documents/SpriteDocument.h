@@ -4,6 +4,7 @@
 #include "core/common/Bytes.h"
 #include "core/sprites/SFF.h"
 #include "core/sprites/SpriteDisplay.h"
+#include "core/sprites/SpriteOfPicture.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,9 @@ public:
     // Written as SFF v1 with the palette type of the options (none: the list's own).
     void save(const QString& fileName, const SaveOptions& options = {}) override;
 
-    // The list operations; each returns the index it made.
+    // The list operations; each returns the index it made. A picture file
+    // goes in as SpriteOfPicture makes it, true colour kept where the list
+    // keepsTrueColour (an SFF 2.01 file).
     int insertSprite(int currentPosition, const QString& pictureFile = {});
     // "Inserir várias imagens...": each picture in turn as insertSprite would
     // put it (so they end up in the reverse order), in one step; the current
@@ -63,8 +66,10 @@ public:
     // Ticking "Paleta da imagem anterior." drops the sprite's own palette;
     // clearing it appends the palette the sprite was shown with.
     void setSamePalette(int index, bool same, const Bytes& shownPalette);
-    // A new picture for the sprite; a sprite with a picture is no longer linked.
+    // A new picture for the sprite (TakePicture); a sprite with a picture is
+    // no longer linked.
     void setPicture(int index, Bytes pcxData);
+    void setPicture(int index, SpritePicture picture);
     // The whole record at once.
     void replaceSprite(int index, const TSFFSprite& sprite);
     // "Salvar na imagem atual": the sprite's palette becomes this one.

@@ -18,7 +18,9 @@
 #include "core/common/Messages.h"
 #include "core/common/Text8.h"
 #include "core/sprites/PictureChecks.h"
+#include "core/sprites/PictureExport.h"
 #include "core/sprites/PictureFiles.h"
+#include "core/sprites/TrueColourSprites.h"
 
 #include "core/common/FileIO.h"
 #include "core/common/FileNames.h"
@@ -200,9 +202,9 @@ void SpriteTab::AbrImgClick() {
     const int index = workspace().display().currentSprite();
     try {
         SpriteDocument& doc = workspace().sprites();
-        Bytes data = *SpriteDataFromPictureFile(file, OtherPictureFiles::AsBytes);
-        if (data.empty()) RefuseDamagedPicture(file);
-        doc.setPicture(index, std::move(data));
+        SpritePicture picture = SpritePictureFromFile(file, keepsTrueColour(doc.sff()), OtherPictureFiles::AsBytes);
+        if (picture.pcx && picture.pcx->empty()) RefuseDamagedPicture(file);
+        doc.setPicture(index, std::move(picture));
         if (doc.sprite(index).comment().empty())
             doc.setComment(index, text8::fromQString(QFileInfo(file).fileName()));
     } catch (const std::exception& e) {
@@ -226,8 +228,8 @@ void SpriteTab::BitBtn8Click() {
             writeFileAtomic(withExtension(name, ".pcx"),
                             *SpriteDataWithPalette(doc.sff(), index, workspace().display().state()));
             break;
-        case 1: savePictureFile(workspace().view().picture(), withExtension(name, ".bmp")); break;
-        default: savePictureFile(workspace().view().picture(), withExtension(name, ".png")); break;
+        case 1: savePictureFile(PictureToSave(workspace().view().picture()), withExtension(name, ".bmp")); break;
+        default: savePictureFile(PictureToSave(workspace().view().picture()), withExtension(name, ".png")); break;
         }
     } catch (const std::exception& e) {
         showError(window(), e);

@@ -7,7 +7,6 @@
 #include "app/documents/SpriteDocument.h"
 #include "app/workspace/SpriteView.h"
 #include "core/animations/ActionGif.h"
-#include "core/sprites/PCX.h"
 
 #include <QStandardPaths>
 
@@ -31,12 +30,11 @@ bool Workspace::ShowSprite(int index) {
     if (index < 0 || index >= sff.count()) return false;
     display_.setCurrentSprite(index);
     bool decoded = false;
-    const auto data = display_.update([&](TSpriteDisplayState& state) { return ShownSpriteData(sff, index, state); });
-    if (data) {
-        TPCX pcx;
+    const auto picture = display_.update([&](TSpriteDisplayState& state) { return SpriteViewPicture(sff, index, state); });
+    if (picture) {
         // Data that does not decode leaves the picture shown before.
-        decoded = pcx.LoadFromBytes(*data);
-        if (decoded) view_->setPicture(pcx.toQImage());
+        decoded = !picture->isNull();
+        if (decoded) view_->setPicture(*picture);
     } else {
         view_->setPicture({});
     }

@@ -4,6 +4,7 @@
 #include "core/common/Parallel.h"
 #include "core/sprites/PCX.h"
 #include "core/sprites/PictureFiles.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
 #include <atomic>
@@ -66,9 +67,19 @@ std::vector<PictureJob> SaveAllImagesJobs(const TSFF& sff, TSpriteDisplayState& 
         if (!s.hasData()) continue;
         if (format == PictureFormat::Pcx) data = SpriteDataWithPalette(sff, n, state);
         if (!data) continue;
-        jobs.push_back({n, chosenName + "0" + QString::number(n) + PictureExtension(format), std::move(*data), format, {}});
+        jobs.push_back({n, chosenName + "0" + QString::number(n) + PictureExtension(format), std::move(*data), format,
+                        StoredTrueColour(sff, ShownSpriteIndex(sff, n))});
     }
     return jobs;
+}
+
+QImage PictureToSave(const QImage& shown) {
+    if (shown.colorCount() == 0) return shown;
+    QImage opaque = shown;
+    QList<QRgb> colours = opaque.colorTable();
+    for (QRgb& c : colours) c |= 0xFF000000u;
+    opaque.setColorTable(colours);
+    return opaque;
 }
 
 }  // namespace tessaron

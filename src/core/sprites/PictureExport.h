@@ -41,9 +41,17 @@ ExportReport WritePictures(std::vector<PictureJob> jobs);
 // "Salvar todas as imagens...": every sprite shown in list order; each one
 // with data becomes the file chosenName + "0" + its position + extension,
 // as PCX its own data with the display palette appended when it shares the
-// previous palette, as BMP or PNG the picture as shown. Sprites without
-// data (linked ones) are skipped, so their positions leave gaps.
+// previous palette, as BMP or PNG the picture as shown (a stored true-colour
+// one with its alpha, StoredTrueColour). Sprites without data (linked ones)
+// are skipped, so their positions leave gaps.
 std::vector<PictureJob> SaveAllImagesJobs(const TSFF& sff, TSpriteDisplayState& state, const QString& chosenName,
                                           PictureFormat format);
+
+// What "Salvar imagem..." writes as BMP or PNG, from the picture the sprite
+// view shows (SpriteViewPicture): that picture, but with the colours of a
+// picture with a palette opaque, as every export of a palettised sprite
+// writes them (the alpha of a 2.01 palette is how the view draws them). A
+// true-colour picture keeps its alpha (in PNG; BMP holds the colours alone).
+QImage PictureToSave(const QImage& shown);
 
 }  // namespace tessaron

@@ -86,10 +86,15 @@ Bytes encodeBmpFile(const QString& fileName) {
     return std::move(encoder.Output);
 }
 
-Bytes encodePngFile(const QString& fileName) {
-    const Bytes file = readWholeFile(fileName, SizeClass::Picture);
+Bytes encodePngFile(const QString& fileName) { return encodePngPicture(readPngFile(fileName), fileName); }
+
+QImage readPngFile(const QString& fileName) {
+    return readCheckedImage(readWholeFile(fileName, SizeClass::Picture), fileName);
+}
+
+Bytes encodePngPicture(const QImage& picture, const QString& fileName) {
     TPCXEncoder encoder;
-    encoder.Encode(eightBitPicture(readCheckedImage(file, fileName), fileName));
+    encoder.Encode(eightBitPicture(picture, fileName));
     return std::move(encoder.Output);
 }
 

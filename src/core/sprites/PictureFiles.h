@@ -3,6 +3,7 @@
 #include "core/common/Bytes.h"
 #include "core/sprites/Image.h"
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,10 @@ Bytes encodeBmpFile(const QString& fileName);
 // more colours are refused (tooManyColoursText).
 Bytes encodePngFile(const QString& fileName);
 std::string tooManyColoursText(const QString& fileName);
+// The two halves of encodePngFile: the PNG file's picture, read and checked,
+// and that picture encoded (fileName names the file in the refusal).
+QImage readPngFile(const QString& fileName);
+Bytes encodePngPicture(const QImage& picture, const QString& fileName);
 
 enum class OtherPictureFiles { Skip, AsBytes };
 

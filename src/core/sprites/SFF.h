@@ -129,8 +129,9 @@ public:
     // list (no picture). ShownSpriteIndex (SpriteDisplay.h) adds that a
     // dataless end shows nothing.
     int ResolveLink(int index) const;
-    // A sprite made from the picture file (SpriteOfPicture) goes in right
-    // after currentPosition (clamped to the list).
+    // A sprite made from the picture file (SpriteOfPicture, true colour kept
+    // where the list keepsTrueColour) goes in right after currentPosition
+    // (clamped to the list).
     TSFFSprite& InsertSprite(int currentPosition, const QString& pictureFile = {});
     // The sprites go in at at, in their order; their own links already name
     // positions of the list they make.

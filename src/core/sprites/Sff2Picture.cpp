@@ -69,6 +69,7 @@ private:
     void unreadable(const QString& why) {
         warn(Mensagens::tr("O sprite %1 não pôde ser lido: %2; fica com uma figura vazia.", "sprites.sff2Unreadable").arg(sprite(), why));
         out_.trueColour = false;
+        out_.argb = QImage();
         out_.pcx = encodePcx8(Bytes(1, 0), 1, 1, colours_);
     }
 
@@ -142,6 +143,7 @@ private:
         e.Encode(img);
         out_.pcx = std::move(e.Output);
         out_.trueColour = true;
+        out_.argb = argb;
     }
 
     const Colours& colours_;

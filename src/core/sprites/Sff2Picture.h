@@ -4,6 +4,8 @@
 #include "core/sprites/Sff2Format.h"
 #include "core/sprites/Sff2Records.h"
 
+#include <QImage>
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -12,11 +14,12 @@
 
 namespace tessaron::sff2 {
 
-// One stored picture, converted: its PCX data, whether it is true colour,
-// and what went wrong.
+// One stored picture, converted: its PCX data, whether it is true colour
+// (then also its pixels with their alpha), and what went wrong.
 struct Converted {
     Bytes pcx;
     bool trueColour = false;
+    QImage argb;  // true colour: ARGB32, not premultiplied; null otherwise
     std::vector<std::string> warnings;
     bool alphaDropped = false;
 };

@@ -1,6 +1,8 @@
 #include "core/sprites/SpriteDisplay.h"
 
 #include "core/sprites/PCX.h"
+#include "core/sprites/Sff2Palettes.h"
+#include "core/sprites/SffVersions.h"
 #include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
@@ -25,6 +27,19 @@ bool takeColoursOf(const TSFF& sff, const TSFFSprite& s, TSpriteDisplayState& st
     if (!s.hasData() || s.SamePalette != 0) return false;
     takeOwnPalette(s, state);
     return true;
+}
+
+// The PCX data the parts make.
+Bytes joined(const ShownSpriteParts& parts) {
+    Bytes w(parts.data->begin(), parts.data->begin() + std::ptrdiff_t(parts.dataBytes));
+    if (parts.palette) w.insert(w.end(), parts.palette->begin(), parts.palette->end());
+    return w;
+}
+
+QImage decodedPicture(Bytes pcxData) {
+    TPCX pcx;
+    if (!pcx.LoadFromBytes(std::move(pcxData))) return {};
+    return pcx.toQImage();
 }
 
 }  // namespace
@@ -75,17 +90,29 @@ ShownSpriteParts ShownSpriteSource(const TSFF& sff, int index, TSpriteDisplaySta
 std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state) {
     const ShownSpriteParts parts = ShownSpriteSource(sff, index, state);
     if (parts.sprite < 0) return std::nullopt;
-    Bytes w(parts.data->begin(), parts.data->begin() + std::ptrdiff_t(parts.dataBytes));
-    if (parts.palette) w.insert(w.end(), parts.palette->begin(), parts.palette->end());
-    return w;
+    return joined(parts);
 }
 
 QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state) {
     auto data = ShownSpriteData(sff, index, state);
     if (!data) return {};
-    TPCX pcx;
-    if (!pcx.LoadFromBytes(std::move(*data))) return {};
-    return pcx.toQImage();
+    return decodedPicture(std::move(*data));
+}
+
+std::optional<QImage> SpriteViewPicture(const TSFF& sff, int index, TSpriteDisplayState& state) {
+    const ShownSpriteParts parts = ShownSpriteSource(sff, index, state);
+    if (parts.sprite < 0) return std::nullopt;
+    const TSFFSprite& s = *sff.Sprites[std::size_t(parts.sprite)];
+    if (QImage argb = StoredTrueColour(sff, parts.sprite); !argb.isNull()) return argb;
+    QImage picture = decodedPicture(joined(parts));
+    if (!s.isStored() || sffVersionOf(sff) != SffVersion::V201 || picture.format() != QImage::Format_Indexed8)
+        return picture;
+    const auto alpha = paletteAlpha(sff.V2Palettes, s.V2Palette);
+    QList<QRgb> colours = picture.colorTable();
+    for (qsizetype k = 0; k < colours.size() && k < qsizetype(alpha.size()); ++k)
+        colours[k] = (colours[k] & 0x00FFFFFFu) | (QRgb(alpha[std::size_t(k)]) << 24);
+    picture.setColorTable(colours);
+    return picture;
 }
 
 std::optional<Bytes> SpriteDataWithPalette(const TSFF& sff, int index, const TSpriteDisplayState& state) {

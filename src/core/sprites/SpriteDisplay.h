@@ -57,9 +57,20 @@ ShownSpriteParts ShownSpriteSource(const TSFF& sff, int index, TSpriteDisplaySta
 // Throws Error for an index outside the list.
 std::optional<Bytes> ShownSpriteData(const TSFF& sff, int index, TSpriteDisplayState& state);
 
-// The picture ShowSprite puts in the view: ShownSpriteData decoded. A null
-// image when the sprite shows no picture or its data cannot be decoded.
+// ShownSpriteData decoded: the sprite's pixels in the colours the display
+// rules give it, every colour opaque (what cropping, the animations and the
+// exports of palettised pictures take). A null image when the sprite shows
+// no picture or its data cannot be decoded.
 QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state);
+
+// The picture ShowSprite puts in the view, drawn over the workspace colour:
+// ShownSpritePicture with the alpha an SFF v2 file gives it. A stored
+// true-colour picture has its own (StoredTrueColour, decoded once for the
+// list); a stored palettised one of a 2.01 file has the alpha of its palette
+// table entry in its colours. Pictures of PCX data and of 2.00 files stay
+// opaque, colour 0 included. None when the sprite shows no picture; a null
+// image when its data cannot be decoded. May fetch the display palette.
+std::optional<QImage> SpriteViewPicture(const TSFF& sff, int index, TSpriteDisplayState& state);
 
 // What "Salvar imagem" writes as PCX: the sprite's own data, with the
 // display palette appended when it shares the previous palette. None for a

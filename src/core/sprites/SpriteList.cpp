@@ -3,6 +3,7 @@
 
 #include "core/common/FileIO.h"
 #include "core/sprites/SpriteOfPicture.h"
+#include "core/sprites/TrueColourSprites.h"
 #include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ int TSFF::ResolveLink(int index) const {
 }
 
 TSFFSprite& TSFF::InsertSprite(int currentPosition, const QString& pictureFile) {
-    auto s = std::make_unique<TSFFSprite>(SpriteOfPicture(pictureFile));
+    auto s = std::make_unique<TSFFSprite>(SpriteOfPicture(pictureFile, keepsTrueColour(*this)));
     const int at = std::clamp(currentPosition + 1, 0, count());
     makeRoomForLinks(Sprites, at, 1);
     return **Sprites.insert(Sprites.begin() + at, std::move(s));

@@ -1,7 +1,5 @@
 #include "core/sprites/StoredPictures.h"
 
-#include "core/sprites/PictureChecks.h"
-
 namespace tessaron {
 
 namespace {
@@ -22,6 +20,11 @@ std::shared_ptr<const sff2::Converted> decode(const TSFF& sff, int index, const 
     return out;
 }
 
+// Through the list's cache where it has one.
+std::shared_ptr<const sff2::Converted> converted(const TSFF& sff, int index) {
+    return sff.Decoded ? sff.Decoded->picture(sff, index) : DecodeStored(sff, index);
+}
+
 }  // namespace
 
 std::shared_ptr<const sff2::Converted> DecodeStored(const TSFF& sff, int index) {
@@ -31,14 +34,8 @@ std::shared_ptr<const sff2::Converted> DecodeStored(const TSFF& sff, int index) 
 
 QImage StoredTrueColour(const TSFF& sff, int index) {
     const TSFFSprite& s = sff.sprite(index);
-    if (!s.isStored() || !isTrueColourFormat(s.V2Data->Format) || s.V2Data->Stored.size() < 4) return {};
-    const std::span<const std::uint8_t> png = std::span<const std::uint8_t>(s.V2Data->Stored).subspan(4);
-    // A stream Qt's PNG library would complain about is not given to it.
-    if (!IsSoundPng(png)) return {};
-    QImage image;
-    if (!image.loadFromData(png.data(), int(png.size()), "png")) return {};
-    if (image.width() != s.V2Data->Width || image.height() != s.V2Data->Height) return {};
-    return image.convertToFormat(QImage::Format_ARGB32);
+    if (!s.isStored() || !isTrueColourFormat(s.V2Data->Format)) return {};
+    return converted(sff, index)->argb;
 }
 
 bool isTrueColourFormat(std::uint8_t format) {
@@ -69,8 +66,7 @@ std::shared_ptr<const Bytes> SpritePcxData(const TSFF& sff, int index) {
     const TSFFSprite& s = sff.sprite(index);
     if (s.PcxData) return std::shared_ptr<const Bytes>(std::shared_ptr<void>(), &*s.PcxData);
     if (!s.V2Data) return nullptr;
-    std::shared_ptr<const sff2::Converted> c =
-        sff.Decoded ? sff.Decoded->picture(sff, index) : decode(sff, index, paletteColoursOrGrey(sff.V2Palettes, s.V2Palette));
+    const std::shared_ptr<const sff2::Converted> c = converted(sff, index);
     return std::shared_ptr<const Bytes>(c, &c->pcx);
 }
 

@@ -18,8 +18,8 @@ namespace tessaron {
 // something needs their pixels: each is decoded into PCX data once for as
 // long as it is asked for again with the same colours.
 //
-// Memory: the PCX data of the pictures asked for, at most kBudget bytes of
-// it (the least recently asked for are dropped first; a picture larger than
+// Memory: the PCX data of the pictures asked for, and the pixels of the
+// true-colour ones, at most kBudget bytes of them (the least recently asked for are dropped first; a picture larger than
 // that is decoded each time and kept only while the caller holds it).
 // Safe to use from several threads.
 class StoredPictures {
@@ -37,7 +37,9 @@ private:
         std::shared_ptr<const sff2::Converted> converted;
     };
     struct SizeOf {
-        std::size_t operator()(const Held& h) const { return h.converted->pcx.size() + h.data->Stored.size() / 8; }
+        std::size_t operator()(const Held& h) const {
+            return h.converted->pcx.size() + std::size_t(h.converted->argb.sizeInBytes()) + h.data->Stored.size() / 8;
+        }
     };
 
     std::mutex mutex_;
@@ -54,8 +56,9 @@ std::shared_ptr<const Bytes> SpritePcxData(const TSFF& sff, int index);
 std::shared_ptr<const sff2::Converted> DecodeStored(const TSFF& sff, int index);
 
 // The picture of sprite index, when it is a stored true-colour one, with its
-// alpha (ARGB32, not premultiplied); a null image otherwise or when its data
-// does not decode.
+// alpha (ARGB32, not premultiplied), decoded once while the list's
+// StoredPictures keeps it; a null image otherwise or when its data does not
+// decode.
 QImage StoredTrueColour(const TSFF& sff, int index);
 
 // The colours a sprite's stored picture shows: none for true colour.

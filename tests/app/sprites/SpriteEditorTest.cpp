@@ -35,6 +35,7 @@ using namespace tessaron::testing;
 
 QObject* makeSpriteViewTest();
 QObject* makeSpriteUndoTest();
+QObject* makeTrueColourWindowTest();
 
 namespace {
 
@@ -851,6 +852,6 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest(), makeSpriteUndoTest())
+TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest(), makeSpriteUndoTest(), makeTrueColourWindowTest())
 
 #include "SpriteEditorTest.moc"
