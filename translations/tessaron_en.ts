@@ -1243,11 +1243,6 @@ Download new languages from: %1.</translation>
         <translation>The palette table is full.</translation>
     </message>
     <message>
-        <source>A paleta %1 é usada por sprites.</source>
-        <comment>sprites.paletteInUse</comment>
-        <translation>Palette %1 is used by sprites.</translation>
-    </message>
-    <message>
         <source>O sprite %1 tem cores reais, que o SFF 2.00 não guarda: salve como 2.01.</source>
         <comment>sprites.v200TrueColour</comment>
         <translation>Sprite %1 is true colour, which SFF 2.00 does not keep: save it as 2.01.</translation>
@@ -1266,6 +1261,61 @@ Download new languages from: %1.</translation>
         <source>%1 paletas da tabela não são usadas por nenhum sprite e ficam de fora.</source>
         <comment>sprites.v1UnusedPalettes</comment>
         <translation>%1 palettes of the table are used by no sprite and are left out.</translation>
+    </message>
+    <message>
+        <source>Este sprite é de cores verdadeiras e não usa paleta.</source>
+        <comment>palettes.trueColourSprite</comment>
+        <translation>This sprite is true colour and uses no palette.</translation>
+    </message>
+    <message>
+        <source>A paleta foi gravada na entrada %1, usada por %2 sprites.</source>
+        <comment>palettes.entrySaved</comment>
+        <translation>The palette was saved into entry %1, used by %2 sprites.</translation>
+    </message>
+    <message>
+        <source>%1 — nenhum sprite</source>
+        <comment>palettes.entryUnused</comment>
+        <translation>%1 — no sprite</translation>
+    </message>
+    <message>
+        <source>%1 — sprite %2</source>
+        <comment>palettes.entryOfOne</comment>
+        <translation>%1 — sprite %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 sprites</source>
+        <comment>palettes.entryOfMany</comment>
+        <translation>%1 — %2 sprites</translation>
+    </message>
+    <message>
+        <source>Ligada à paleta %1.</source>
+        <comment>palettes.entryLinked</comment>
+        <translation>Linked to palette %1.</translation>
+    </message>
+    <message>
+        <source>Nenhum sprite usa esta paleta.</source>
+        <comment>palettes.noSpriteUses</comment>
+        <translation>No sprite uses this palette.</translation>
+    </message>
+    <message>
+        <source>… e mais %1.</source>
+        <comment>palettes.moreSprites</comment>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>Este sprite não usa a tabela de paletas.</source>
+        <comment>palettes.notInTable</comment>
+        <translation>This sprite does not use the palette table.</translation>
+    </message>
+    <message>
+        <source>A paleta %1 é usada pelo sprite %2,%3.</source>
+        <comment>sprites.paletteInUseByOne</comment>
+        <translation>Palette %1 is used by sprite %2,%3.</translation>
+    </message>
+    <message>
+        <source>A paleta %1 é usada por %2 sprites.</source>
+        <comment>sprites.paletteInUse</comment>
+        <translation>Palette %1 is used by %2 sprites.</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1576,26 @@ Download new languages from: %1.</translation>
     <message>
         <source>inserir imagens</source>
         <translation>insert pictures</translation>
+    </message>
+    <message>
+        <source>alterar paleta da tabela</source>
+        <translation>change table palette</translation>
+    </message>
+    <message>
+        <source>abrir paleta na tabela</source>
+        <translation>open palette into table</translation>
+    </message>
+    <message>
+        <source>adicionar paleta</source>
+        <translation>add palette</translation>
+    </message>
+    <message>
+        <source>excluir paleta</source>
+        <translation>delete palette</translation>
+    </message>
+    <message>
+        <source>usar paleta</source>
+        <translation>use palette</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,51 @@ Use Ctrl+Click to select two colours.</translation>
             <translation>Save</translation>
         </message>
         <message>
+            <source>Tabela de paletas:</source>
+            <comment>PaletteTableLabel.text</comment>
+            <translation>Palette table:</translation>
+        </message>
+        <message>
+            <source>Adiciona à tabela uma paleta com as cores da grade.</source>
+            <comment>AddPaletteBtn.toolTip</comment>
+            <translation>Adds a palette with the grid's colours to the table.</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <comment>AddPaletteBtn.text</comment>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Exclui da tabela a paleta escolhida.</source>
+            <comment>DeletePaletteBtn.toolTip</comment>
+            <translation>Deletes the chosen palette from the table.</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <comment>DeletePaletteBtn.text</comment>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Abre um arquivo de paleta na paleta escolhida.</source>
+            <comment>OpenActIntoPaletteBtn.toolTip</comment>
+            <translation>Opens a palette file into the chosen palette.</translation>
+        </message>
+        <message>
+            <source>Abrir ACT...</source>
+            <comment>OpenActIntoPaletteBtn.text</comment>
+            <translation>Open ACT...</translation>
+        </message>
+        <message>
+            <source>O sprite atual passa a usar a paleta escolhida.</source>
+            <comment>UsePaletteBtn.toolTip</comment>
+            <translation>The current sprite uses the chosen palette from now on.</translation>
+        </message>
+        <message>
+            <source>Usar no sprite</source>
+            <comment>UsePaletteBtn.text</comment>
+            <translation>Use for sprite</translation>
+        </message>
+        <message>
             <source>Abrir da imagem atual</source>
             <comment>BitBtn3Click.text</comment>
             <translation>Take from the current picture</translation>

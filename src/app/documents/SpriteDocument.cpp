@@ -1,5 +1,7 @@
 #include "app/documents/SpriteDocument.h"
 
+#include "core/palettes/PaletteFile.h"
+#include "core/sprites/Sff2Palettes.h"
 #include "core/sprites/SpriteCrop.h"
 #include "core/sprites/SpriteOfPicture.h"
 #include "core/sprites/SffVersions.h"
@@ -19,6 +21,30 @@ bool sameSprite(const TSFFSprite& a, const TSFFSprite& b) {
            a.LinkIndex == b.LinkIndex && a.SamePalette == b.SamePalette && a.CommentLength == b.CommentLength &&
            a.CommentChars == b.CommentChars && a.PcxData == b.PcxData && a.V2Data == b.V2Data &&
            a.V2Palette == b.V2Palette;
+}
+
+// The palette table and the entry each sprite names.
+struct TableState {
+    std::vector<Sff2PaletteEntry> table;
+    std::vector<std::uint16_t> spritePalettes;
+    bool operator==(const TableState&) const = default;
+};
+
+TableState tableOf(const TSFF& sff) {
+    TableState t{sff.V2Palettes, {}};
+    t.spritePalettes.reserve(sff.Sprites.size());
+    for (const auto& s : sff.Sprites) t.spritePalettes.push_back(s->V2Palette);
+    return t;
+}
+
+void putTable(TSFF& sff, const TableState& t) {
+    sff.V2Palettes = t.table;
+    for (std::size_t i = 0; i < t.spritePalettes.size(); ++i) sff.Sprites[i]->V2Palette = t.spritePalettes[i];
+}
+
+// Entry entry takes the red, green and blue of colours.
+std::function<void(TSFF&)> colouring(std::size_t entry, const PaletteBlock& colours) {
+    return [entry, colours](TSFF& sff) { SetPaletteColours(sff, entry, EditedPaletteColours(sff, entry, colours)); };
 }
 
 }  // namespace
@@ -232,11 +258,14 @@ void SpriteDocument::replaceSprite(int index, const TSFFSprite& sprite) {
 
 void SpriteDocument::setOwnPalette(int index, const Bytes& palette) {
     TSFFSprite after = sff_.sprite(index);
-    // A stored picture takes the palette as PCX data with its own colours.
+    // A stored picture shows the colours of its palette table entry, which
+    // takes them (a true-colour one has none to take).
     if (after.isStored()) {
-        after.PcxData = *SpritePcxData(sff_, index);
-        after.SamePalette = StoredColours(sff_, after) ? 0 : 1;
-        after.V2Data.reset();
+        if (!StoredColours(sff_, after) || palette.size() < kPaletteBytes) return;
+        PaletteBlock colours;
+        std::copy(palette.end() - kPaletteBytes, palette.end(), colours.begin());
+        tableStep([] { return tr("salvar paleta na imagem"); }, colouring(after.V2Palette, colours));
+        return;
     }
     if (!after.PcxData) return;
     Bytes& d = *after.PcxData;
@@ -280,6 +309,56 @@ bool SpriteDocument::stripPalettes(std::uint32_t& removedBytes) {
     const bool any = sff_.StripPalettes(removedBytes);
     batchStep([] { return tr("otimizar"); }, before, -1);
     return any;
+}
+
+void SpriteDocument::tableStep(StepName name, const std::function<void(TSFF&)>& edit, int sprite) {
+    auto before = std::make_shared<const TableState>(tableOf(sff_));
+    edit(sff_);
+    auto after = std::make_shared<const TableState>(tableOf(sff_));
+    if (*after == *before) return;
+    bool applied = true;  // the change is already made
+    step(
+        std::move(name),
+        [this, after, sprite, applied]() mutable {
+            if (!applied) putTable(sff_, *after);
+            applied = false;
+            if (sprite >= 0) emit spriteChanged(sprite);
+            emit paletteTableChanged();
+        },
+        [this, before, sprite] {
+            putTable(sff_, *before);
+            if (sprite >= 0) emit spriteChanged(sprite);
+            emit paletteTableChanged();
+        },
+        [this, sprite](bool) { emit currentRequested(sprite); });
+}
+
+void SpriteDocument::setPaletteColours(std::size_t entry, const PaletteBlock& colours) {
+    tableStep([] { return tr("alterar paleta da tabela"); }, colouring(entry, colours));
+}
+
+void SpriteDocument::openPaletteInto(std::size_t entry, const QString& fileName) {
+    PaletteBlock colours{};
+    palette::LoadFromFile(colours, fileName);
+    tableStep([] { return tr("abrir paleta na tabela"); }, colouring(entry, colours));
+}
+
+std::size_t SpriteDocument::addPalette(const PaletteBlock& colours) {
+    std::size_t added = 0;
+    tableStep([] { return tr("adicionar paleta"); }, [&added, &colours](TSFF& sff) {
+        const auto [group, item] = NewPaletteNumber(sff.V2Palettes);
+        added = AddPalette(sff, group, item, NewPaletteColours(sff, colours));
+    });
+    return added;
+}
+
+void SpriteDocument::deletePalette(std::size_t entry) {
+    tableStep([] { return tr("excluir paleta"); }, [entry](TSFF& sff) { DeletePalette(sff, entry); });
+}
+
+void SpriteDocument::setSpritePalette(int index, std::uint16_t entry) {
+    tableStep([] { return tr("usar paleta"); }, [index, entry](TSFF& sff) { SetSpritePalette(sff, index, entry); },
+              index);
 }
 
 }  // namespace tessaron::app

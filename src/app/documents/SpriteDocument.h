@@ -2,6 +2,7 @@
 
 #include "app/documents/Document.h"
 #include "core/common/Bytes.h"
+#include "core/palettes/Palette.h"
 #include "core/sprites/SFF.h"
 #include "core/sprites/SpriteDisplay.h"
 #include "core/sprites/SpriteOfPicture.h"
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,7 +75,9 @@ public:
     void setPicture(int index, SpritePicture picture);
     // The whole record at once.
     void replaceSprite(int index, const TSFFSprite& sprite);
-    // "Salvar na imagem atual": the sprite's palette becomes this one.
+    // "Salvar na imagem atual": the sprite's palette becomes this one; a
+    // stored picture's palette table entry takes its colours (setPaletteColours),
+    // which every sprite using the entry then shows; a true-colour one stays.
     void setOwnPalette(int index, const Bytes& palette);
     // "Cortar" of one sprite, with the palette it is shown with; false when
     // nothing changed. "Cortar todos": how many changed.
@@ -80,6 +85,22 @@ public:
     int cropAll(TSpriteDisplayState& display);
     // "Otimizar"; false for an empty list.
     bool stripPalettes(std::uint32_t& removedBytes);
+
+    // The palette table of a list read from an SFF v2 file (Sff2Palettes.h),
+    // each edit one step. An edit the table refuses throws Error and changes
+    // nothing.
+    // Entry entry shows the red, green and blue of colours, keeping its alpha
+    // (EditedPaletteColours); a linked entry has colours of its own from then on.
+    void setPaletteColours(std::size_t entry, const PaletteBlock& colours);
+    // The same with the palette of a palette file (palette::LoadFromFile).
+    void openPaletteInto(std::size_t entry, const QString& fileName);
+    // A new entry at the end of the table (NewPaletteNumber) with those
+    // colours; its index.
+    std::size_t addPalette(const PaletteBlock& colours);
+    // Refused while a sprite uses the entry.
+    void deletePalette(std::size_t entry);
+    // The sprite at index, which holds a stored picture, shows it with entry entry.
+    void setSpritePalette(int index, std::uint16_t entry);
 
 signals:
     void reset();
@@ -91,6 +112,9 @@ signals:
     void allSpritesChanged();
     // After an undo or redo: the sprite to show, the one the step was about.
     void currentRequested(int index);
+    // The palette table changed, or the entries sprites name: the sprites
+    // showing the entries concerned show other colours.
+    void paletteTableChanged();
 
 private:
     // One step that replaces the sprite at index by after (before is what stands there now).
@@ -100,6 +124,11 @@ private:
     // The sprites go in at at; an undo or redo then shows the first of them
     // (showInserted) or the sprite before them.
     void insertStep(StepName name, int at, std::vector<TSFFSprite> sprites, bool showInserted = true);
+    // One step over the palette table: edit makes the change (or throws
+    // before changing anything); the step then holds the table and the
+    // entries the sprites name, before and after. sprite: the one to show
+    // after an undo or redo (-1: the current one).
+    void tableStep(StepName name, const std::function<void(TSFF&)>& edit, int sprite = -1);
     // The record at index becomes sprite; without withData its picture stays.
     void put(int index, const TSFFSprite& sprite, bool withData);
 

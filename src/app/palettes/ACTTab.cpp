@@ -2,6 +2,7 @@
 
 #include "app/documents/PaletteDocument.h"
 #include "app/documents/SpriteDocument.h"
+#include "app/palettes/PaletteTablePanel.h"
 #include "app/palettes/TPaletaCor.h"
 #include "app/shell/Controls.h"
 #include "app/shell/DocumentFiles.h"
@@ -13,7 +14,9 @@
 #include "app/workspace/Workspace.h"
 #include "core/common/Messages.h"
 #include "core/palettes/NearestEntry.h"
+#include "core/sprites/Sff2Palettes.h"
 #include "core/sprites/SpriteDisplay.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -59,6 +62,7 @@ ACTTab::ACTTab(Workspace& workspace, QWidget* parent) : TabPage(workspace, "ACTT
             [&doc](int entry, QColor c) { doc.setEntry(entry, colourOf(c.rgb())); });
     connect(PaletaCor1_, &TPaletaCor::swapRequested, &doc, &PaletteDocument::swapEntries);
     connect(&workspace.view(), &SpriteView::pictureReleased, this, &ACTTab::ImgViewMouseUp);
+    table_ = new PaletteTablePanel(workspace, *this, *files_);
 }
 
 void ACTTab::buildControls() {
@@ -225,8 +229,19 @@ void ACTTab::BitBtn29Click() {
         showMessage(window(), Mensagens::tr("Este é um sprite linkado.", "palettes.linkedSprite"));
         return;
     }
+    const TSFFSprite& s = sprites.sprite(index);
+    if (s.isStored() && !StoredColours(sprites.sff(), s)) {
+        showMessage(window(), Mensagens::tr("Este sprite é de cores verdadeiras e não usa paleta.", "palettes.trueColourSprite"));
+        return;
+    }
     sprites.setOwnPalette(index, workspace().palette().block());
     showCurrentSprite();
+    // A stored picture's colours are those of its entry, which others may share.
+    if (!s.isStored()) return;
+    if (const std::size_t users = PaletteUsers(sprites.sff())[s.V2Palette].size(); users > 1)
+        showMessage(window(), Mensagens::tr("A paleta foi gravada na entrada %1, usada por %2 sprites.", "palettes.entrySaved")
+                                  .arg(paletteEntryName(sprites.sff().V2Palettes[s.V2Palette]))
+                                  .arg(users));
 }
 
 }  // namespace tessaron::app

@@ -16,12 +16,13 @@ class QToolButton;
 namespace tessaron::app {
 
 class FileLabel;
+class PaletteTablePanel;
 class TPaletaCor;
 
 // The ACT tab: the palette grid over the palette document, the palette files,
 // colour edits, swaps and effects, picking a colour from the shown picture,
 // and moving palettes between the grid, the display palette and the current
-// sprite.
+// sprite; for a list read from an SFF v2 file, its palette table too.
 class ACTTab : public TabPage {
     Q_OBJECT
 public:
@@ -78,6 +79,7 @@ private:
     QPushButton* BitBtn29_;
     QMenu* PalPopUp_ = nullptr;
     DocumentFiles* files_;
+    PaletteTablePanel* table_;
 };
 
 }  // namespace tessaron::app

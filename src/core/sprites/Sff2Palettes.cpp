@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace tessaron {
 
@@ -28,6 +29,18 @@ std::size_t statedColours(const Sff2PaletteEntry& e) {
 void checkEntry(const TSFF& sff, std::size_t index) {
     if (index >= sff.V2Palettes.size())
         throw Error(Mensagens::tr("A paleta %1 não existe.", "sprites.noPaletteEntry").arg(index));
+}
+
+std::uint8_t minorOf(const TSFF& sff) { return sff.FileHeader[13]; }
+
+// The first n colours of rgb, four bytes each, with the alpha of a new entry
+// of version 2.minor: 2.01's colour 0 transparent and the others opaque, 0 in 2.00.
+Bytes withNewAlpha(const PaletteColours& rgb, std::size_t n, std::uint8_t minor) {
+    Bytes out;
+    out.reserve(4 * n);
+    for (std::size_t k = 0; k < n; ++k)
+        out.insert(out.end(), {rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2], std::uint8_t(minor == 1 && k != 0 ? 255 : 0)});
+    return out;
 }
 
 void checkColours(std::span<const std::uint8_t> rgba) {
@@ -83,20 +96,60 @@ std::uint16_t FindOrAddPalette(std::vector<Sff2PaletteEntry>& table, std::uint16
         if (paletteColours(table, e) == c) return std::uint16_t(e);
     if (table.size() > 0xFFFF) throw Error(Mensagens::tr("A tabela de paletas está cheia.", "sprites.paletteTableFull"));
     Sff2PaletteEntry e;
-    e.Group = 1;
-    for (const Sff2PaletteEntry& other : table)
-        if (other.Group == 1) e.Item = std::max<std::uint16_t>(e.Item, std::uint16_t(other.Item + 1));
+    std::tie(e.Group, e.Item) = NewPaletteNumber(table);
     e.Colours = 256;
-    for (std::size_t k = 0; k < 256; ++k)
-        e.Data.insert(e.Data.end(), {c[3 * k], c[3 * k + 1], c[3 * k + 2], std::uint8_t(minor == 1 && k != 0 ? 255 : 0)});
+    e.Data = withNewAlpha(c, 256, minor);
     table.push_back(std::move(e));
     return std::uint16_t(table.size() - 1);
+}
+
+std::pair<std::uint16_t, std::uint16_t> NewPaletteNumber(const std::vector<Sff2PaletteEntry>& table) {
+    std::vector<bool> used(0x10000);
+    int highest = -1;
+    for (const Sff2PaletteEntry& e : table)
+        if (e.Group == 1) used[e.Item] = true, highest = std::max<int>(highest, e.Item);
+    if (highest < 0xFFFF) return {1, std::uint16_t(highest + 1)};
+    const auto free = std::find(used.begin(), used.end(), false);
+    return {1, std::uint16_t(free == used.end() ? 0 : free - used.begin())};
+}
+
+Bytes NewPaletteColours(const TSFF& sff, const PaletteColours& rgb) { return withNewAlpha(rgb, 256, minorOf(sff)); }
+
+Bytes EditedPaletteColours(const TSFF& sff, std::size_t index, const PaletteColours& rgb) {
+    checkEntry(sff, index);
+    const Sff2PaletteEntry* source = colourSource(sff.V2Palettes, index);
+    std::size_t n = source ? statedColours(*source) : 0;
+    for (std::size_t k = 256; k > n; --k)
+        if (rgb[3 * k - 3] || rgb[3 * k - 2] || rgb[3 * k - 1]) {
+            n = k;
+            break;
+        }
+    Bytes out = withNewAlpha(rgb, n, minorOf(sff));
+    const std::array<std::uint8_t, 256> alpha = paletteAlpha(sff.V2Palettes, index);
+    for (std::size_t k = 0, kept = source ? statedColours(*source) : 0; k < kept; ++k) out[4 * k + 3] = alpha[k];
+    return out;
 }
 
 std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index) {
     std::vector<int> users;
     for (int i = 0; i < sff.count(); ++i)
         if (sff.Sprites[std::size_t(i)]->isStored() && sff.Sprites[std::size_t(i)]->V2Palette == index) users.push_back(i);
+    return users;
+}
+
+std::vector<std::vector<int>> PaletteUsers(const TSFF& sff) {
+    std::vector<std::vector<int>> users(sff.V2Palettes.size());
+    // Links mostly name earlier sprites, whose ends are known by then.
+    std::vector<int> ends(std::size_t(sff.count()), -1);
+    for (int i = 0; i < sff.count(); ++i) {
+        const TSFFSprite& own = sff.sprite(i);
+        const int shown = ends[std::size_t(i)] = i == 0 || own.hasData() ? i
+                                                  : own.LinkIndex < i    ? ends[own.LinkIndex]
+                                                                         : sff.ResolveLink(i);
+        if (shown < 0) continue;
+        const TSFFSprite& s = sff.sprite(shown);
+        if (s.isStored() && s.V2Palette < users.size()) users[s.V2Palette].push_back(i);
+    }
     return users;
 }
 
@@ -125,9 +178,21 @@ std::size_t AddPalette(TSFF& sff, std::uint16_t group, std::uint16_t item, std::
 
 void DeletePalette(TSFF& sff, std::size_t index) {
     checkEntry(sff, index);
-    if (!SpritesUsingPalette(sff, index).empty())
-        throw Error(Mensagens::tr("A paleta %1 é usada por sprites.", "sprites.paletteInUse").arg(index));
     auto& table = sff.V2Palettes;
+    if (!SpritesUsingPalette(sff, index).empty()) {
+        // Told as the sprites that show it, links too.
+        const std::vector<int> users = PaletteUsers(sff)[index];
+        const QString entry = QString("%1,%2").arg(table[index].Group).arg(table[index].Item);
+        if (users.size() == 1) {
+            const TSFFSprite& s = sff.sprite(users.front());
+            throw Error(Mensagens::tr("A paleta %1 é usada pelo sprite %2,%3.", "sprites.paletteInUseByOne")
+                            .arg(entry)
+                            .arg(s.Group)
+                            .arg(s.ImageNo));
+        }
+        throw Error(
+            Mensagens::tr("A paleta %1 é usada por %2 sprites.", "sprites.paletteInUse").arg(entry).arg(users.size()));
+    }
     // Entries linked to it keep the colours it shows, as their own.
     const Sff2PaletteEntry* source = colourSource(table, index);
     const Sff2PaletteEntry kept = source ? *source : Sff2PaletteEntry{};

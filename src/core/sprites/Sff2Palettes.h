@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 // The palette table of a list read from an SFF v2 file (TSFF::V2Palettes):
 // what each entry shows, and the edits of the table.
@@ -38,6 +40,24 @@ std::uint16_t FindOrAddPalette(std::vector<Sff2PaletteEntry>& table, std::uint16
 
 // The sprites whose stored picture shows entry index.
 std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index);
+// For each entry of the table, in its order, the sprites that show its
+// colours: those whose stored picture shows it, and those without data that
+// show such a picture through their links (TSFF::ResolveLink).
+std::vector<std::vector<int>> PaletteUsers(const TSFF& sff);
+
+// Group and item of a new entry: group 1 and the item after the highest of
+// group 1 (the lowest free one when that is 65535).
+std::pair<std::uint16_t, std::uint16_t> NewPaletteNumber(const std::vector<Sff2PaletteEntry>& table);
+// The 256 colours rgb with the alpha of a new entry of the list's version
+// (see FindOrAddPalette), four bytes each.
+Bytes NewPaletteColours(const TSFF& sff, const PaletteColours& rgb);
+// The colours entry index takes when the red, green and blue it shows become
+// rgb (a palette block), four bytes each: as many as it shows now, or up to
+// the last colour of rgb that is not black where that lies further (an entry
+// shows black for the colours it does not state); each colour keeps the
+// alpha byte it shows, a new one takes that of a new entry. Throws Error for
+// an entry that is not there.
+Bytes EditedPaletteColours(const TSFF& sff, std::size_t index, const PaletteColours& rgb);
 
 // Gives entry index colours of its own, four bytes each (red, green, blue,
 // alpha), at most 256: a linked entry stops being linked. Throws Error for an
@@ -47,7 +67,7 @@ void SetPaletteColours(TSFF& sff, std::size_t index, std::span<const std::uint8_
 std::size_t AddPalette(TSFF& sff, std::uint16_t group, std::uint16_t item, std::span<const std::uint8_t> rgba);
 // Takes entry index out of the table. Entries linked to it take its colours;
 // the sprites and links naming later entries go on naming them. Throws Error
-// while a sprite uses it.
+// while a sprite uses it, naming the entry by its group and item.
 void DeletePalette(TSFF& sff, std::size_t index);
 // The sprite at index shows its stored picture with entry palette. Throws
 // Error for an entry that is not there or a sprite without stored picture.
