@@ -231,7 +231,7 @@ void ACTTab::BitBtn29Click() {
     }
     const TSFFSprite& s = sprites.sprite(index);
     if (s.isStored() && !StoredColours(sprites.sff(), s)) {
-        showMessage(window(), Mensagens::tr("Este sprite é de cores verdadeiras e não usa paleta.", "palettes.trueColourSprite"));
+        showMessage(window(), kTrueColourSpriteText.text());
         return;
     }
     sprites.setOwnPalette(index, workspace().palette().block());

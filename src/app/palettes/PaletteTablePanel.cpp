@@ -11,6 +11,7 @@
 #include "app/workspace/Workspace.h"
 #include "core/common/Messages.h"
 #include "core/sprites/Sff2Palettes.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -130,7 +131,7 @@ int PaletteTablePanel::shownStoredSprite() {
     const SpriteDocument& doc = workspace_.sprites();
     const int index = workspace_.display().currentSprite();
     const int shown = index >= 0 && index < doc.count() ? doc.sff().ResolveLink(index) : -1;
-    return shown >= 0 && doc.sprite(shown).isStored() ? shown : -1;
+    return shown >= 0 && doc.sprite(shown).isStored() && StoredColours(doc.sff(), doc.sprite(shown)) ? shown : -1;
 }
 
 void PaletteTablePanel::followCurrentSprite() {
@@ -205,6 +206,10 @@ void PaletteTablePanel::UsePaletteBtnClick() {
     }
     if (!doc.sprite(index).isStored()) {
         showMessage(tab_.window(), Mensagens::tr("Este sprite não usa a tabela de paletas.", "palettes.notInTable"));
+        return;
+    }
+    if (!StoredColours(doc.sff(), doc.sprite(index))) {
+        showMessage(tab_.window(), kTrueColourSpriteText.text());
         return;
     }
     try {

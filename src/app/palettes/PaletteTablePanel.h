@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Messages.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,6 +21,10 @@ namespace tessaron::app {
 
 class DocumentFiles;
 class Workspace;
+
+// Why a true-colour sprite takes no palette.
+inline constexpr MessageText kTrueColourSpriteText = QT_TRANSLATE_NOOP3(
+    "Mensagens", "Este sprite é de cores verdadeiras e não usa paleta.", "palettes.trueColourSprite");
 
 // "group,item", as the palette table's entries are named to the user.
 QString paletteEntryName(const Sff2PaletteEntry& entry);
@@ -52,8 +58,8 @@ protected:
 private:
     // The rows anew from the table, the chosen entry kept where it still is.
     void refresh();
-    // The sprite whose stored picture the current sprite shows (itself, or
-    // where its links end); -1 for none.
+    // The sprite whose stored palettised picture the current sprite shows
+    // (itself, or where its links end); -1 for none.
     int shownStoredSprite();
     // The current sprite's entry becomes the chosen one; the grid stays.
     void followCurrentSprite();

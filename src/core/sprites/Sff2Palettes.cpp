@@ -2,6 +2,7 @@
 
 #include "core/common/Messages.h"
 #include "core/sprites/Image.h"
+#include "core/sprites/StoredPictures.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,7 +149,8 @@ std::vector<std::vector<int>> PaletteUsers(const TSFF& sff) {
                                                                          : sff.ResolveLink(i);
         if (shown < 0) continue;
         const TSFFSprite& s = sff.sprite(shown);
-        if (s.isStored() && s.V2Palette < users.size()) users[s.V2Palette].push_back(i);
+        if (s.isStored() && !isTrueColourFormat(s.V2Data->Format) && s.V2Palette < users.size())
+            users[s.V2Palette].push_back(i);
     }
     return users;
 }

@@ -41,8 +41,8 @@ std::uint16_t FindOrAddPalette(std::vector<Sff2PaletteEntry>& table, std::uint16
 // The sprites whose stored picture shows entry index.
 std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index);
 // For each entry of the table, in its order, the sprites that show its
-// colours: those whose stored picture shows it, and those without data that
-// show such a picture through their links (TSFF::ResolveLink).
+// colours: those whose stored palettised picture shows it, and those without
+// data that show such a picture through their links (TSFF::ResolveLink).
 std::vector<std::vector<int>> PaletteUsers(const TSFF& sff);
 
 // Group and item of a new entry: group 1 and the item after the highest of

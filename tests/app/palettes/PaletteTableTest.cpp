@@ -16,6 +16,7 @@
 #include "app/workspace/Workspace.h"
 #include "core/common/FileIO.h"
 #include "core/palettes/PaletteFile.h"
+#include "core/sprites/PngEncoders.h"
 #include "core/sprites/Sff2Palettes.h"
 #include "core/sprites/SpriteDisplay.h"
 
@@ -275,6 +276,35 @@ private slots:
         const QStringList parts = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(' ');
         QCOMPARE(parts.size(), 3);
         QCOMPARE(parts[2], sha256(distinctPalette()));
+    }
+
+    // A true-colour picture names an entry it does not show.
+    void aTrueColourPictureTakesNoPalette() {
+        Messages messages;
+        shown();
+        B b;
+        b.palettes = {B::ramp(4, 10)};
+        const Bytes rgba = {200, 100, 50, 128, 10, 20, 30, 255};
+        b.sprites = {B::sprite(Sff2Format::Raw, 2, 1, {1, 2}, 0, 0, 0),
+                     B::sprite(Sff2Format::Png32, 2, 1, B::sized(encodePng32(rgba, 2, 1), 0), 0, 1, 0)};
+        const QString file = dir_.filePath("true.sff");
+        writeFileAtomic(file, b.build());
+        open(file);
+        QCOMPARE(rows(), QStringList({QString::fromUtf8("1,1 — sprite 0,0")}));
+        showSprite(1);
+        QCOMPARE(list()->currentRow(), -1);
+        list()->setCurrentRow(0);
+        grid().setPalette(distinctPalette());
+        const Table before = tableOf(sprites().sff());
+        const auto picture = sprites().sprite(1).V2Data;
+        for (const char* command : {"BitBtn29", "UsePaletteBtn"}) {
+            click(command);
+            QCOMPARE(messages.texts, QStringList({QString::fromUtf8("Este sprite é de cores verdadeiras e não usa paleta.")}));
+            messages.texts.clear();
+        }
+        QVERIFY(tableOf(sprites().sff()) == before);
+        QCOMPARE(sprites().sprite(1).V2Data, picture);
+        QCOMPARE(sprites().undoStack()->count(), 0);
     }
 
     void eachTableCommandIsOneStepUndoneAndRedone_data() {
