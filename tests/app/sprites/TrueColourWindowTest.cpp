@@ -209,6 +209,35 @@ private slots:
         QCOMPARE(rgbaHex(ws().view().picture()), rgbaHex(opaque));
     }
 
+    // "Abrir imagem" of a true-colour PNG over a stored picture, palettised
+    // or true colour, is one step that undoes to the picture before.
+    void openingATrueColourPictureIsUndone() {
+        main_.show();
+        open(written("both.sff", file201(variedAlpha())));
+        QImage other(3, 2, QImage::Format_ARGB32);
+        other.fill(qRgba(9, 8, 7, 100));
+        const QString png = dir_.filePath("other.png");
+        QVERIFY(other.save(png));
+        for (int i : {0, 1}) {
+            show(i);
+            const TSFFSprite before = doc().sprite(i);
+            const QByteArray shownBefore = rgbaHex(ws().view().picture());
+            Dialogs dialogs;
+            dialogs.choose("AbrPCXDlg", {png});
+            click("BitBtn7");
+            QCOMPARE(rgbaHex(StoredTrueColour(doc().sff(), i)), rgbaHex(other));
+            QCOMPARE(rgbaHex(ws().view().picture()), rgbaHex(other));
+            main_.undoAll();
+            QVERIFY(doc().sprite(i).V2Data == before.V2Data);
+            QVERIFY(!doc().sprite(i).PcxData);
+            QCOMPARE(doc().sprite(i).SamePalette, before.SamePalette);
+            QCOMPARE(rgbaHex(ws().view().picture()), shownBefore);
+            main_.redoAll();
+            QCOMPARE(rgbaHex(StoredTrueColour(doc().sff(), i)), rgbaHex(other));
+            main_.undoAll();
+        }
+    }
+
     // The view draws true colour with its alpha over the workspace colour,
     // and the palettised sprite of a 2.01 file with its palette's alpha:
     // colour 0 shows the workspace.
