@@ -1,9 +1,13 @@
 // The SND tab refreshed on a ten-second 44.1 kHz stereo sample, its
 // description and waveform drawn and painted, as every step of the selector
 // does; and a palette file opened into the ACT tab's grid and the grid
-// painted. Both should take well under a frame (16 ms).
+// painted; and the ACT tab's palette table written out again after an edit of
+// one sprite, as every edit of an SFF v2 list does. Each should take well
+// under a frame (16 ms).
 #include "OffscreenMain.h"
+#include "Sff2Builder.h"
 #include "app/documents/SoundDocument.h"
+#include "app/documents/SpriteDocument.h"
 #include "app/mainwindow/TForm1.h"
 #include "app/palettes/ACTTab.h"
 #include "app/palettes/TPaletaCor.h"
@@ -15,8 +19,10 @@
 #include "core/palettes/PaletteFile.h"
 
 #include "core/common/Bytes.h"
+#include "core/common/FileIO.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -101,9 +107,39 @@ void BM_OpenPaletteAndPaintTheGrid(benchmark::State& state) {
     }
 }
 
+// An SFF v2 list of state.range(0) sprites over 16 palette table entries,
+// most of them on the first (as a character's sprites are), shown on the
+// ACT tab; each step changes one sprite's comment, and the table's rows
+// and hints are made again.
+void BM_PaletteTableAfterAnEdit(benchmark::State& state) {
+    using B = testing::Sff2Builder;
+    const int sprites = int(state.range(0));
+    B b;
+    for (std::uint16_t e = 0; e < 16; ++e) b.palettes.push_back(B::ramp(256, std::uint8_t(e), 1, std::uint16_t(e + 1)));
+    for (int i = 0; i < sprites; ++i)
+        b.sprites.push_back(B::sprite(Sff2Format::Raw, 2, 2, {1, 2, 3, 4}, std::uint16_t(i % 10 == 0 ? i % 16 : 0),
+                                      std::uint16_t(i / 100), std::uint16_t(i % 100)));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("table.sff");
+    writeFileAtomic(file, b.build());
+    Window w;
+    w.form.NoteBook1()->setCurrentIndex(ACTTabIndex);
+    SpriteDocument& doc = w.form.workspace().sprites();
+    doc.load(file);
+    auto* table = w.form.findChild<QListWidget*>("PaletteTable");
+    if (table->count() != 16) {
+        state.SkipWithError("no palette table shown");
+        return;
+    }
+    int k = 0;
+    for (auto _ : state) doc.setComment(1, (k ^= 1) ? "a" : "b");
+    state.counters["sprites"] = sprites;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SoundTabRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPaletteAndPaintTheGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaletteTableAfterAnEdit)->Arg(300)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 TESSARON_OFFSCREEN_BENCHMARK_MAIN()
