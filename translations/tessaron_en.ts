@@ -52,11 +52,6 @@ Download new languages from: %1.</translation>
         <translation>%1 new sprites were added.</translation>
     </message>
     <message>
-        <source>Este arquivo é um SFF v%1: ele será gravado como SFF v1.</source>
-        <comment>sprites.savedAsV1</comment>
-        <translation>This file is an SFF v%1: it will be saved as SFF v1.</translation>
-    </message>
-    <message>
         <source>Sprite linkado ao %1.</source>
         <comment>sprites.linkedTo</comment>
         <translation>Sprite linked to %1.</translation>
@@ -1317,6 +1312,11 @@ Download new languages from: %1.</translation>
         <comment>sprites.paletteInUse</comment>
         <translation>Palette %1 is used by %2 sprites.</translation>
     </message>
+    <message>
+        <source>Gravado como SFF v%1, o arquivo perde o seguinte. Salvar mesmo assim?</source>
+        <comment>sprites.conversionLosses</comment>
+        <translation>Saved as SFF v%1, the file loses the following. Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::app::AnimationDocument</name>
@@ -1596,6 +1596,10 @@ Download new languages from: %1.</translation>
     <message>
         <source>usar paleta</source>
         <translation>use palette</translation>
+    </message>
+    <message>
+        <source>converter para SFF v%1</source>
+        <translation>convert to SFF v%1</translation>
     </message>
 </context>
 <context>

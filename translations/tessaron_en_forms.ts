@@ -1919,6 +1919,21 @@ Use Ctrl+Click to select two colours.</translation>
             <translation>Choose a format to save in:</translation>
         </message>
         <message>
+            <source>SFF v1.01</source>
+            <comment>OptVersion101.text</comment>
+            <translation>SFF v1.01</translation>
+        </message>
+        <message>
+            <source>SFF v2.00</source>
+            <comment>OptVersion200.text</comment>
+            <translation>SFF v2.00</translation>
+        </message>
+        <message>
+            <source>SFF v2.01</source>
+            <comment>OptVersion201.text</comment>
+            <translation>SFF v2.01</translation>
+        </message>
+        <message>
             <source>Paleta Global.</source>
             <comment>OptGlobal.text</comment>
             <translation>Global palette.</translation>

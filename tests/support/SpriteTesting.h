@@ -8,9 +8,11 @@
 #include "core/sprites/SpriteDisplay.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace tessaron::testing {
 
@@ -94,6 +96,32 @@ inline Bytes coloursOf(const TPCX& pcx) {
         out.insert(out.end(), {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
     }
     return out;
+}
+
+// What each sprite shows right after opening the list: an 8-bit picture's
+// pixels and colours, a 24-bit one as a picture.
+struct ShownSprites {
+    std::vector<Bytes> indices, colours;
+    std::vector<QImage> pictures;
+    bool operator==(const ShownSprites&) const = default;
+};
+inline ShownSprites shownSprites(const TSFF& sff) {
+    ShownSprites s;
+    for (int i = 0; i < sff.count(); ++i) {
+        const TPCX pcx = shownPcx(sff, i);
+        s.indices.push_back(indicesOf(pcx));
+        s.colours.push_back(coloursOf(pcx));
+        s.pictures.push_back(pcx.BitCount == 24 ? pcx.toQImage() : QImage());
+    }
+    return s;
+}
+
+// The picture as a PNG file's bytes.
+inline Bytes pngBytes(const QImage& image) {
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "PNG");
+    return Bytes(buf.data().begin(), buf.data().end());
 }
 
 }  // namespace tessaron::testing

@@ -33,11 +33,12 @@ struct ReadWarnings {
     std::function<void(const std::string& note)> note;
 };
 
-// What a save is told besides the file. Only a sprite file has a choice: the
-// palette type it is written with (none: the list's own).
+// What a save is told besides the file. Only a sprite file has choices: the
+// version it is written as and, for SFF v1, the palette type (none: the
+// list's own).
 struct SaveOptions {
     std::optional<PaletteType> paletteType;
-    std::optional<SffVersion> sffVersion;  // that of the file read, when none is given
+    std::optional<SffVersion> sffVersion;
 };
 
 // What every document of the windows shares: its kind, its file name, "Novo",

@@ -69,16 +69,44 @@ void SpriteDocument::load(const QString& fileName, const ReadWarnings& warn) {
     emit reset();
 }
 
+QStringList SpriteDocument::lossesOf(SffVersion v) const {
+    QStringList losses;
+    if (v == version()) return losses;
+    TSFF converted = sff_.copy();
+    ConvertSprites(converted, v, [&losses](const std::string& w) { losses << QString::fromStdString(w); });
+    return losses;
+}
+
 void SpriteDocument::save(const QString& fileName, const SaveOptions& options) {
-    if (options.sffVersion) ConvertSprites(sff_, *options.sffVersion, {});
+    const SffVersion v = options.sffVersion.value_or(version());
+    const std::optional<PaletteType> paletteType = v == SffVersion::V101 ? options.paletteType : std::nullopt;
+    if (v != version()) return saveConverted(fileName, v, paletteType);
     const PaletteType before = sff_.paletteType();
-    sff_.setPaletteType(options.paletteType.value_or(before));
+    sff_.setPaletteType(paletteType.value_or(before));
     try {
         sff_.Save(fileName);
     } catch (...) {
         sff_.setPaletteType(before);
         throw;
     }
+    saved(fileName);
+}
+
+void SpriteDocument::saveConverted(const QString& fileName, SffVersion v, std::optional<PaletteType> paletteType) {
+    TSFF converted = sff_.copy();
+    ConvertSprites(converted, v, {});
+    if (paletteType) converted.setPaletteType(*paletteType);
+    converted.Save(fileName);
+    // The list becomes what was written; undo and redo trade the two lists.
+    auto other = std::make_shared<TSFF>(std::move(converted));
+    const auto trade = [this, other] {
+        std::swap(sff_, *other);
+        emit allSpritesChanged();
+        emit paletteTableChanged();
+        emit currentRequested(-1);
+    };
+    const QString number = sffVersionText(v);
+    step([number] { return tr("converter para SFF v%1").arg(number); }, trade, trade);
     saved(fileName);
 }
 

@@ -4,6 +4,7 @@
 #include "core/common/Bytes.h"
 #include "core/palettes/Palette.h"
 #include "core/sprites/SFF.h"
+#include "core/sprites/SffVersions.h"
 #include "core/sprites/SpriteDisplay.h"
 #include "core/sprites/SpriteOfPicture.h"
 
@@ -28,9 +29,15 @@ public:
     const TSFF& sff() const { return sff_; }
     int count() const { return sff_.count(); }
     const TSFFSprite& sprite(int index) const { return sff_.sprite(index); }
-    // Read from an SFF v2 file and not saved since (saving writes SFF v1).
+    // An SFF v2 list: read from such a file, or saved as one.
     bool isFromV2() const { return sff_.isFromV2(); }
     QString versionText() const { return QString::fromStdString(sff_.versionText()); }
+    // The version a save writes unless told another: the one the list was
+    // read or last saved as, 1.01 for a new list.
+    SffVersion version() const { return sffVersionOf(sff_); }
+    // What saving as version v would lose, one line for each kind of loss;
+    // none when v is the list's own version.
+    QStringList lossesOf(SffVersion v) const;
 
     DocumentKind kind() const override { return DocumentKind::SFF; }
     // "Novo": one empty sprite, individual palettes, no file.
@@ -40,7 +47,12 @@ public:
     // without sprites gives a new list, with no file name. The reader's notes
     // go to warn.note.
     void load(const QString& fileName, const ReadWarnings& warn = {}) override;
-    // Written as SFF v1 with the palette type of the options (none: the list's own).
+    // Written as the version of the options (none: the list's own) with, for
+    // SFF v1, their palette type (none: the list's own). Saved as its own
+    // version the list changes no more than the writer's encoding of changed
+    // pictures, and the history stays. Saved as another, a converted copy is
+    // written, and only once it is the list becomes that copy, as one step
+    // that an undo takes back. A failed save changes nothing.
     void save(const QString& fileName, const SaveOptions& options = {}) override;
 
     // The list operations; each returns the index it made. A picture file
@@ -117,6 +129,8 @@ signals:
     void paletteTableChanged();
 
 private:
+    // The list made version v, and the file written from it.
+    void saveConverted(const QString& fileName, SffVersion v, std::optional<PaletteType> paletteType);
     // One step that replaces the sprite at index by after (before is what stands there now).
     void replaceStep(StepName name, int index, TSFFSprite after);
     // One step over the sprites that differ between before and the list as it stands.

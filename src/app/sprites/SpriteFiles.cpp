@@ -5,6 +5,7 @@
 #include "app/shell/DocumentFiles.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/Services.h"
+#include "app/shell/WarningList.h"
 #include "app/sprites/SpriteTab.h"
 #include "app/sprites/TSFFFormatOpt.h"
 #include "app/workspace/SpriteView.h"
@@ -70,16 +71,19 @@ DocumentFiles* makeSpriteFiles(Workspace& workspace, SpriteTab& tab) {
     hooks.show = [&tab] { tab.showAt(0); };
     hooks.front = [&workspace] { workspace.showTab(WorkspaceTab::Sprites); };
     hooks.saveOptions = [&doc, &tab, formatDialog]() -> std::optional<SaveOptions> {
-        if (doc.isFromV2() &&
-            ask(tab.window(), QMessageBox::Warning, "Tessaron",
-                Mensagens::tr("Este arquivo é um SFF v%1: ele será gravado como SFF v1.", "sprites.savedAsV1")
-                    .arg(doc.versionText()),
-                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Cancel)
-            return std::nullopt;
         if (!*formatDialog) *formatDialog = new TSFFFormatOpt(tab.window());
-        const std::optional<bool> global = (*formatDialog)->askGlobal(doc.sff().paletteType() == PaletteType::Global);
-        if (!global) return std::nullopt;
-        return SaveOptions{*global ? PaletteType::Global : PaletteType::Individual, SffVersion::V101};
+        const auto choice = (*formatDialog)->askFormat(doc.version(), doc.sff().paletteType() == PaletteType::Global);
+        if (!choice) return std::nullopt;
+        // A version that keeps less than the list holds says so first.
+        const QStringList losses = doc.lossesOf(choice->version);
+        if (!losses.isEmpty() &&
+            !askOverWarnings(tab.window(),
+                             Mensagens::tr("Gravado como SFF v%1, o arquivo perde o seguinte. Salvar mesmo assim?",
+                                           "sprites.conversionLosses")
+                                 .arg(sffVersionText(choice->version)),
+                             losses, QDialogButtonBox::Save))
+            return std::nullopt;
+        return SaveOptions{choice->global ? PaletteType::Global : PaletteType::Individual, choice->version};
     };
     return new DocumentFiles(doc, *workspace.fileDialogs, tab, std::move(hooks), DocumentFiles::Offer::SaveAfterRead);
 }

@@ -115,6 +115,16 @@ TSFF::~TSFF() = default;
 TSFF::TSFF(TSFF&&) noexcept = default;
 TSFF& TSFF::operator=(TSFF&&) noexcept = default;
 
+TSFF TSFF::copy() const {
+    TSFF c;
+    c.FileHeader = FileHeader;
+    c.Sprites.reserve(Sprites.size());
+    for (const auto& s : Sprites) c.Sprites.push_back(std::make_unique<TSFFSprite>(*s));
+    c.V2Palettes = V2Palettes;
+    c.Decoded = Decoded;
+    return c;
+}
+
 void TSFF::Load(const QString& fileName) { Load(fileName, {}); }
 
 void TSFF::Load(const QString& fileName, const SffWarningHandler& warn) {

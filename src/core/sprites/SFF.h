@@ -81,6 +81,9 @@ public:
     ~TSFF();
     TSFF(TSFF&&) noexcept;
     TSFF& operator=(TSFF&&) noexcept;
+    // A list of its own with the same header, sprites and palette table, to
+    // be changed apart from this one; the decoded pictures are shared.
+    TSFF copy() const;
 
     // Replaces the list with the file's sprites; SFF v2 files keep their
     // pictures as stored (see Sff2Reader.h). A file without the signature leaves the list empty

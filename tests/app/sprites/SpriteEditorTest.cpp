@@ -36,6 +36,7 @@ using namespace tessaron::testing;
 QObject* makeSpriteViewTest();
 QObject* makeSpriteUndoTest();
 QObject* makeTrueColourWindowTest();
+QObject* makeSpriteSaveTest();
 
 namespace {
 
@@ -539,7 +540,7 @@ private slots:
         QCOMPARE(ws().view().picture().size(), QSize(17, 15));
     }
 
-    void readsSffV2AndSaysItSavesV1() {
+    void readsSffV2AndSavesItAsItsVersion() {
         if (!haveCorpus()) QSKIP("shared corpus not present");
         Messages messages;
         shown();
@@ -551,21 +552,20 @@ private slots:
             QVERIFY2(!ws().view().picture().isNull() || !doc().sprite(i).hasData(), qPrintable(QString::number(i)));
         }
         Dialogs dialogs;
-        const QString out = dir_.filePath("v1.sff");
+        const QString out = dir_.filePath("saved.sff");
         dialogs.choose("SavSFFDlg", {out});
         dialogs.other = [](QDialog&) { return int(QDialog::Accepted); };
         const int before = messages.texts.size();
+        // The format dialog's own choice is the file's version: nothing to ask.
         trigger("SalvarSFFClick");
-        QCOMPARE(messages.texts.size(), before + 1);
-        QVERIFY(messages.texts.last().contains("SFF v1"));
-        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("v1.sff"));
-        // Saved once, the document is a v1 one: no second message.
-        trigger("SalvarSFFClick");
-        QCOMPARE(messages.texts.size(), before + 1);
+        QCOMPARE(messages.texts.size(), before);
+        QCOMPARE(control<QLabel>("ArqNome")->text(), QString("saved.sff (SFF v2.00)"));
         TSFF back;
         back.Load(out);
+        QCOMPARE(back.versionText(), std::string("2.00"));
         QCOMPARE(back.count(), doc().count());
-        QCOMPARE(*back.Sprites[1]->PcxData, *doc().sprite(1).PcxData);
+        QVERIFY(back.Sprites[1]->isStored());
+        QCOMPARE(back.Sprites[1]->V2Data->Stored, doc().sprite(1).V2Data->Stored);
     }
 
     void importsAPngPictureWithItsPalette() {
@@ -811,16 +811,11 @@ private slots:
             offersCancel = d.findChild<QPushButton*>("CancelBtn") != nullptr;
             return int(QDialog::Rejected);
         };
-        // Cancelar in the message that it becomes v1: no format question, nothing written.
-        messages.answer = QMessageBox::Cancel;
-        trigger("SalvarSFFClick");
-        QVERIFY(messages.texts.last().contains("SFF v1"));
-        QCOMPARE(formatDialogs, 0);
-        // OK there, Cancelar in the format dialog: nothing written either.
-        messages.answer = QMessageBox::Ok;
+        // Cancelar in the format dialog: no question, nothing written.
         trigger("SalvarSFFClick");
         QCOMPARE(formatDialogs, 1);
         QVERIFY(offersCancel);
+        QVERIFY(messages.texts.isEmpty());
         QCOMPARE(readWholeFile(file), original);
         QVERIFY(doc().isFromV2());
         QCOMPARE(control<QLabel>("ArqNome")->text(), QString("v2.sff (SFF v2.01)"));
@@ -840,6 +835,18 @@ private slots:
                          qPrintable(label->text()));
             QCOMPARE(dialog.width(), 313);
             QVERIFY(dialog.height() >= 232);
+            // The choices take their whole captions, each apart from the others, within the dialog.
+            const QList<QWidget*> choices = dialog.findChildren<QWidget*>();
+            for (QWidget* a : choices) {
+                if (!qobject_cast<QRadioButton*>(a) && !qobject_cast<QLabel*>(a)) continue;
+                if (qobject_cast<QRadioButton*>(a))
+                    QVERIFY2(a->width() >= a->sizeHint().width() && a->geometry().right() < dialog.width(),
+                             qPrintable(a->objectName()));
+                for (QWidget* b : choices)
+                    if (a != b && (qobject_cast<QRadioButton*>(b) || qobject_cast<QLabel*>(b)))
+                        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                                 qPrintable(a->objectName() + " over " + b->objectName()));
+            }
             // The duplicate dialog's captions are as wide as their texts.
             TDuplicarSprDlg duplicate;
             if (points > 0) duplicate.setFont(dialog.font());
@@ -852,6 +859,7 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest(), makeSpriteUndoTest(), makeTrueColourWindowTest())
+TESSARON_APP_TEST_MAIN(new SpriteEditorTest, makeSpriteViewTest(), makeSpriteUndoTest(), makeTrueColourWindowTest(),
+                       makeSpriteSaveTest())
 
 #include "SpriteEditorTest.moc"

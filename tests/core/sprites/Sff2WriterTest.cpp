@@ -29,9 +29,7 @@ TSFF fromBytes(const Bytes& file) {
 }
 
 // What each sprite shows, as pixels and colours, and the palette table.
-struct Shown {
-    std::vector<Bytes> indices, colours;
-    std::vector<QImage> pictures;
+struct Shown : ShownSprites {
     std::vector<Bytes> palettes;
 
     bool operator==(const Shown&) const = default;
@@ -39,12 +37,7 @@ struct Shown {
 
 Shown shownOf(const TSFF& sff) {
     Shown s;
-    for (int i = 0; i < sff.count(); ++i) {
-        const TPCX pcx = shownPcx(sff, i);
-        s.indices.push_back(indicesOf(pcx));
-        s.colours.push_back(coloursOf(pcx));
-        s.pictures.push_back(pcx.BitCount == 24 ? pcx.toQImage() : QImage());
-    }
+    static_cast<ShownSprites&>(s) = shownSprites(sff);
     for (std::size_t e = 0; e < sff.V2Palettes.size(); ++e) {
         const auto c = paletteColours(sff.V2Palettes, e);
         s.palettes.push_back(c ? Bytes(c->begin(), c->end()) : Bytes());
@@ -56,13 +49,6 @@ std::string sha256(const Bytes& b) {
     return QCryptographicHash::hash(QByteArrayView(b.data(), qsizetype(b.size())), QCryptographicHash::Sha256)
         .toHex()
         .toStdString();
-}
-
-Bytes png(const QImage& image) {
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    image.save(&buf, "PNG");
-    return Bytes(buf.data().begin(), buf.data().end());
 }
 
 // The v2 files of the corpus.
@@ -234,7 +220,7 @@ TEST(Sff2Write, TrueColourIsRefusedIn200NamingTheSpriteAndTheFileStaysWhole) {
     B b;
     b.minor = 0;
     b.palettes = {B::ramp(4, 1)};
-    b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1}), B::sprite(Sff2Format::Png24, 2, 1, B::sized(png(rgb), 0), 0, 7, 8)};
+    b.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1}), B::sprite(Sff2Format::Png24, 2, 1, B::sized(pngBytes(rgb), 0), 0, 7, 8)};
     TSFF sff = fromBytes(b.build());
     QTemporaryDir dir;
     const QString file = dir.filePath("old.sff");
