@@ -80,7 +80,11 @@ void copyBytes(benchmark::State& state, const char* file) {
 }
 
 // The same into a file beside another, against copying the file there: what
-// an author's save costs beside a copy of the file.
+// an author's save costs beside a copy of the file. QFile::copy writes an
+// unnamed file in the target's folder, flushes its data to the disk and
+// links it in under the name, the old one removed first; the save writes a
+// named temporary, flushes its data, renames it over the old file. Neither
+// waits for the folder. Wall-clock time, which the flushes take.
 void saveUnchangedToFile(benchmark::State& state, const char* file) {
     if (!haveCorpus()) return state.SkipWithError("no corpus");
     QTemporaryDir dir;
@@ -118,7 +122,7 @@ BENCHMARK_CAPTURE(saveUnchanged, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(copyBytes, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(saveUnchanged, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(copyBytes, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(saveUnchangedToFile, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(copyFile, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(saveUnchangedToFile, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(copyFile, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveUnchangedToFile, kfm10, kKfm)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(copyFile, kfm10, kKfm)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(saveUnchangedToFile, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(copyFile, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -211,11 +211,12 @@ void writeFileAtomic(const QString& path, const std::function<void(QIODevice&)>&
         abandon();
         failSave(path, err);
     }
+    // The rename is not waited on: the file system makes it last with its
+    // next commit, and until then the old file stands whole, as with a copy.
     if (!closeFd(fd, err) || !renameOver(temp, t.path, err)) {
         ::unlink(temp.constData());
         failSave(path, err);
     }
-    syncFolder(folderOf(t.path));
 }
 
 void writeFileAtomic(const QString& path, std::span<const std::uint8_t> data) {

@@ -75,13 +75,15 @@ private:
 
 // Saves write a temporary file beside the target, flush it to the disk and
 // rename it over the target only once everything reached the disk: a failed
-// save (a full disk included) leaves the old file whole and throws Error
-// (SaveError) naming the file and the reason. A target that is there but is no regular
-// file (a folder, a device, a FIFO) is refused before anything is written,
-// so that no save waits on a FIFO without a reader. A symbolic link keeps
-// pointing at its file. The temporary carries a name the program knows
-// again and a lock (common/TemporaryFiles.h); each save first removes the
-// temporaries that earlier saves into the folder left behind.
+// save (a full disk included) leaves the old file whole, and so does a system
+// that goes down before the file system's next commit made the rename last
+// (which a save does not wait for, as a copy of a file does not). A failed save
+// throws Error (SaveError) naming the file and the reason. A target that is
+// there but is no regular file (a folder, a device, a FIFO) is refused before
+// anything is written, so that no save waits on a FIFO without a reader. A
+// symbolic link keeps pointing at its file. The temporary carries a name the
+// program knows again and a lock (common/TemporaryFiles.h); each save first
+// removes the temporaries that earlier saves into the folder left behind.
 void writeFileAtomic(const QString& path, std::span<const std::uint8_t> data);
 void writeFileAtomic(const QString& path, const std::string& text);
 // For large files: the writer streams into the temporary file.
