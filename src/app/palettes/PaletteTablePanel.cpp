@@ -83,6 +83,10 @@ PaletteTablePanel::PaletteTablePanel(Workspace& workspace, QWidget& tab, Documen
     connect(openInto_, &QPushButton::clicked, this, &PaletteTablePanel::OpenActIntoPaletteBtnClick);
     connect(use_, &QPushButton::clicked, this, &PaletteTablePanel::UsePaletteBtnClick);
     connect(list_, &QListWidget::currentRowChanged, this, &PaletteTablePanel::rowChosen);
+    // The row the current sprite selected is chosen by a click too.
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (list_->row(item) == chosen_) showInGrid(chosen_);
+    });
 
     SpriteDocument& doc = workspace.sprites();
     for (auto signal : {&SpriteDocument::reset, &SpriteDocument::allSpritesChanged, &SpriteDocument::paletteTableChanged})
@@ -151,18 +155,26 @@ void PaletteTablePanel::enableButtons() {
     for (QPushButton* b : {delete_, openInto_, use_}) b->setEnabled(chosen_ >= 0);
 }
 
-// The grid takes the entry's colours as it takes a sprite's palette: as a
-// new palette, once its changes are kept or let go.
 void PaletteTablePanel::rowChosen(int row) {
     if (selecting_) return;
-    if (row < 0 || !paletteFiles_.mayLeave()) {
+    if (row < 0 || !showInGrid(row)) {
         select(chosen_);
         return;
     }
     chosen_ = row;
     enableButtons();
-    const PaletteColours colours = paletteColoursOrGrey(workspace_.sprites().sff().V2Palettes, std::size_t(row));
-    workspace_.palette().takeFromStream(colours);
+}
+
+// The grid takes the entry's colours as it takes a sprite's palette: as a
+// new palette, once its changes are kept or let go. A grid showing them
+// unchanged already is left as it is.
+bool PaletteTablePanel::showInGrid(int entry) {
+    const PaletteColours colours = paletteColoursOrGrey(workspace_.sprites().sff().V2Palettes, std::size_t(entry));
+    PaletteDocument& grid = workspace_.palette();
+    if (!grid.isModified() && grid.palette() == colours) return true;
+    if (!paletteFiles_.mayLeave()) return false;
+    grid.takeFromStream(colours);
+    return true;
 }
 
 void PaletteTablePanel::AddPaletteBtnClick() {

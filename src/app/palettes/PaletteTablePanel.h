@@ -65,6 +65,8 @@ private:
     void followCurrentSprite();
     void select(int entry);
     void rowChosen(int row);
+    // False when the user keeps the grid's changes.
+    bool showInGrid(int entry);
     void enableButtons();
 
     Workspace& workspace_;

@@ -182,6 +182,10 @@ private slots:
         open(v2File());
         QCOMPARE(rows(), QStringList({QString::fromUtf8("1,1 — 3 sprites"), QString::fromUtf8("1,2 — sprite 1,0")}));
         QCOMPARE(list()->item(0)->toolTip(), QString("0,0 0,1 2,0"));
+        // The row the current sprite selected, clicked.
+        QCOMPARE(list()->currentRow(), 0);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+        QCOMPARE(colourOf(grid().palette(), 3), qRgb(3, 252, 10));
         list()->setCurrentRow(1);
         QCOMPARE(colourOf(grid().palette(), 3), qRgb(3, 252, 20));
         QCOMPARE(colourOf(grid().palette(), 4), qRgb(0, 0, 0));
