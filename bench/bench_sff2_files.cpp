@@ -1,6 +1,8 @@
 // SFF v2 files of the corpus kept as stored: opening one against opening its
-// SFF v1 conversion (in process, from memory), and saving one unchanged
-// against copying its bytes, in memory and into a file.
+// SFF v1 conversion (in process, from memory), the memory an opened one
+// holds, and saving one unchanged against copying its bytes, in memory and
+// into a file.
+#include "AllocatedBytes.h"
 #include "Corpus.h"
 
 #include "core/sprites/SFF.h"
@@ -57,6 +59,26 @@ void open(benchmark::State& state, const char* file, bool asV1) {
     state.counters["file_KB"] = double(bytes.size()) / 1024.0;
 }
 
+// The heap an opened file holds against its size, and per record.
+void openedMemory(benchmark::State& state, const char* file) {
+    if (!haveCorpus()) return state.SkipWithError("no corpus");
+    QByteArray bytes = fileBytes(corpusFile(file));
+    std::ptrdiff_t held = 0;
+    int records = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocatedBytes();
+        TSFF sff;
+        load(sff, bytes);
+        held = allocatedSince(before);
+        records = sff.count();
+    }
+    state.counters["file_KB"] = double(bytes.size()) / 1024.0;
+    state.counters["held_KB"] = double(held) / 1024.0;
+    state.counters["times_file"] = double(held) / double(bytes.size());
+    state.counters["bytes_per_record"] = records > 0 ? double(held) / records : 0.0;
+    state.counters["record_struct"] = double(sizeof(TSFFSprite));
+}
+
 void saveUnchanged(benchmark::State& state, const char* file) {
     if (!haveCorpus()) return state.SkipWithError("no corpus");
     QByteArray bytes = fileBytes(corpusFile(file));
@@ -109,6 +131,7 @@ void copyFile(benchmark::State& state, const char* file) {
 constexpr const char* kKfm = "mugen10/kfm/kfm.sff";
 constexpr const char* kStage = "mugen10/stages/kfm.sff";
 constexpr const char* kPng = "sffv2/stage1.sff";
+constexpr const char* kTiny = "sffv2/default-3x5.sff";
 
 }  // namespace
 
@@ -118,6 +141,10 @@ BENCHMARK_CAPTURE(open, stage_kfm10_v2, kStage, false)->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(open, stage_kfm10_as_v1, kStage, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(open, png_stage_v2, kPng, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(open, png_stage_as_v1, kPng, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(openedMemory, kfm10, kKfm)->Iterations(1);
+BENCHMARK_CAPTURE(openedMemory, stage_kfm10, kStage)->Iterations(1);
+BENCHMARK_CAPTURE(openedMemory, png_stage, kPng)->Iterations(1);
+BENCHMARK_CAPTURE(openedMemory, tiny_records, kTiny)->Iterations(1);
 BENCHMARK_CAPTURE(saveUnchanged, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(copyBytes, kfm10, kKfm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(saveUnchanged, stage_kfm10, kStage)->Unit(benchmark::kMicrosecond);
