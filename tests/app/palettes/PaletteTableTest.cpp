@@ -176,6 +176,19 @@ private slots:
         QVERIFY(!list()->isVisible());
     }
 
+    void aListSavedAsV1ShowsNoTableUntilTheConversionIsUndone() {
+        shown();
+        open(v2File());
+        SaveOptions v1;
+        v1.sffVersion = SffVersion::V101;
+        sprites().save(dir_.filePath("v1.sff"), v1);
+        QVERIFY(!sprites().isFromV2());
+        QVERIFY(!list()->isVisible());
+        sprites().undoStack()->undo();
+        QVERIFY(list()->isVisible());
+        QCOMPARE(rows(), QStringList({QString::fromUtf8("1,1 — 3 sprites"), QString::fromUtf8("1,2 — sprite 1,0")}));
+    }
+
     void choosingAnEntryShowsItsColoursInTheGridOnceItsChangesAreLetGo() {
         Messages messages;
         shown();
