@@ -189,6 +189,16 @@ private slots:
         QCOMPARE(run.offered, std::optional(SffVersion::V101));
         QVERIFY(run.paletteEnabled);
         QVERIFY(!QFileInfo::exists(dir_.filePath("new.sff")));
+        // Saved as 2.01 with a picture in it, it reads back as such.
+        doc().setPicture(0, pcx8(3, 2, 4));
+        const QString out = dir_.filePath("new.sff");
+        save(out, SffVersion::V201);
+        TSFF back;
+        back.Load(out);
+        QCOMPARE(back.versionText(), std::string("2.01"));
+        QVERIFY(shownSprites(back) == shownSprites(doc().sff()));
+        QCOMPARE(doc().version(), SffVersion::V201);
+        QVERIFY(!doc().isModified());
     }
 
     // Cancelar in the format dialog or in the loss question: nothing
