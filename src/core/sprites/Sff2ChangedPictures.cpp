@@ -7,7 +7,7 @@
 #include "core/sprites/SpriteDisplay.h"
 #include "core/sprites/SpriteEncoding.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace tessaron {
 

@@ -151,21 +151,22 @@ void writeSff2(TSFF& sff, QIODevice& dev) {
         }
         describe(n, *shown);
         const Shows shows{shown->data.get(), shown->palette};
-        if (own) {
-            // A picture an earlier record shows with the same palette: a link,
-            // to the record its link names where that one shows it, else to the first.
-            int to = s.LinkIndex < i && found[s.LinkIndex] == shows ? s.LinkIndex : -1;
-            if (const auto first = firstShowing.find(shows); to < 0 && first != firstShowing.end()) to = first->second;
-            if (to >= 0 && to <= 0xFFFF) {
-                n.LinkIndex = std::uint16_t(to);
-                n.Offset = blocks.place(*own->data);
-                found[std::size_t(i)] = shows;
-                continue;
-            }
-        } else if (s.LinkIndex < i || r < i) {
+        if (!own && (s.LinkIndex < i || r < i)) {
+            // A link to an earlier record: to the record that shows the picture.
             if (s.LinkIndex >= i) n.LinkIndex = std::uint16_t(r);
             n.Offset = blocks.place(*shown->data);
             found[std::size_t(i)] = found[n.LinkIndex];
+            continue;
+        }
+        // Its own picture, or a later record's: where an earlier record shows
+        // it with the same palette, a link to the record its link names if
+        // that one does, else to the first.
+        int to = s.LinkIndex < i && found[s.LinkIndex] == shows ? s.LinkIndex : -1;
+        if (const auto first = firstShowing.find(shows); to < 0 && first != firstShowing.end()) to = first->second;
+        if (to >= 0 && to <= 0xFFFF) {
+            n.LinkIndex = std::uint16_t(to);
+            n.Offset = blocks.place(*shown->data);
+            found[std::size_t(i)] = shows;
             continue;
         }
         firstShowing.try_emplace(shows, i);

@@ -17,7 +17,8 @@ namespace tessaron {
 // shows with the same palette is a link: to the record its own link names
 // where a reader finds that picture there, else to the first such record.
 // A sprite without data is a link to the sprite it shows when that comes
-// before it, and shows its data otherwise. PCX data (a changed or new
+// before it; otherwise it holds that sprite's data, or links to an earlier
+// record showing the same picture with the same palette. PCX data (a changed or new
 // picture) is stored as the version allows (see SpriteEncoding.h), with the
 // entry of the palette table that has its colours, a new entry where none
 // has; the decoded pixels held meanwhile are bounded (Sff2ChangedPictures.h). Palette entries linked to an earlier entry stay links; identical

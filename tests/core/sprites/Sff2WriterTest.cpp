@@ -330,9 +330,20 @@ std::vector<SavedTwiceCase> savedTwiceCases() {
     B chain;
     chain.palettes = {B::ramp(4, 1), B::ramp(4, 2)};
     chain.sprites = {B::link(0), B::link(0, 0, 1), B::sprite(Sff2Format::Raw, 1, 1, {2}, 1, 0, 2), B::link(1, 0, 3)};
+
+    // A link to a later record that names the block of an earlier one, with
+    // a picture of other colours between them.
+    B forward;
+    forward.palettes = {B::ramp(4, 1), B::ramp(4, 2)};
+    forward.sprites = {B::sprite(Sff2Format::Raw, 1, 1, {1}, 0), B::link(3, 0, 1), B::sprite(Sff2Format::Raw, 1, 1, {2}, 1, 0, 2),
+                       B::sprite(Sff2Format::Raw, 1, 1, {}, 0, 0, 3)};
+    forward.sprites[3].keepOffset = true;
+    forward.sprites[3].node.Offset = 2 * 16;  // the first record's pixel, after the two palettes
+    forward.sprites[3].node.Length = 1;
     return {{"refused for more sprites than it holds", refused, true},
             {"ending inside its header", cut, true},
-            {"a link to a link to a first record without a picture", chain.build(), false}};
+            {"a link to a link to a first record without a picture", chain.build(), false},
+            {"a link forward to an earlier record's block", forward.build(), false}};
 }
 
 }  // namespace
