@@ -7,6 +7,7 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/PublishedActions.h"
 #include "app/shell/Services.h"
+#include "app/workspace/SpriteView.h"
 #include "app/workspace/Workspace.h"
 #include "core/animations/ActionGif.h"
 #include "core/animations/Playback.h"
@@ -109,8 +110,9 @@ void AnimationPlayer::BitBtn23Click() {
     QTemporaryFile gif(QDir::tempPath() + "/tessaron-gif-XXXXXX.gif");
     try {
         if (!gif.open()) throw Error(cannotOpenText(gif.fileTemplate()));
+        const QRgb colour = workspace_.view().backgroundColour().rgb();
         workspace_.display().update(
-            [&](TSpriteDisplayState& state) { WriteActionGif(action, workspace_.sprites().sff(), state, gif); });
+            [&](TSpriteDisplayState& state) { WriteActionGif(action, workspace_.sprites().sff(), state, gif, colour); });
         gif.close();
     } catch (const std::exception& e) {
         showError(tab_.window(), e);

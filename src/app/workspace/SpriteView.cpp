@@ -1,6 +1,7 @@
 #include "app/workspace/SpriteView.h"
 
 #include "app/shell/ControlScaler.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -35,7 +36,7 @@ SpriteView::SpriteView(QWidget* parent)
                             static_cast<QWidget*>(cruzAir_), static_cast<QWidget*>(sizer_)})
         track(object);
     canvas_->installEventFilter(this);
-    setBackgroundColour(QColor(192, 192, 192));
+    setBackgroundColour(QColor::fromRgb(kDefaultWorkspaceColour));
 }
 
 void SpriteView::track(QWidget* object) { object->installEventFilter(this); }

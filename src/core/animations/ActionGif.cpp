@@ -3,6 +3,7 @@
 #include "core/animations/BoxGeometry.h"
 #include "core/animations/GifColourPlan.h"
 #include "core/animations/GifFrameStream.h"
+#include "core/animations/GifSpritePicture.h"
 #include "core/common/Error.h"
 #include "core/common/Messages.h"
 
@@ -45,7 +46,8 @@ ShownFrame ShowFramePicture(const TAIRFrame& frame, const FrameDrawing& drawing,
         const TSFFSprite& s = sff.sprite(shown.sprite);
         axis = QPoint(s.AxisX, s.AxisY);
         // Data that does not decode shows nothing rather than the frame before.
-        sprite = pictures ? pictures->picture(shown.sprite, state) : ShownSpritePicture(sff, shown.sprite, state);
+        sprite = pictures ? pictures->picture(shown.sprite, state)
+                          : SpriteViewPicture(sff, shown.sprite, state).value_or(QImage());
     }
     const DrawnSprite drawn = DrawSprite(sprite, axis, drawing);
     shown.spritePicture = sprite;
@@ -85,8 +87,13 @@ namespace {
 // The GIF's pictures of the action, drawn one at a time.
 class ActionPictures {
 public:
-    ActionPictures(const TAIRAction& action, const TSFF& sff)
-        : action_(action), sff_(sff), pictures_(GifPictures(action)), loopStart_(lastLoopStart(action)), cache_(sff) {}
+    ActionPictures(const TAIRAction& action, const TSFF& sff, QRgb workspace)
+        : action_(action),
+          sff_(sff),
+          pictures_(GifPictures(action)),
+          loopStart_(lastLoopStart(action)),
+          cache_(sff, SpritePictures::kDefaultBudget,
+                 [workspace](const QImage& shown) { return GifSpritePicture(shown, workspace); }) {}
 
     std::size_t size() const { return pictures_.size(); }
     GifFrame draw(std::size_t i, TSpriteDisplayState& state) {
@@ -107,9 +114,9 @@ private:
 
 }  // namespace
 
-AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
+AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QRgb workspace) {
     AnimatedGif gif;
-    ActionPictures pictures(action, sff);
+    ActionPictures pictures(action, sff, workspace);
     gif.frames.reserve(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) gif.frames.push_back(pictures.draw(i, state));
     return gif;
@@ -117,9 +124,9 @@ AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteD
 
 void StreamActionGifFrames(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state,
                            const std::function<void(const ActionGifScreen&)>& start,
-                           const std::function<void(const GifFrame&)>& frame) {
+                           const std::function<void(const GifFrame&)>& frame, QRgb workspace) {
     if (action.Frames.empty()) throw Error(Mensagens::tr("A ação não tem frames.", "animations.noFrames"));
-    ActionPictures pictures(action, sff);
+    ActionPictures pictures(action, sff, workspace);
     TSpriteDisplayState again = state;
     GifBounds bounds;
     GifColourPlan colours;
@@ -138,16 +145,18 @@ void StreamActionGifFrames(const TAIRAction& action, const TSFF& sff, TSpriteDis
     }
 }
 
-void WriteActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QIODevice& out) {
+void WriteActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QIODevice& out,
+                    QRgb workspace) {
     std::optional<GifFrameStream> stream;
     StreamActionGifFrames(
         action, sff, state, [&](const ActionGifScreen& s) { stream.emplace(out, s.screen, s.colours, GifComment()); },
-        [&](const GifFrame& f) { stream->add(f.holdsPicture() ? f.picture : QImage(), f.position, f.delay); });
+        [&](const GifFrame& f) { stream->add(f.holdsPicture() ? f.picture : QImage(), f.position, f.delay); },
+        workspace);
     stream->finish();
 }
 
-Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state) {
-    return GifBytes([&](QIODevice& out) { WriteActionGif(action, sff, state, out); });
+Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QRgb workspace) {
+    return GifBytes([&](QIODevice& out) { WriteActionGif(action, sff, state, out, workspace); });
 }
 
 }  // namespace tessaron

@@ -20,8 +20,8 @@ namespace tessaron {
 // What the sprite view shows for a frame of an action.
 struct ShownFrame {
     int sprite = -1;          // the sprite found for the frame's group and image; -1: none
-    QImage spritePicture;     // that sprite as the sprite display shows it, before it is drawn; null: none
-    QImage picture;           // decoded with the display palette and mirrored; null: an empty view
+    QImage spritePicture;     // that sprite as the sprite view shows it, before it is drawn; null: none
+    QImage picture;           // that picture drawn as the frame says; null: an empty view
     FramePlacement placement;  // the picture and the AIR cross, for the sprite cross given
 };
 
@@ -29,12 +29,13 @@ struct ShownFrame {
 // their low 16 bits); -1 for a group or image of -1 or a sprite not in the list.
 int FrameSprite(const TAIRFrame& frame, const TSFF& sff);
 
-// The frame's sprite through the sprite display rules (which may take a new
-// display palette into state), moved by the frame's offset and flipped, with
-// the sprite cross's top-left at spriteCross. A group or image of -1, a
-// sprite that is not in the list, a sprite without a picture and data that
-// does not decode all give an empty view. With `pictures`, a sprite shown
-// before is not decoded again.
+// The frame's sprite as the sprite view shows it (SpriteViewPicture, through
+// the display rules, which may take a new display palette into state; with
+// the alpha an SFF 2.01 file gives it), moved by the frame's offset and
+// flipped, with the sprite cross's top-left at spriteCross. A group or image
+// of -1, a sprite that is not in the list, a sprite without a picture and
+// data that does not decode all give an empty view. With `pictures`, a
+// sprite shown before is not decoded again, and is drawn as they give it.
 ShownFrame ShowFramePicture(const TAIRFrame& frame, const TSFF& sff, TSpriteDisplayState& state,
                             QPoint spriteCross = {}, SpritePictures* pictures = nullptr);
 // The same, drawn as given (the frame at a tick of its time): scaled and
@@ -55,10 +56,13 @@ struct GifPicture {
 };
 std::vector<GifPicture> GifPictures(const TAIRAction& action);
 
-// One GIF frame per GifPicture, shown as the view shows them, placed as the
-// view places them (before FitGIFBounds).
+// One GIF frame per GifPicture, shown as the view shows them over the
+// workspace colour (GifSpritePicture: alpha 0 transparent like colour 0,
+// partial alpha blended over `workspace`), placed as the view places them
+// (before FitGIFBounds).
 // Memory: every frame's picture (those of one sprite drawn alike shared).
-AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state);
+AnimatedGif ComposeActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state,
+                             QRgb workspace = kDefaultWorkspaceColour);
 
 // The frames of the action's GIF, as ComposeActionGif and FitGIFBounds make
 // them, handed to `frame` one at a time in order, placed on the GIF's
@@ -77,14 +81,17 @@ struct ActionGifScreen {
 };
 void StreamActionGifFrames(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state,
                            const std::function<void(const ActionGifScreen&)>& start,
-                           const std::function<void(const GifFrame&)>& frame);
+                           const std::function<void(const GifFrame&)>& frame,
+                           QRgb workspace = kDefaultWorkspaceColour);
 
 // The GIF file of the action, as the preview plays it and "Salvar" writes
 // it: the frames of StreamActionGifFrames, written as they come
 // (GifFrameStream). Throws Error (an action without frames too).
 // Memory: that of StreamActionGifFrames and GifFrameStream; ActionGif holds
 // the file's bytes besides.
-void WriteActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QIODevice& out);
-Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state);
+void WriteActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state, QIODevice& out,
+                    QRgb workspace = kDefaultWorkspaceColour);
+Bytes ActionGif(const TAIRAction& action, const TSFF& sff, TSpriteDisplayState& state,
+                QRgb workspace = kDefaultWorkspaceColour);
 
 }  // namespace tessaron

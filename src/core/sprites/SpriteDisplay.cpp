@@ -102,6 +102,10 @@ QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state
 std::optional<QImage> SpriteViewPicture(const TSFF& sff, int index, TSpriteDisplayState& state) {
     const ShownSpriteParts parts = ShownSpriteSource(sff, index, state);
     if (parts.sprite < 0) return std::nullopt;
+    return SpriteViewPictureOf(sff, parts);
+}
+
+QImage SpriteViewPictureOf(const TSFF& sff, const ShownSpriteParts& parts) {
     const TSFFSprite& s = *sff.Sprites[std::size_t(parts.sprite)];
     if (QImage argb = StoredTrueColour(sff, parts.sprite); !argb.isNull()) return argb;
     QImage picture = decodedPicture(joined(parts));

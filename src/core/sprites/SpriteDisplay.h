@@ -11,6 +11,10 @@
 
 namespace tessaron {
 
+// The workspace colour the sprite view starts with, under the pictures it
+// draws (those with alpha show it through).
+inline constexpr QRgb kDefaultWorkspaceColour = 0xFFC0C0C0;
+
 // The main window's display state: the palette sprites are shown with, and
 // whether it is held instead of being taken from the sprite list.
 struct TSpriteDisplayState {
@@ -71,6 +75,8 @@ QImage ShownSpritePicture(const TSFF& sff, int index, TSpriteDisplayState& state
 // opaque, colour 0 included. None when the sprite shows no picture; a null
 // image when its data cannot be decoded. May fetch the display palette.
 std::optional<QImage> SpriteViewPicture(const TSFF& sff, int index, TSpriteDisplayState& state);
+// The same picture for the parts ShownSpriteSource gave (a sprite shown).
+QImage SpriteViewPictureOf(const TSFF& sff, const ShownSpriteParts& parts);
 
 // What "Salvar imagem" writes as PCX: the sprite's own data, with the
 // display palette appended when it shares the previous palette. None for a

@@ -1,6 +1,5 @@
 #include "core/sprites/SpritePictures.h"
 
-#include "core/sprites/PCX.h"
 
 namespace tessaron {
 
@@ -8,7 +7,8 @@ std::size_t SpritePictures::SizeOf::operator()(const QImage& picture) const {
     return std::size_t(picture.sizeInBytes()) + 256 * sizeof(QRgb);
 }
 
-SpritePictures::SpritePictures(const TSFF& sff, std::size_t budget) : sff_(sff), cache_(budget) {}
+SpritePictures::SpritePictures(const TSFF& sff, std::size_t budget, Finish finish)
+    : sff_(sff), finish_(std::move(finish)), cache_(budget) {}
 
 QImage SpritePictures::picture(int index, TSpriteDisplayState& state) {
     const ShownSpriteParts parts = ShownSpriteSource(sff_, index, state);
@@ -16,13 +16,11 @@ QImage SpritePictures::picture(int index, TSpriteDisplayState& state) {
     Key key{parts.sprite, parts.dataBytes, parts.palette ? *parts.palette : Bytes()};
     if (const QImage* kept = cache_.find(key)) return *kept;
 
-    Bytes w(parts.data->begin(), parts.data->begin() + std::ptrdiff_t(parts.dataBytes));
-    if (parts.palette) w.insert(w.end(), parts.palette->begin(), parts.palette->end());
-    TPCX pcx;
     ++decodes_;
-    const QImage decoded = pcx.LoadFromBytes(std::move(w)) ? pcx.toQImage() : QImage();
-    cache_.put(std::move(key), decoded);
-    return decoded;
+    QImage shown = SpriteViewPictureOf(sff_, parts);
+    if (finish_ && !shown.isNull()) shown = finish_(shown);
+    cache_.put(std::move(key), shown);
+    return shown;
 }
 
 }  // namespace tessaron

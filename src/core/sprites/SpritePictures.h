@@ -7,15 +7,18 @@
 #include <QImage>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <tuple>
 
 namespace tessaron {
 
-// The pictures ShowSprite shows (ShownSpritePicture), each decoded once for
+// The pictures ShowSprite shows (SpriteViewPicture), each decoded once for
 // as long as it is asked for again: a sprite shown with the same palette
 // gives the same picture, shared, never decoded anew. For the frames of an
-// animation, which show a few sprites many times.
+// animation, which show a few sprites many times. A `finish` given makes
+// each picture what the caller draws (a GIF's colours) once, before it is
+// kept.
 //
 // Memory: the pictures of the sprites asked for, at most `budget` bytes of
 // them (the least recently asked for are dropped first; a picture larger
@@ -24,9 +27,11 @@ namespace tessaron {
 class SpritePictures {
 public:
     static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
-    explicit SpritePictures(const TSFF& sff, std::size_t budget = kDefaultBudget);
+    using Finish = std::function<QImage(const QImage&)>;
+    explicit SpritePictures(const TSFF& sff, std::size_t budget = kDefaultBudget, Finish finish = {});
 
-    // ShownSpritePicture(sff, index, state), the same picture.
+    // SpriteViewPicture(sff, index, state) finished, the same picture; a
+    // null image for a sprite that shows none.
     QImage picture(int index, TSpriteDisplayState& state);
 
     // How many pictures were decoded.
@@ -39,6 +44,7 @@ private:
     };
 
     const TSFF& sff_;
+    const Finish finish_;
     std::size_t decodes_ = 0;
     BudgetedCache<Key, QImage, SizeOf> cache_;
 };

@@ -51,6 +51,7 @@ std::unique_ptr<TSFFSprite> sprite(std::uint16_t group, std::uint16_t image, int
 
 QObject* makeAIRUndoTest();
 QObject* makeFrameTransformTest();
+QObject* makeTrueColourFrameTest();
 
 class AIREditorTest : public QObject {
     Q_OBJECT
@@ -607,6 +608,6 @@ private slots:
     }
 };
 
-TESSARON_APP_TEST_MAIN(new AIREditorTest, makeAIRUndoTest(), makeFrameTransformTest())
+TESSARON_APP_TEST_MAIN(new AIREditorTest, makeAIRUndoTest(), makeFrameTransformTest(), makeTrueColourFrameTest())
 
 #include "AIREditorTest.moc"

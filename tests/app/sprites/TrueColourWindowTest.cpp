@@ -26,8 +26,6 @@ using namespace tessaron::testing;
 
 namespace {
 
-using B = Sff2Builder;
-
 QByteArray rgbaHex(const QImage& image) {
     const Bytes rgba = rgbaOf(image);
     return QByteArray(reinterpret_cast<const char*>(rgba.data()), qsizetype(rgba.size())).toHex();
@@ -57,31 +55,6 @@ QStringList pillowRead(const QString& python, const QStringList& names) {
         return {};
     }
     return QString::fromLatin1(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-// A 2.01 file: sprite 0 palettised, 4 x 1 showing colours 0 to 3 (colour 0
-// transparent, the others opaque), and, when given, a true-colour one;
-// their axes keep the SFF cross off them.
-Bytes file201(const QImage& trueColour = {}) {
-    B b;
-    b.palettes = {B::ramp(4, 9)};
-    for (int k = 1; k < 4; ++k) b.palettes[0].data[std::size_t(4 * k + 3)] = 255;
-    b.sprites = {B::sprite(Sff2Format::Raw, 4, 1, {0, 1, 2, 3}, 0, 5, 0)};
-    if (!trueColour.isNull()) {
-        const int w = trueColour.width(), h = trueColour.height();
-        b.sprites.push_back(
-            B::sprite(Sff2Format::Png32, w, h, B::sized(encodePng32(rgbaOf(trueColour), w, h), 0), 0, 6, 0));
-    }
-    for (B::Sprite& s : b.sprites) s.node.AxisX = s.node.AxisY = -30;
-    return b.build();
-}
-
-// Qt's blend of a colour with alpha over an opaque one, give or take 1.
-bool blendsTo(QRgb over, QColor under, QRgb seen) {
-    const double a = qAlpha(over) / 255.0;
-    const auto near = [a](int top, int bottom, int got) { return std::abs(top * a + bottom * (1 - a) - got) <= 1.01; };
-    return near(qRed(over), under.red(), qRed(seen)) && near(qGreen(over), under.green(), qGreen(seen)) &&
-           near(qBlue(over), under.blue(), qBlue(seen));
 }
 
 }  // namespace
@@ -142,7 +115,7 @@ private slots:
         const QImage picture = variedAlpha();
         const QString png = dir_.filePath("alpha.png");
         QVERIFY(picture.save(png));
-        open(written("in.sff", file201()));
+        open(written("in.sff", alphaFile201()));
         click("BitBtn6");
         Dialogs dialogs;
         dialogs.choose("AbrPCXDlg", {png});
@@ -196,7 +169,7 @@ private slots:
         const QString png = dir_.filePath("opaque.png");
         QVERIFY(opaque.save(png));
         TSFF sff;
-        loadFromBytes(sff, file201());
+        loadFromBytes(sff, alphaFile201());
         ConvertSprites(sff, SffVersion::V200, {});
         open(written("old.sff", saveToBytes(sff)));
         QCOMPARE(doc().versionText(), QString("2.00"));
@@ -213,7 +186,7 @@ private slots:
     // or true colour, is one step that undoes to the picture before.
     void openingATrueColourPictureIsUndone() {
         main_.show();
-        open(written("both.sff", file201(variedAlpha())));
+        open(written("both.sff", alphaFile201(variedAlpha())));
         QImage other(3, 2, QImage::Format_ARGB32);
         other.fill(qRgba(9, 8, 7, 100));
         const QString png = dir_.filePath("other.png");
@@ -244,7 +217,7 @@ private slots:
     void theViewBlendsAlphaOverTheWorkspaceColour() {
         main_.show();
         const QImage picture = variedAlpha();
-        open(written("both.sff", file201(picture)));
+        open(written("both.sff", alphaFile201(picture)));
         for (const QColor under : {QColor(255, 255, 255), QColor(0, 90, 40)}) {
             show(1);
             const QImage seen = viewOver(under);
@@ -264,7 +237,7 @@ private slots:
     // opaque, as it did before the view drew their alpha.
     void aPalettisedPictureIsSavedWithOpaqueColours() {
         main_.show();
-        open(written("one.sff", file201()));
+        open(written("one.sff", alphaFile201()));
         show(0);
         QCOMPARE(qAlpha(ws().view().picture().color(0)), 0);
         const QImage saved = savedPng("palettised");
