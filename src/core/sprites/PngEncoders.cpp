@@ -24,9 +24,23 @@ void chunk(Bytes& out, const char (&type)[5], std::span<const std::uint8_t> data
     putU32Big(out, std::uint32_t(crc));
 }
 
-Bytes deflated(const Bytes& raw) {
+// zlib's settings for the rows, against its highest level on the pictures
+// of bench_sprite_encoders: indices, unfiltered, at level 6 (1.4 % more
+// bytes, 3 times faster); filtered colours at level 5 with the strategy made
+// for filtered data (3 % more bytes on a 1280 x 720 stage, 8 % on sprites
+// three times their size, 11 % on a very smooth sky; 6 to 20 times faster:
+// that stage in 0.16 s instead of 1.4 s). Level 6 would keep within 1 to 7 %
+// but take twice the time.
+struct Deflate {
+    int level;
+    int strategy;
+};
+constexpr Deflate kIndexRows{6, Z_DEFAULT_STRATEGY};
+constexpr Deflate kColourRows{5, Z_FILTERED};
+
+Bytes deflated(const Bytes& raw, Deflate settings) {
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+    if (deflateInit2(&z, settings.level, Z_DEFLATED, 15, 9, settings.strategy) != Z_OK) throw std::bad_alloc();
     Bytes out(deflateBound(&z, uLong(raw.size())));
     z.next_in = const_cast<Bytef*>(raw.data());
     z.next_out = out.data();
@@ -53,7 +67,7 @@ void checkSize(std::size_t bytes, int width, int height, std::size_t perPixel) {
 }
 
 Bytes png(int width, int height, std::uint8_t colourType, std::span<const std::uint8_t> palette,
-          std::span<const std::uint8_t> alphas, const Bytes& rows) {
+          std::span<const std::uint8_t> alphas, const Bytes& rows, Deflate settings) {
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
     putU32Big(header, std::uint32_t(width));
@@ -62,7 +76,7 @@ Bytes png(int width, int height, std::uint8_t colourType, std::span<const std::u
     chunk(out, "IHDR", header);
     if (!palette.empty()) chunk(out, "PLTE", palette);
     if (!alphas.empty()) chunk(out, "tRNS", alphas);
-    chunk(out, "IDAT", deflated(rows));
+    chunk(out, "IDAT", deflated(rows, settings));
     chunk(out, "IEND", {});
     out.shrink_to_fit();
     return out;
@@ -127,17 +141,17 @@ Bytes encodePng8(std::span<const std::uint8_t> pixels, int width, int height, st
         const auto row = pixels.subspan(std::size_t(y) * std::size_t(width), std::size_t(width));
         rows.insert(rows.end(), row.begin(), row.end());
     }
-    return png(width, height, 3, palette, alphas, rows);
+    return png(width, height, 3, palette, alphas, rows, kIndexRows);
 }
 
 Bytes encodePng24(std::span<const std::uint8_t> rgb, int width, int height) {
     checkSize(rgb.size(), width, height, 3);
-    return png(width, height, 2, {}, {}, filteredRows(rgb, width, height, 3));
+    return png(width, height, 2, {}, {}, filteredRows(rgb, width, height, 3), kColourRows);
 }
 
 Bytes encodePng32(std::span<const std::uint8_t> rgba, int width, int height) {
     checkSize(rgba.size(), width, height, 4);
-    return png(width, height, 6, {}, {}, filteredRows(rgba, width, height, 4));
+    return png(width, height, 6, {}, {}, filteredRows(rgba, width, height, 4), kColourRows);
 }
 
 }  // namespace tessaron

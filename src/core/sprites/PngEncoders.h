@@ -8,7 +8,8 @@
 namespace tessaron {
 
 // PNG files of the pictures of SFF 2.01 sprites (PNG8, PNG24, PNG32): one
-// IDAT chunk compressed at zlib's highest level, 8 bits a sample, no
+// IDAT chunk compressed by zlib at a level that keeps within a few per cent
+// of its highest one in a fraction of the time, 8 bits a sample, no
 // interlacing; what the sprite's data holds after its 4-byte size. Width
 // and height must be at least 1 and the spans hold exactly their pixels
 // (std::invalid_argument otherwise).
