@@ -5,7 +5,9 @@
 #include "AlphaPictures.h"
 #include "AppTesting.h"
 #include "MainWindowTesting.h"
+#include "../../core/animations/GifScreens.h"
 
+#include "app/animations/TPrevGIF.h"
 #include "app/mainwindow/TForm1.h"
 #include "app/mainwindow/TabIndex.h"
 #include "app/shell/TNoteBook.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -121,6 +124,34 @@ private slots:
         const auto ghosts = view().ghosts();
         QCOMPARE(ghosts.size(), std::size_t(1));
         QCOMPARE(ghosts[0]->image().convertToFormat(QImage::Format_ARGB32), variedAlpha());
+    }
+
+    // The GIF saved from the preview blends the partial alpha over the
+    // workspace colour the view shows, and leaves alpha 0 transparent.
+    void theGifBlendsOverTheWorkspaceColourOfTheView() {
+        main_.show();
+        openBoth("[Begin Action 0]\r\n6,0, 0,0, 4\r\n");
+        showFrame(0);
+        const QColor under(0, 90, 40);
+        viewOver(under);
+        Dialogs dialogs;
+        dialogs.other = [](QDialog& d) { return int(qobject_cast<TPrevGIF*>(&d) ? QDialog::Accepted : QDialog::Rejected); };
+        const QString out = dir_.filePath("out.gif");
+        dialogs.choose("SavGIF", {out});
+        main_.control<QToolButton>("BitBtn23")->click();
+        const auto screens = readGifScreens(readWholeFile(out)).shown;
+        QCOMPARE(screens.size(), std::size_t(1));
+        const QImage picture = variedAlpha();
+        QCOMPARE(screens[0].size(), picture.size());
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb shown = screens[0].pixel(x, y);
+                if (qAlpha(picture.pixel(x, y)) == 0)
+                    QCOMPARE(shown, 0u);
+                else
+                    QVERIFY2(blendsTo(picture.pixel(x, y), under, shown),
+                             qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(shown, 8, 16)));
+            }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "AlphaPictures.h"
 #include "SpriteTesting.h"
 
 #include "core/sprites/SpritePictures.h"
@@ -88,4 +89,25 @@ TEST(SpritePictures, KeepNoMoreThanTheirBudget) {
     SpritePictures none(sff, 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(none.picture(3, state), ShownSpritePicture(sff, 3, state));
     EXPECT_EQ(none.decodes(), 3u);
+}
+
+// In a 2.01 list the pictures are those the sprite view draws, with their
+// alpha; a finish given is applied once for each picture kept.
+TEST(SpritePictures, OfA201ListHaveTheViewsAlphaAndAreFinishedOnce) {
+    TSFF sff;
+    loadFromBytes(sff, alphaFile201(variedAlpha()));
+    int finished = 0;
+    SpritePictures pictures(sff, SpritePictures::kDefaultBudget, [&](const QImage& shown) {
+        ++finished;
+        return shown.mirrored(true, false);
+    });
+    TSpriteDisplayState state, viewState;
+    for (int i = 0; i < 4; ++i)
+        for (int index : {0, 1}) {
+            const QImage view = *SpriteViewPicture(sff, index, viewState);
+            EXPECT_EQ(pictures.picture(index, state), view.mirrored(true, false)) << index;
+        }
+    EXPECT_EQ(qAlpha(pictures.picture(0, state).color(0)), 0) << "colour 0 of the palette table entry";
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(pictures.decodes(), 2u);
 }
