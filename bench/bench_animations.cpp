@@ -4,6 +4,7 @@
 #include "core/animations/Air.h"
 #include "core/animations/FrameDrawing.h"
 #include "core/animations/GifColourOrder.h"
+#include "core/animations/GifSpritePicture.h"
 #include "core/animations/Playback.h"
 #include "core/sprites/PCXEncoder.h"
 
@@ -181,8 +182,26 @@ void BM_GifColourOrder(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tessaron::GifColourOrder(255, drawn).data());
 }
 
+// A true-colour sprite made ready for a GIF (GifSpritePicture) once, as the
+// GIF of an action does for each sprite it shows: w x h of a figure on a
+// clear background, its edges partly transparent, its colours smooth
+// gradients (tens of thousands of them, cut to 255).
+void BM_GifSpritePicture(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    QImage picture(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x - w / 2.0) / (w / 2.5), dy = (y - h / 2.0) / (h / 2.5), d = dx * dx + dy * dy;
+            const int alpha = d < 0.9 ? 255 : d < 1.0 ? int(255 * (1.0 - d) * 10) : 0;
+            picture.setPixel(x, y, qRgba(x * 255 / w, y * 255 / h, (x + y) * 127 / (w + h) + 64, alpha));
+        }
+    for (auto _ : state) benchmark::DoNotOptimize(tessaron::GifSpritePicture(picture, 0xFFC0C0C0).bits());
+    state.counters["Mpx/s"] = benchmark::Counter(double(state.iterations()) * w * h / 1e6, benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK(BM_GifSpritePicture)->Args({320, 240})->Args({1280, 720})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSpriteTurned)->Args({100, 110})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ActionGif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GifColourOrder)->Arg(32)->Arg(512)->Arg(513)->Unit(benchmark::kMillisecond);
