@@ -7,6 +7,7 @@
 #include "app/workspace/Workspace.h"
 #include "core/character/CharacterCheck.h"
 #include "core/definition/CharacterFiles.h"
+#include "core/sprites/SpriteDisplay.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -138,7 +139,7 @@ private:
     QMenu* PopupMenu1_ = nullptr;
     QMenu* PalPopUp_ = nullptr;
     QColorDialog* CorDlg_ = nullptr;
-    QColor backgroundColour_{192, 192, 192};
+    QColor backgroundColour_ = QColor::fromRgb(kDefaultWorkspaceColour);
     QUndoGroup undoGroup_;
 
     std::vector<TabPage*> pages_;
