@@ -22,11 +22,15 @@ QString spriteName(int index, const TSFFSprite& s) {
                     .arg(spriteName(index, s)));
 }
 
+// Whether PCX data of that header holds colour indices (1, 4 or 8 bits a
+// pixel) rather than true colour.
+bool isIndexed(const PcxHeader& h) { return h.BitsPerPixel * h.Planes <= 8; }
+
 // The bytes the decoded pixels of PCX data take, as its header says; 0 when
-// it has none. True colour is four bytes a pixel.
+// it has none. Indices are one byte a pixel, true colour four.
 std::size_t decodedBytes(const PcxHeader& h) {
     const std::size_t pixels = std::size_t(std::max(h.width(), 0)) * std::size_t(std::max(h.height(), 0));
-    return h.BitsPerPixel * h.Planes == 8 ? pixels : 4 * pixels;
+    return isIndexed(h) ? pixels : 4 * pixels;
 }
 
 // A changed sprite's picture, decoded: indices and the colours of its
@@ -50,6 +54,19 @@ Decoded decode(Bytes shown) {
         d.pixels.reserve(std::size_t(pcx.Width) * std::size_t(pcx.Height));
         for (int y = 0; y < pcx.Height; ++y) d.pixels.insert(d.pixels.end(), pcx.line(y), pcx.line(y) + pcx.Width);
         d.rgb = pictureColours(pcx);
+    } else if (pcx.BitCount < 8) {
+        // 1 and 4 bits a pixel: one index a byte, with the picture's own colours.
+        const QImage indexed = pcx.toQImage().convertToFormat(QImage::Format_Indexed8);
+        pcx.Clear();
+        d.pixels.reserve(std::size_t(indexed.width()) * std::size_t(indexed.height()));
+        for (int y = 0; y < indexed.height(); ++y)
+            d.pixels.insert(d.pixels.end(), indexed.constScanLine(y), indexed.constScanLine(y) + indexed.width());
+        const QList<QRgb> table = indexed.colorTable();
+        for (int c = 0; c < std::min<int>(int(table.size()), 256); ++c) {
+            d.rgb[3 * std::size_t(c)] = std::uint8_t(qRed(table[c]));
+            d.rgb[3 * std::size_t(c) + 1] = std::uint8_t(qGreen(table[c]));
+            d.rgb[3 * std::size_t(c) + 2] = std::uint8_t(qBlue(table[c]));
+        }
     } else {
         d.trueColour = true;
         const QImage argb = pcx.toQImage().convertToFormat(QImage::Format_RGBA8888);
@@ -124,7 +141,7 @@ std::vector<StoredAnew> storeChangedPictures(const TSFF& sff, std::vector<Sff2Pa
         const TSFFSprite& s = sff.sprite(i);
         if (s.isStored() || !s.PcxData) continue;
         const auto h = PcxHeader::parse(*s.PcxData);
-        if (h && minor == 0 && h->BitsPerPixel * h->Planes != 8) refuseTrueColourIn200(i, s);
+        if (h && minor == 0 && !isIndexed(*h)) refuseTrueColourIn200(i, s);
         sprites.push_back(i);
         sizes.push_back(h ? decodedBytes(*h) : 0);
     }

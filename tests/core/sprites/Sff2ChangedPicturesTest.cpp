@@ -87,3 +87,31 @@ TEST(Sff2ChangedPictures, TrueColourIn200IsRefusedBeforeAnythingIsStored) {
     }
     EXPECT_EQ(table, sff.V2Palettes);
 }
+
+// Pictures of 1 and 4 bits a pixel hold indices too: saved as 2.00 or 2.01
+// they are stored palettised with their own colours, not refused or kept
+// as true colour.
+TEST(Sff2ChangedPictures, PicturesOfFewerBitsAreStoredWithTheirIndices) {
+    for (const int bits : {1, 4}) {
+        for (const std::uint8_t minor : {std::uint8_t(0), std::uint8_t(1)}) {
+            SCOPED_TRACE(::testing::Message() << bits << " bits, 2.0" << int(minor));
+            TSFF sff = changedList(minor);
+            TImage few;
+            few.allocate(9, 3, bits);
+            for (int c = 0; c < (1 << bits); ++c) few.setColor(c, std::uint8_t(20 * c), 200, std::uint8_t(255 - 9 * c));
+            for (int y = 0; y < 3; ++y) few.line(y)[y] = bits == 1 ? 0xA5 : std::uint8_t(0x1F + 0x30 * y);
+            sff.Sprites.push_back(spriteWith(encode(few), 8, 1));
+            const int index = sff.count() - 1;
+            const QImage before = shownPcx(sff, index).toQImage().convertToFormat(QImage::Format_RGB32);
+
+            TSFF back;
+            loadFromBytes(back, saveToBytes(sff));
+            ASSERT_EQ(back.count(), sff.count());
+            ASSERT_TRUE(back.sprite(index).isStored());
+            EXPECT_NE(back.sprite(index).V2Data->Format, std::uint8_t(Sff2Format::Png32));
+            const TPCX shown = shownPcx(back, index);
+            EXPECT_EQ(shown.BitCount, 8);
+            EXPECT_EQ(shown.toQImage().convertToFormat(QImage::Format_RGB32), before);
+        }
+    }
+}
