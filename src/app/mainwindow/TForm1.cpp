@@ -30,6 +30,7 @@
 #include "app/shell/RecentFiles.h"
 #include "app/shell/Services.h"
 #include "app/shell/TNoteBook.h"
+#include "app/shell/TabColumn.h"
 #include "app/sounds/SNDTab.h"
 #include "app/sprites/SpriteBatchCommands.h"
 #include "app/sprites/SpriteOrganizer.h"
@@ -106,7 +107,7 @@ void TForm1::buildLayout() {
     Splitter1_->setHandleWidth(3);
     Splitter1_->setOpaqueResize(true);
 
-    NoteBook1_ = new TNoteBook(Splitter1_);
+    NoteBook1_ = new TNoteBook;
     NoteBook1_->setObjectName("NoteBook1");
     NoteBook1_->setMinimumWidth(2);
     pages_ = {spriteTab_ = new SpriteTab(workspace_), actTab_ = new ACTTab(workspace_), sndTab_ = new SNDTab(workspace_),
@@ -115,6 +116,9 @@ void TForm1::buildLayout() {
     const char* captions[] = {"SFF", "ACT", "SND", "AIR", "CMD/CNS", "DEF", "SFF Organizador"};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         NoteBook1_->addTab(pages_[i], captions[i]);
+    tabColumn_ = new TabColumn(*NoteBook1_, Splitter1_);
+    // Once the splitter has laid out what made the bar come or go.
+    connect(tabColumn_, &TabColumn::barShownChanged, this, &TForm1::fitTabPane, Qt::QueuedConnection);
     character_ = new CharacterCommands(workspace_, [this] { return openers(); }, [this] { actTab_->takeSpritePalette(); },
                                        this);
     character_->setMayReplace([this](const std::vector<CharacterFileKind>& kinds) { return mayReplace(kinds); });
@@ -364,8 +368,18 @@ void TForm1::OutrasTabShow() {
     const QList<int> sizes = Splitter1_->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     // The tabs' controls are scaled with the rest: so is the width they are laid out in.
-    const int width = int(std::lround(kNoteBookWidth * scaler_.factor()));
+    paneBar_ = tabColumn_->barWidth();
+    const int width = int(std::lround(kNoteBookWidth * scaler_.factor())) + paneBar_;
     Splitter1_->setSizes({width, std::max(total - width, 1)});
+}
+
+void TForm1::fitTabPane() {
+    const int bar = tabColumn_->barWidth();
+    if (bar == paneBar_) return;
+    const QList<int> sizes = Splitter1_->sizes();
+    const int pane = std::max(sizes.value(0) - paneBar_ + bar, 0);
+    paneBar_ = bar;
+    Splitter1_->setSizes({pane, std::max(sizes.value(0) + sizes.value(1) - pane, 1)});
 }
 
 void TForm1::ShowTab1Click() {

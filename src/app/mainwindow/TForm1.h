@@ -32,6 +32,7 @@ class SNDTab;
 class SpriteTab;
 class SpriteView;
 class TNoteBook;
+class TabColumn;
 class TForm5;
 class TForm9;
 class TSobreDlg;
@@ -109,6 +110,9 @@ private:
     void buildRecentMenus();
     void acceptDroppedFiles();
     void setTabRows();
+    // The pane of the tab control grows by the width of the bar that shows
+    // beside it, or shrinks as the bar goes, so that the tab control keeps its own.
+    void fitTabPane();
     void showHint(QWidget* under);
     // The documents of the tabs (the CMD/CNS window has a history and title of its own).
     std::vector<Document*> tabDocuments();
@@ -129,6 +133,8 @@ private:
     ControlScaler scaler_;
 
     TNoteBook* NoteBook1_ = nullptr;
+    TabColumn* tabColumn_ = nullptr;
+    int paneBar_ = 0;  // the width of the bar that the pane's size holds
     QSplitter* Splitter1_ = nullptr;
     QWidget* Panel1_ = nullptr;
     SpriteView* ScrollBox1_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/shell/ControlScaler.h"
 
+#include "app/shell/PageScroll.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QSplitter>
@@ -93,9 +95,12 @@ void scaleWidget(QWidget* w, double factor) {
     }
     // Controls that no layout places keep their own rectangle; a caption
     // sized to its text is sized to it again, since a scaled font is not
-    // exactly as much wider as the factor says.
+    // exactly as much wider as the factor says. A tab page is as wide as the
+    // room its PageScroll has.
     QWidget* parent = w->parentWidget();
-    if (parent && !parent->layout() && !qobject_cast<QSplitter*>(parent)) {
+    const auto* scroll = parent ? qobject_cast<PageScroll*>(parent->parentWidget()) : nullptr;
+    const bool paged = scroll && scroll->widget() == w;
+    if (parent && !parent->layout() && !qobject_cast<QSplitter*>(parent) && !paged) {
         const bool fitted = w->property(kFitted).toBool();
         w->setGeometry(scaled(original(w, "tessaronGeometry", w->geometry()), factor));
         if (fitted) w->adjustSize();

@@ -1,5 +1,7 @@
 #include "app/shell/TNoteBook.h"
 
+#include "app/shell/PageScroll.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -30,7 +32,7 @@ TNoteBook::TNoteBook(QWidget* parent)
 }
 
 int TNoteBook::addTab(QWidget* page, const QString& caption) {
-    pages_->addWidget(page);
+    pages_->addWidget(page->layout() ? page : new PageScroll(page));
     rows_->addTab(caption);
     const QSignalBlocker quiet(row_);
     row_->addTab(caption);
@@ -41,8 +43,15 @@ int TNoteBook::addTab(QWidget* page, const QString& caption) {
 
 int TNoteBook::count() const { return pages_->count(); }
 int TNoteBook::currentIndex() const { return pages_->currentIndex(); }
-QWidget* TNoteBook::widget(int index) const { return pages_->widget(index); }
-QWidget* TNoteBook::currentWidget() const { return pages_->currentWidget(); }
+QWidget* TNoteBook::widget(int index) const {
+    QWidget* shown = pages_->widget(index);
+    auto* scroll = qobject_cast<PageScroll*>(shown);
+    return scroll ? scroll->widget() : shown;
+}
+
+QWidget* TNoteBook::currentWidget() const { return widget(currentIndex()); }
+PageScroll* TNoteBook::pageScroll(int index) const { return qobject_cast<PageScroll*>(pages_->widget(index)); }
+QWidget* TNoteBook::pageArea() const { return pages_; }
 QString TNoteBook::tabText(int index) const { return rows_->caption(index); }
 
 void TNoteBook::setTabText(int index, const QString& caption) {

@@ -9,11 +9,14 @@ class QTabBar;
 
 namespace tessaron::app {
 
+class PageScroll;
 class TabRows;
 
 // The tab control of the main window. Unlike QTabWidget its tabs can wrap onto
 // several rows, the row of the active tab lying next to the page; on one row
-// it is a plain tab bar that scrolls.
+// it is a plain tab bar that scrolls. A page of placed controls lies in a
+// PageScroll, so that the controls below the room are reached; a page with a
+// layout of its own fits any room itself.
 class TNoteBook : public QWidget {
     Q_OBJECT
 public:
@@ -22,8 +25,13 @@ public:
     int addTab(QWidget* page, const QString& caption);
     int count() const;
     int currentIndex() const;
+    // The page as it was added, also where a PageScroll holds it.
     QWidget* widget(int index) const;
     QWidget* currentWidget() const;
+    // The area that scrolls the page; none for a page that fits itself.
+    PageScroll* pageScroll(int index) const;
+    // Where the pages are shown, below the tabs.
+    QWidget* pageArea() const;
     QString tabText(int index) const;
     void setTabText(int index, const QString& caption);
 

@@ -23,6 +23,7 @@ using namespace tessaron::app;
 
 QObject* makeMenuLayoutTest();
 QObject* makeModalWatchdogTest();
+QObject* makePageScrollTest();
 
 namespace {
 
@@ -363,6 +364,6 @@ private slots:
 };
 
 
-TESSARON_APP_TEST_MAIN(new MainWindowTest, makeMenuLayoutTest(), makeModalWatchdogTest())
+TESSARON_APP_TEST_MAIN(new MainWindowTest, makeMenuLayoutTest(), makeModalWatchdogTest(), makePageScrollTest())
 
 #include "MainWindowTest.moc"
