@@ -59,8 +59,6 @@ QString rowHint(const TSFF& sff, std::size_t entry, const std::vector<int>& user
 
 }  // namespace
 
-QString paletteEntryName(const Sff2PaletteEntry& entry) { return QString("%1,%2").arg(entry.Group).arg(entry.Item); }
-
 PaletteTablePanel::PaletteTablePanel(Workspace& workspace, QWidget& tab, DocumentFiles& paletteFiles)
     : QObject(&tab), workspace_(workspace), tab_(tab), paletteFiles_(paletteFiles) {
     label_ = controls::caption("Tabela de paletas:", 8, 398, &tab, true);

@@ -13,10 +13,6 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-namespace tessaron {
-struct Sff2PaletteEntry;
-}
-
 namespace tessaron::app {
 
 class DocumentFiles;
@@ -25,9 +21,6 @@ class Workspace;
 // Why a true-colour sprite takes no palette.
 inline constexpr MessageText kTrueColourSpriteText = QT_TRANSLATE_NOOP3(
     "Mensagens", "Este sprite é de cores verdadeiras e não usa paleta.", "palettes.trueColourSprite");
-
-// "group,item", as the palette table's entries are named to the user.
-QString paletteEntryName(const Sff2PaletteEntry& entry);
 
 // The palette table of a sprite list read from an SFF v2 file, on the ACT
 // tab under the grid: one row per entry (PaletteTable) with the sprites using

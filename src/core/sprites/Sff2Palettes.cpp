@@ -178,13 +178,15 @@ std::size_t AddPalette(TSFF& sff, std::uint16_t group, std::uint16_t item, std::
     return sff.V2Palettes.size() - 1;
 }
 
+QString paletteEntryName(const Sff2PaletteEntry& entry) { return QString("%1,%2").arg(entry.Group).arg(entry.Item); }
+
 void DeletePalette(TSFF& sff, std::size_t index) {
     checkEntry(sff, index);
     auto& table = sff.V2Palettes;
     if (!SpritesUsingPalette(sff, index).empty()) {
         // Told as the sprites that show it, links too.
         const std::vector<int> users = PaletteUsers(sff)[index];
-        const QString entry = QString("%1,%2").arg(table[index].Group).arg(table[index].Item);
+        const QString entry = paletteEntryName(table[index]);
         if (users.size() == 1) {
             const TSFFSprite& s = sff.sprite(users.front());
             throw Error(Mensagens::tr("A paleta %1 é usada pelo sprite %2,%3.", "sprites.paletteInUseByOne")

@@ -38,6 +38,9 @@ PaletteColours pictureColours(const TImage& picture);
 std::uint16_t FindOrAddPalette(std::vector<Sff2PaletteEntry>& table, std::uint16_t preferred, const PaletteColours& c,
                                std::uint8_t minor);
 
+// "group,item", as the table's entries are named to the user.
+QString paletteEntryName(const Sff2PaletteEntry& entry);
+
 // The sprites whose stored picture shows entry index.
 std::vector<int> SpritesUsingPalette(const TSFF& sff, std::size_t index);
 // For each entry of the table, in its order, the sprites that show its
